@@ -21,18 +21,30 @@ Console& console() {
 
 const char* ToString(LogType type) {
     switch (type) {
-        case LogType::Log: return "log";
-        case LogType::Warning: return "warning";
-        case LogType::Error: return "error";
-        case LogType::Exception: return "exception";
+        case LogType::Log:
+            return "log";
+        case LogType::Warning:
+            return "warning";
+        case LogType::Error:
+            return "error";
+        case LogType::Exception:
+            return "exception";
     }
     return "log";
 }
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
-void Debug::LogException(std::string_view message) { Write(LogType::Exception, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
+void Debug::LogException(std::string_view message) {
+    Write(LogType::Exception, message);
+}
 
 void Debug::Write(LogType type, std::string_view message) {
     LogEntry entry{type, std::string(message)};
@@ -70,7 +82,9 @@ LogCapture::LogCapture()
           entries_.push_back(e);
       })) {}
 
-LogCapture::~LogCapture() { Debug::RemoveSink(sink_); }
+LogCapture::~LogCapture() {
+    Debug::RemoveSink(sink_);
+}
 
 std::vector<LogEntry> LogCapture::Entries() const {
     std::lock_guard lock(mutex_);

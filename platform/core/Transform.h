@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/math/Matrix4x4.h"
+#include "platform/math/Quaternion.h"
+#include "platform/math/Vector3.h"
+
+namespace platform {
+
+enum class Space { World, Self };
+
+// Position, rotation and scale of a game object, relative to its parent, and the
+// ordered children. Every game object has exactly one.
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    Transform* parent() const { return parent_; }
+    // Moves this object under `parent` (null: to the scene root). With
+    // worldPositionStays the world pose is kept, otherwise the local values are.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* root();
+
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& other) const;
+
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 v) { localPosition_ = v; }
+    Quaternion localRotation() const { return localRotation_; }
+    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 v) { localScale_ = v; }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
+    void SetPositionAndRotation(Vector3 p, Quaternion q) {
+        SetPosition(p);
+        SetRotation(q);
+    }
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const;
+    Vector3 TransformVector(Vector3 local) const;
+    Vector3 InverseTransformVector(Vector3 world) const;
+
+    void Translate(Vector3 delta, Space relativeTo = Space::Self);
+    void Rotate(Vector3 euler, Space relativeTo = Space::Self);
+    void Rotate(Vector3 axis, float angle, Space relativeTo = Space::Self);
+    void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
+    void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) {
+        LookAt(target.position(), worldUp);
+    }
+
+    // The pose is copied; parent and children are rebuilt by the copy of the tree.
+    Transform(const Transform& other)
+        : Component(other),
+          localPosition_(other.localPosition_),
+          localRotation_(other.localRotation_),
+          localScale_(other.localScale_) {}
+
+protected:
+    // Takes over another transform's place in the hierarchy (used when a game object's
+    // transform is replaced by a derived kind).
+    void TakeOver(Transform& old);
+
+private:
+    friend class GameObject;
+    friend class Engine;
+
+    Vector3 localPosition_ = Vector3::zero();
+    Quaternion localRotation_ = Quaternion::identity();
+    Vector3 localScale_ = Vector3::one();
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+}  // namespace platform

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Resources.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/TypeName.h"
+
+using namespace platform;
+
+namespace {
+
+struct Base : Behaviour {};
+struct Derived : Base {};
+struct Other : Behaviour {};
+
+struct Holder : Behaviour {
+    Ref<GameObject> target;
+    Ref<Other> other;
+    Ref<GameObject> outside;
+};
+
+}  // namespace
+
+TEST(Objects, GetComponentCountsDerivedTypes) {
+    Engine engine;
+    auto* go = GameObject::Create("obj");
+    auto* d = go->AddComponent<Derived>();
+    go->AddComponent<Other>();
+    EXPECT_EQ(go->GetComponent<Base>(), d);
+    EXPECT_EQ(go->GetComponents<Behaviour>().size(), 2u);
+    EXPECT_EQ(go->GetComponent<Transform>(), &go->transform());
+}
+
+TEST(Objects, FindObjectOfTypeIsFirstActiveInSceneOrderDepthFirst) {
+    Engine engine;
+    auto* a = GameObject::Create("a");
+    auto* a1 = GameObject::Create("a1", &a->transform());
+    auto* b = GameObject::Create("b");
+    auto* inactive = GameObject::Create("inactive");
+    inactive->SetActive(false);
+    inactive->AddComponent<Other>();
+    auto* fromB = b->AddComponent<Other>();
+    auto* fromA1 = a1->AddComponent<Other>();
+    EXPECT_EQ(FindObjectOfType<Other>(), fromA1);
+    EXPECT_EQ(FindObjectsOfType<Other>(), (std::vector<Other*>{fromA1, fromB}));
+    EXPECT_EQ(FindObjectsOfType<Other>(true).size(), 3u);
+}
+
+TEST(Objects, InstantiateRemapsInternalReferences) {
+    Engine engine;
+    auto* outside = GameObject::Create("outside");
+    auto* tmpl = GameObject::Create("tmpl");
+    auto* child = GameObject::Create("child", &tmpl->transform());
+    auto* other = child->AddComponent<Other>();
+    auto* holder = tmpl->AddComponent<Holder>();
+    holder->target = child;
+    holder->other = other;
+    holder->outside = outside;
+
+    auto* copy = Instantiate(*tmpl);
+    EXPECT_EQ(copy->name(), "tmpl(Clone)");
+    auto* h = copy->GetComponent<Holder>();
+    ASSERT_NE(h, nullptr);
+    ASSERT_EQ(copy->transform().childCount(), 1);
+    GameObject* copiedChild = &copy->transform().GetChild(0)->gameObject();
+    EXPECT_EQ(h->target.get(), copiedChild);
+    EXPECT_NE(h->target.get(), child);
+    EXPECT_EQ(h->other.get(), copiedChild->GetComponent<Other>());
+    EXPECT_EQ(h->outside.get(), outside) << "references out of the tree stay";
+    EXPECT_EQ(holder->target.get(), child) << "the original is untouched";
+}
+
+TEST(Objects, TemplatesFromResourcesRunNoHooksUntilCopied) {
+    Engine engine;
+    static int awakes = 0;
+    awakes = 0;
+    struct Counter : Behaviour {
+        void Awake() override { ++awakes; }
+    };
+    Resources::RegisterPrefab("View/Thing", [] {
+        auto* go = GameObject::Create("Thing");
+        go->AddComponent<Counter>();
+        return go;
+    });
+    GameObject* tmpl = Resources::Load<GameObject>("View/Thing");
+    ASSERT_NE(tmpl, nullptr);
+    EXPECT_EQ(tmpl->scene(), nullptr);
+    EXPECT_EQ(awakes, 0);
+    EXPECT_EQ(Resources::Load<GameObject>("View/Thing"), tmpl) << "built once";
+    EXPECT_EQ(Resources::Load<GameObject>("View/Missing"), nullptr);
+    Instantiate(*tmpl);
+    Instantiate(*tmpl);
+    EXPECT_EQ(awakes, 2);
+    EXPECT_EQ(FindObjectsOfType<Counter>().size(), 2u);
+}
+
+TEST(Objects, SceneLoadKeepsOnlySurvivors) {
+    Engine engine;
+    engine.RegisterScene(0, "Splash", [] { GameObject::Create("splashThing"); });
+    engine.RegisterScene(1, "Game", [] { GameObject::Create("gameThing"); });
+    SceneManager::LoadScene(0);
+    engine.Step();
+    auto* keep = GameObject::Create("keep");
+    DontDestroyOnLoad(*keep);
+    Ref<GameObject> lose(GameObject::Find("splashThing"));
+    ASSERT_TRUE(lose);
+    auto op = SceneManager::LoadSceneAsync(1);
+    engine.Step();
+    EXPECT_FALSE(op->isDone());
+    for (int i = 0; i < 5 && !op->isDone(); ++i) engine.Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FALSE(lose);
+    EXPECT_NE(GameObject::Find("keep"), nullptr);
+    EXPECT_NE(GameObject::Find("gameThing"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().buildIndex, 1);
+}
+
+TEST(Objects, PostedWorkRunsOnMainThreadNextFrame) {
+    Engine engine;
+    std::thread::id ranOn;
+    int64_t frame = -1;
+    std::thread worker([&] {
+        engine.Post([&] {
+            ranOn = std::this_thread::get_id();
+            frame = engine.time().frameCount;
+        });
+    });
+    worker.join();
+    EXPECT_EQ(frame, -1);
+    engine.Step();
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_EQ(frame, 0) << "runs at the start of the next frame, before its count advances";
+}
+
+TEST(Objects, ReparentKeepsWorldPoseOrLocalValues) {
+    Engine engine;
+    auto* parent = GameObject::Create("parent");
+    parent->transform().SetPosition({10, 0, 0});
+    parent->transform().SetLocalScale({2, 2, 2});
+    auto* a = GameObject::Create("a");
+    a->transform().SetPosition({12, 0, 0});
+    a->transform().SetParent(&parent->transform(), true);
+    EXPECT_NEAR(a->transform().localPosition().x, 1.0f, 1e-5f);
+    EXPECT_NEAR(a->transform().position().x, 12.0f, 1e-5f);
+    auto* b = GameObject::Create("b");
+    b->transform().SetPosition({1, 0, 0});
+    b->transform().SetParent(&parent->transform(), false);
+    EXPECT_NEAR(b->transform().position().x, 12.0f, 1e-5f);
+    EXPECT_EQ(parent->transform().GetChild(1), &b->transform());
+    b->transform().SetAsFirstSibling();
+    EXPECT_EQ(parent->transform().GetChild(0), &b->transform());
+    EXPECT_EQ(parent->transform().Find("a"), &a->transform());
+}
+
+TEST(Objects, TypeNamesArePlainClassNames) {
+    EXPECT_EQ(TypeName<Holder>(), "Holder");
+    EXPECT_EQ(TypeName<platform::Transform>(), "Transform");
+    RegisterTypeName<Other>("Renamed");
+    EXPECT_EQ(TypeName<Other>(), "Renamed");
+}
