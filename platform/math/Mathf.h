@@ -18,8 +18,24 @@ struct Mathf {
 
     static constexpr float Abs(float f) { return f < 0.0f ? -f : f; }
     static constexpr int Abs(int i) { return i < 0 ? -i : i; }
+    static constexpr float Abs(double d) { return Abs(static_cast<float>(d)); }
     static constexpr float Min(float a, float b) { return a < b ? a : b; }
     static constexpr float Max(float a, float b) { return a > b ? a : b; }
+    static constexpr int Min(int a, int b) { return a < b ? a : b; }
+    static constexpr int Max(int a, int b) { return a > b ? a : b; }
+    // Mixed int/float arguments compare as floats instead of being ambiguous.
+    template <typename A, typename B>
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> &&
+             (std::is_floating_point_v<A> ||
+              std::is_floating_point_v<B>)) static constexpr float Min(A a, B b) {
+        return Min(static_cast<float>(a), static_cast<float>(b));
+    }
+    template <typename A, typename B>
+    requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> &&
+             (std::is_floating_point_v<A> ||
+              std::is_floating_point_v<B>)) static constexpr float Max(A a, B b) {
+        return Max(static_cast<float>(a), static_cast<float>(b));
+    }
     static constexpr float Clamp(float value, float min, float max) {
         return value < min ? min : (value > max ? max : value);
     }

@@ -6,9 +6,9 @@ namespace platform {
 
 namespace {
 
-// Below this cos(pitch) the Euler decomposition treats the rotation as gimbal
-// locked; picked where the float error of both branches is about equal.
-constexpr float kGimbalCos = 5e-4f;
+// Within about 1.4e-6 rad of a pole the Euler decomposition treats the rotation as
+// gimbal locked; the roll it drops there moves the result by under 1e-5 rad.
+constexpr float kGimbalNorm = 1e-6f;
 
 float WrapDegrees(float radians) {
     float degrees = std::fmod(radians * Mathf::Rad2Deg, 360.0f);
@@ -30,29 +30,28 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
 }
 
 Vector3 Quaternion::eulerAngles() const {
+    // With half angles (hx, hy, hz) of q = qy * qx * qz:
+    //   (w + x, y - z) = (cos, sin)(hy - hz) * (cos hx + sin hx)
+    //   (w - x, y + z) = (cos, sin)(hy + hz) * (cos hx - sin hx)
+    // so the lengths give the pitch and the angles give yaw +- roll, each well
+    // conditioned right up to the poles.
     const Quaternion q = Normalize(*this);
-    // Rotation matrix entries used by the Y * X * Z decomposition.
-    const float m00 = 1.0f - 2.0f * (q.y * q.y + q.z * q.z);
-    const float m01 = 2.0f * (q.x * q.y - q.w * q.z);
-    const float m02 = 2.0f * (q.x * q.z + q.w * q.y);
-    const float m10 = 2.0f * (q.x * q.y + q.w * q.z);
-    const float m11 = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
-    const float m12 = 2.0f * (q.y * q.z - q.w * q.x);
-    const float m22 = 1.0f - 2.0f * (q.x * q.x + q.y * q.y);
-    // m12 = -sin(pitch); m10 and m11 carry cos(pitch) times the roll.
-    const float cosPitch = std::sqrt(m10 * m10 + m11 * m11);
-    const float pitch = std::atan2(-m12, cosPitch);
+    const float plus = std::hypot(q.w + q.x, q.y - q.z);
+    const float minus = std::hypot(q.w - q.x, q.y + q.z);
+    const float pitch = 2.0f * std::atan2(plus, minus) - Mathf::PI * 0.5f;
     float yaw = 0.0f;
     float roll = 0.0f;
-    if (cosPitch > kGimbalCos) {
-        yaw = std::atan2(m02, m22);
-        roll = std::atan2(m10, m11);
-    } else if (m12 < 0.0f) {
-        // Looking straight down: only yaw - roll is defined.
-        yaw = std::atan2(m01, m00);
+    if (minus < kGimbalNorm) {
+        // Pitch +90: only yaw - roll is defined; report it all as yaw.
+        yaw = 2.0f * std::atan2(q.y - q.z, q.w + q.x);
+    } else if (plus < kGimbalNorm) {
+        // Pitch -90: only yaw + roll is defined.
+        yaw = 2.0f * std::atan2(q.y + q.z, q.w - q.x);
     } else {
-        // Looking straight up: only yaw + roll is defined.
-        yaw = std::atan2(-m01, m00);
+        const float sum = std::atan2(q.y + q.z, q.w - q.x);
+        const float difference = std::atan2(q.y - q.z, q.w + q.x);
+        yaw = sum + difference;
+        roll = sum - difference;
     }
     return {WrapDegrees(pitch), WrapDegrees(yaw), WrapDegrees(roll)};
 }

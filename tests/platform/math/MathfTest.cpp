@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace platform {
 namespace {
@@ -93,6 +94,11 @@ TEST(MathfTest, ClampOverloads) {
     static_assert(Mathf::Clamp(5, 0, 3) == 3);
     static_assert(Mathf::Clamp(1.5f, 0, 1) == 1.0f);  // mixed arguments clamp as float
     static_assert(Mathf::Clamp(-0.5f, 0.0f, 1.0f) == 0.0f);
+    static_assert(Mathf::Min(3, 5) == 3);
+    static_assert(std::is_same_v<decltype(Mathf::Max(3, 5)), int>);
+    static_assert(Mathf::Min(2.5f, 1) == 1.0f);
+    static_assert(Mathf::Max(2, 2.5) == 2.5f);
+    static_assert(Mathf::Abs(-2.5) == 2.5f);
     EXPECT_FLOAT_EQ(Mathf::Clamp01(0.3f), 0.3f);
     EXPECT_FLOAT_EQ(Mathf::Clamp01(-2.0f), 0.0f);
 }
@@ -171,6 +177,9 @@ TEST(MathfTest, PerlinNoiseIsDeterministicSmoothAndInRange) {
     EXPECT_LT(minSeen, 0.25f);
     EXPECT_GT(maxSeen, 0.75f);
     EXPECT_FLOAT_EQ(Mathf::PerlinNoise(3.0f, 7.0f), 0.5f);
+    // The field is fixed: these values must not drift between builds.
+    EXPECT_NEAR(Mathf::PerlinNoise(0.3f, 0.51f), 0.3951854f, 1e-6f);
+    EXPECT_NEAR(Mathf::PerlinNoise(-9.1f, 3.5f), 0.4493583f, 1e-6f);
     // The lattice repeats every 256 units.
     EXPECT_NEAR(Mathf::PerlinNoise(0.3f, 0.7f), Mathf::PerlinNoise(256.3f, 256.7f), 1e-4f);
     const float far = Mathf::PerlinNoise(1e30f, -1e30f);

@@ -78,7 +78,7 @@ TEST(QuaternionTest, EulerAnglesNearAndAtGimbal) {
     for (const Vector3& in : nearGimbal) {
         const Quaternion q = Quaternion::Euler(in);
         const Vector3 e = q.eulerAngles();
-        EXPECT_TRUE(SameRotation(Quaternion::Euler(e), q, 0.05f)) << "in " << in << " out " << e;
+        EXPECT_TRUE(SameRotation(Quaternion::Euler(e), q, 1e-3f)) << "in " << in << " out " << e;
         for (int i = 0; i < 3; ++i) {
             EXPECT_GE(e[i], 0.0f);
             EXPECT_LT(e[i], 360.0f);
@@ -88,7 +88,10 @@ TEST(QuaternionTest, EulerAnglesNearAndAtGimbal) {
     EXPECT_TRUE(Near(Quaternion::Euler(90, 30, 20).eulerAngles(), Vector3(90, 10, 0), 1e-2f));
     EXPECT_TRUE(Near(Quaternion::Euler(-90, 30, 20).eulerAngles(), Vector3(270, 50, 0), 1e-2f));
     // Just off the pole the pitch is still recovered precisely.
-    EXPECT_NEAR(Quaternion::Euler(89.9f, 30, 40).eulerAngles().x, 89.9f, 1e-2f);
+    EXPECT_TRUE(
+        Near(Quaternion::Euler(89.9f, 30, 40).eulerAngles(), Vector3(89.9f, 30, 40), 1e-2f));
+    EXPECT_TRUE(
+        Near(Quaternion::Euler(-89.99f, 30, 40).eulerAngles(), Vector3(270.01f, 30, 40), 0.05f));
 }
 
 TEST(QuaternionTest, AngleAxisRotatesAndComposes) {
