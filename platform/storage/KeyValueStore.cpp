@@ -1,0 +1,152 @@
+#include "platform/storage/KeyValueStore.h"
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+const char* KindName(size_t kind) {
+    static constexpr const char* names[] = {"a boolean", "an integer", "a real", "text"};
+    return kind < 4 ? names[kind] : "a value";
+}
+
+// The value of a row as the kind its type names; nullopt when the cell does not fit.
+std::optional<StoredValue> Decode(ValueKind kind, const SqliteKeyValueFile::Cell& cell) {
+    const auto* i = std::get_if<std::int64_t>(&cell);
+    switch (kind) {
+        case ValueKind::Bool:
+            if (i && (*i == 0 || *i == 1)) return StoredValue(*i == 1);
+            break;
+        case ValueKind::Int:
+            if (i && std::in_range<std::int32_t>(*i))
+                return StoredValue(static_cast<std::int32_t>(*i));
+            break;
+        case ValueKind::Float:
+            if (i) return StoredValue(static_cast<float>(*i));
+            if (const auto* d = std::get_if<double>(&cell)) {
+                if (std::isfinite(*d) && std::fabs(*d) > FLT_MAX) break;
+                return StoredValue(static_cast<float>(*d));
+            }
+            // SQLite keeps a NaN as NULL.
+            if (std::holds_alternative<std::monostate>(cell))
+                return StoredValue(std::numeric_limits<float>::quiet_NaN());
+            break;
+        case ValueKind::String:
+            if (const auto* s = std::get_if<std::string>(&cell)) return StoredValue(*s);
+            break;
+    }
+    return std::nullopt;
+}
+
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(const StoreOptions& options, const KeyValueSchema& schema)
+    : schema_(schema) {
+    if (options.dataDir.empty()) return;
+    path_ = options.dataDir / schema.file.fileName;
+    file_ = SqliteKeyValueFile::Open(options, schema.file);
+    if (file_) Load();
+}
+
+KeyValueStore::~KeyValueStore() = default;
+
+void KeyValueStore::Load() {
+    std::vector<std::string> bad;
+    for (auto& row : file_->ReadAll()) {
+        std::optional<StoredValue> value;
+        for (size_t k = 0; k < schema_.typeNames.size(); ++k)
+            if (schema_.typeNames[k] && row.type == schema_.typeNames[k])
+                value = Decode(static_cast<ValueKind>(k), row.value);
+        if (value)
+            values_.insert_or_assign(std::move(row.key), std::move(*value));
+        else
+            bad.push_back(Quoted(row.key) + " (" + row.type + ")");
+    }
+    if (bad.empty()) return;
+    std::string list;
+    for (size_t i = 0; i < bad.size() && i < 5; ++i) list += (i ? ", " : "") + bad[i];
+    if (bad.size() > 5) list += ", ...";
+    Debug::LogError(std::string(schema_.file.label) + " file '" + path_.string() +
+                    "': " + std::to_string(bad.size()) +
+                    " stored value(s) cannot be read and are treated as absent: " + list);
+}
+
+bool KeyValueStore::Write(std::string_view key, const StoredValue& value) {
+    const char* type = schema_.typeNames[value.index()];
+    switch (static_cast<ValueKind>(value.index())) {
+        case ValueKind::Bool:
+            return file_->PutInteger(key, type, std::get<bool>(value) ? 1 : 0);
+        case ValueKind::Int:
+            return file_->PutInteger(key, type, std::get<std::int32_t>(value));
+        case ValueKind::Float: {
+            float f = std::get<float>(value);
+            return std::isnan(f) ? file_->PutNull(key, type) : file_->PutReal(key, type, f);
+        }
+        case ValueKind::String:
+            return file_->PutText(key, type, std::get<std::string>(value));
+    }
+    return false;
+}
+
+// One line when writes start failing; the values stay in the mirror for this session.
+void KeyValueStore::Written(bool ok, std::string_view key) {
+    if (ok || failing_) {
+        failing_ = !ok;
+        return;
+    }
+    failing_ = true;
+    Debug::LogError(std::string(schema_.file.label) + ": writing " + Quoted(key) + " to '" +
+                    path_.string() + "' failed (" + file_->LastError() +
+                    "); changes are kept in memory for this session only until a write succeeds");
+}
+
+void KeyValueStore::Put(std::string_view key, StoredValue value) {
+    if (!reported_.empty()) {
+        if (auto it = reported_.find(key); it != reported_.end()) reported_.erase(it);
+    }
+    auto it = values_.find(key);
+    if (it == values_.end())
+        it = values_.emplace(std::string(key), std::move(value)).first;
+    else
+        it->second = std::move(value);
+    if (file_) Written(Write(key, it->second), key);
+}
+
+void KeyValueStore::Erase(std::string_view key) {
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    // Also clears a row that could not be read.
+    if (file_) Written(file_->Erase(key), key);
+}
+
+void KeyValueStore::EraseAll() {
+    values_.clear();
+    reported_.clear();
+    if (file_) Written(file_->EraseAll(), "*");
+}
+
+void KeyValueStore::Save() {
+    ++saveCount_;
+    if (file_ && !file_->Checkpoint())
+        Debug::LogError(std::string(schema_.file.label) + ": syncing '" + path_.string() +
+                        "' failed (" + file_->LastError() + ")");
+}
+
+void KeyValueStore::ReportWrongType(std::string_view key, size_t stored, size_t wanted) const {
+    if (!reported_.emplace(key).second) return;
+    Debug::LogWarning(std::string(schema_.file.label) + ": key " + Quoted(key) + " holds " +
+                      KindName(stored) + ", read as " + KindName(wanted) +
+                      "; using the caller's default");
+}
+
+}  // namespace platform

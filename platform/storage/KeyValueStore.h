@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <variant>
+
+#include "platform/storage/SqliteKeyValueFile.h"
+#include "platform/storage/StoreOptions.h"
+
+namespace platform {
+
+// A stored value; the index is its ValueKind.
+using StoredValue = std::variant<bool, std::int32_t, float, std::string>;
+enum class ValueKind { Bool, Int, Float, String };
+
+struct KeyValueSchema {
+    StoreFileSchema file;
+    // Type names in the file by ValueKind; nullptr for kinds the store does not hold.
+    std::array<const char*, 4> typeNames;
+};
+
+// The shared core of the typed stores: every value lives in an in-memory mirror that serves
+// all reads, and every write goes through to the SQLite file at once (one committed
+// transaction in WAL mode). Main thread only.
+class KeyValueStore {
+public:
+    KeyValueStore(const StoreOptions& options, const KeyValueSchema& schema);
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // The value when the key holds a T; the caller's default otherwise. A key of another type
+    // is reported once (until it is written again).
+    template <class T>
+    const T* Find(std::string_view key) const {
+        auto it = values_.find(key);
+        if (it == values_.end()) return nullptr;
+        if (const T* value = std::get_if<T>(&it->second)) return value;
+        ReportWrongType(key, it->second.index(), StoredValue(T{}).index());
+        return nullptr;
+    }
+
+    bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+    void Put(std::string_view key, StoredValue value);
+    void Erase(std::string_view key);
+    void EraseAll();
+    void Save();
+    int SaveCount() const { return saveCount_; }
+
+    // False when the store is in memory only (by choice or because its file was unusable).
+    bool Persistent() const { return file_ != nullptr; }
+    // Where the file is, or would be; empty for a store opened in memory.
+    const std::filesystem::path& FilePath() const { return path_; }
+
+private:
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+    using Map = std::unordered_map<std::string, StoredValue, KeyHash, std::equal_to<>>;
+
+    void Load();
+    bool Write(std::string_view key, const StoredValue& value);
+    void Written(bool ok, std::string_view key);
+    void ReportWrongType(std::string_view key, size_t stored, size_t wanted) const;
+
+    KeyValueSchema schema_;
+    std::filesystem::path path_;
+    std::unique_ptr<SqliteKeyValueFile> file_;
+    Map values_;
+    mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> reported_;
+    int saveCount_ = 0;
+    bool failing_ = false;
+};
+
+}  // namespace platform

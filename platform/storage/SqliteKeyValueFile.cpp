@@ -1,0 +1,317 @@
+#include "platform/storage/SqliteKeyValueFile.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+enum class Failure { None, Damaged, Unusable };
+
+struct Attempt {
+    Failure failure = Failure::None;
+    std::string reason;
+};
+
+bool IsDamage(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+Attempt Failed(sqlite3* db, int rc, std::string_view what) {
+    std::string reason(what);
+    reason += ": ";
+    reason += db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return {IsDamage(rc) ? Failure::Damaged : Failure::Unusable, reason};
+}
+
+std::string Quoted(const std::filesystem::path& path) {
+    return "'" + path.string() + "'";
+}
+
+// Keeps a clock text usable as part of a file name.
+std::string FileNameSafe(std::string text) {
+    if (text.size() > 64) text.resize(64);
+    for (char& c : text)
+        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) c = '-';
+    return text;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::symlink_status(path, ec).type() !=
+           std::filesystem::file_type::not_found;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, std::string_view suffix) {
+    return std::filesystem::path(path.string() + std::string(suffix));
+}
+
+// Renames the file and its log files to "<name>.damaged-<stamp>"; the new name, or empty when
+// the file could not be moved.
+std::filesystem::path MoveAside(const std::filesystem::path& path, const StoreOptions& options) {
+    std::string stamp = options.timestamp ? FileNameSafe(options.timestamp()) : std::string();
+    std::string prefix = path.string() + ".damaged-";
+    std::filesystem::path target;
+    for (int n = 1; n < 10000; ++n) {
+        std::string name = prefix;
+        if (stamp.empty())
+            name += std::to_string(n);
+        else
+            name += n == 1 ? stamp : stamp + "-" + std::to_string(n);
+        if (!Exists(name) && !Exists(name + "-wal")) {
+            target = name;
+            break;
+        }
+    }
+    if (target.empty()) return {};
+    std::error_code ec;
+    std::filesystem::rename(path, target, ec);
+    if (ec) return {};
+    // A log left beside the old file would be replayed into the new one.
+    for (std::string_view suffix : {"-wal", "-shm"}) {
+        if (!Exists(WithSuffix(path, suffix))) continue;
+        std::filesystem::rename(WithSuffix(path, suffix), WithSuffix(target, suffix), ec);
+        if (ec) std::filesystem::remove(WithSuffix(path, suffix), ec);
+        if (ec && suffix == "-wal") return {};
+    }
+    return target;
+}
+
+// False for a file with content that does not start like an SQLite database.
+bool HasDatabaseHeader(const std::filesystem::path& path) {
+    static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return true;
+    char header[sizeof kMagic] = {};
+    in.read(header, sizeof header);
+    if (in.gcount() == 0) return true;
+    return in.gcount() == sizeof header && std::memcmp(header, kMagic, sizeof header) == 0;
+}
+
+}  // namespace
+
+struct SqliteOpener {
+    static Attempt Prepare(SqliteKeyValueFile& f, const std::string& sql, sqlite3_stmt** out) {
+        int rc = sqlite3_prepare_v3(f.db_, sql.c_str(), static_cast<int>(sql.size()) + 1,
+                                    SQLITE_PREPARE_PERSISTENT, out, nullptr);
+        if (rc == SQLITE_OK) return {};
+        Attempt a = Failed(f.db_, rc, "preparing a statement");
+        // The file is a database but our table has another shape.
+        if ((rc & 0xff) == SQLITE_ERROR) a.failure = Failure::Damaged;
+        return a;
+    }
+
+    static Attempt Exec(SqliteKeyValueFile& f, const char* sql, std::string_view what) {
+        int rc = sqlite3_exec(f.db_, sql, nullptr, nullptr, nullptr);
+        return rc == SQLITE_OK ? Attempt{} : Failed(f.db_, rc, what);
+    }
+
+    // Runs a pragma that answers with one text row.
+    static Attempt Query(SqliteKeyValueFile& f, const char* sql, std::string& answer) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(f.db_, sql, -1, &st, nullptr);
+        if (rc != SQLITE_OK) return Failed(f.db_, rc, sql);
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(st, 0);
+            answer = text ? reinterpret_cast<const char*>(text) : "";
+            rc = SQLITE_OK;
+        }
+        Attempt a = rc == SQLITE_OK || rc == SQLITE_DONE ? Attempt{} : Failed(f.db_, rc, sql);
+        sqlite3_finalize(st);
+        return a;
+    }
+
+    static Attempt Setup(SqliteKeyValueFile& f, const StoreOptions& options,
+                         const StoreFileSchema& schema) {
+        // Checked before SQLite opens the file, which would delete a log file beside it.
+        if (!HasDatabaseHeader(f.path_)) return {Failure::Damaged, "file is not a database"};
+        int rc = sqlite3_open_v2(f.path_.c_str(), &f.db_,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+        if (rc != SQLITE_OK) return Failed(f.db_, rc, "opening");
+        sqlite3_extended_result_codes(f.db_, 1);
+        sqlite3_busy_timeout(f.db_, 2000);
+
+        std::string answer;
+        if (Attempt a = Query(f, "PRAGMA quick_check", answer); a.failure != Failure::None)
+            return a;
+        if (answer != "ok") return {Failure::Damaged, "integrity check failed: " + answer};
+        if (Attempt a = Query(f, "PRAGMA journal_mode=WAL", answer); a.failure != Failure::None)
+            return a;
+        if (answer != "wal") return {Failure::Unusable, "write-ahead log not available"};
+        const char* sync =
+            options.syncEveryWrite ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
+        if (Attempt a = Exec(f, sync, "setting synchronous"); a.failure != Failure::None) return a;
+        if (Attempt a = Exec(f, std::string(schema.createSql).c_str(), "creating the table");
+            a.failure != Failure::None)
+            return a;
+
+        std::string table(schema.table);
+        if (Attempt a = Prepare(f, "SELECT key, type, value FROM " + table, &f.select_);
+            a.failure != Failure::None)
+            return a;
+        if (Attempt a = Prepare(
+                f, "INSERT OR REPLACE INTO " + table + "(key, type, value) VALUES (?1, ?2, ?3)",
+                &f.put_);
+            a.failure != Failure::None)
+            return a;
+        if (Attempt a = Prepare(f, "DELETE FROM " + table + " WHERE key = ?1", &f.erase_);
+            a.failure != Failure::None)
+            return a;
+        return Prepare(f, "DELETE FROM " + table, &f.eraseAll_);
+    }
+
+    static std::unique_ptr<SqliteKeyValueFile> TryOpen(const std::filesystem::path& path,
+                                                       const StoreOptions& options,
+                                                       const StoreFileSchema& schema,
+                                                       Attempt& attempt) {
+        std::unique_ptr<SqliteKeyValueFile> f(new SqliteKeyValueFile());
+        f->path_ = path;
+        attempt = Setup(*f, options, schema);
+        if (attempt.failure != Failure::None) return nullptr;
+        return f;
+    }
+};
+
+std::unique_ptr<SqliteKeyValueFile> SqliteKeyValueFile::Open(const StoreOptions& options,
+                                                             const StoreFileSchema& schema) {
+    const std::filesystem::path path = options.dataDir / schema.fileName;
+    const std::string label(schema.label);
+    const std::string memoryOnly = "; values are kept in memory for this session only";
+
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (ec) {
+        Debug::LogError(label + ": cannot create the data directory " + Quoted(options.dataDir) +
+                        " (" + ec.message() + ")" + memoryOnly);
+        return nullptr;
+    }
+
+    Attempt attempt;
+    auto file = SqliteOpener::TryOpen(path, options, schema, attempt);
+    if (file) return file;
+    if (attempt.failure == Failure::Unusable) {
+        Debug::LogError(label + " file " + Quoted(path) + " cannot be opened (" + attempt.reason +
+                        ")" + memoryOnly);
+        return nullptr;
+    }
+
+    std::filesystem::path aside = MoveAside(path, options);
+    if (aside.empty()) {
+        Debug::LogError(label + " file " + Quoted(path) + " is damaged (" + attempt.reason +
+                        ") and could not be moved aside" + memoryOnly);
+        return nullptr;
+    }
+    Attempt retry;
+    file = SqliteOpener::TryOpen(path, options, schema, retry);
+    if (!file) {
+        Debug::LogError(label + " file " + Quoted(path) + " was damaged (" + attempt.reason +
+                        ") and moved to " + Quoted(aside) + ", but a new file cannot be started (" +
+                        retry.reason + ")" + memoryOnly);
+        return nullptr;
+    }
+    Debug::LogError(label + " file " + Quoted(path) + " was damaged (" + attempt.reason +
+                    "); moved it to " + Quoted(aside) + " and started a new empty store");
+    return file;
+}
+
+SqliteKeyValueFile::~SqliteKeyValueFile() {
+    for (sqlite3_stmt* st : {select_, put_, erase_, eraseAll_}) sqlite3_finalize(st);
+    sqlite3_close_v2(db_);
+}
+
+std::vector<SqliteKeyValueFile::Row> SqliteKeyValueFile::ReadAll() {
+    std::vector<Row> rows;
+    int rc;
+    while ((rc = sqlite3_step(select_)) == SQLITE_ROW) {
+        Row row;
+        auto text = [&](int column) {
+            const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(select_, column));
+            return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(select_, column)))
+                     : std::string();
+        };
+        row.key = text(0);
+        row.type = text(1);
+        switch (sqlite3_column_type(select_, 2)) {
+            case SQLITE_INTEGER:
+                row.value = sqlite3_column_int64(select_, 2);
+                break;
+            case SQLITE_FLOAT:
+                row.value = sqlite3_column_double(select_, 2);
+                break;
+            case SQLITE_TEXT:
+                row.value = text(2);
+                break;
+            default:
+                break;
+        }
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        Debug::LogError("Reading " + Quoted(path_) + " stopped early: " + LastError());
+    sqlite3_reset(select_);
+    return rows;
+}
+
+bool SqliteKeyValueFile::Finish(sqlite3_stmt* statement) {
+    int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    return rc == SQLITE_DONE;
+}
+
+namespace {
+// A null pointer would bind SQL NULL instead of empty text.
+bool BindText(sqlite3_stmt* st, int index, std::string_view text) {
+    return sqlite3_bind_text64(st, index, text.data() ? text.data() : "", text.size(),
+                               SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+}
+
+bool BindKeyAndType(sqlite3_stmt* st, std::string_view key, const char* type) {
+    return BindText(st, 1, key) && sqlite3_bind_text(st, 2, type, -1, SQLITE_STATIC) == SQLITE_OK;
+}
+}  // namespace
+
+bool SqliteKeyValueFile::PutInteger(std::string_view key, const char* type, std::int64_t value) {
+    return BindKeyAndType(put_, key, type) && sqlite3_bind_int64(put_, 3, value) == SQLITE_OK &&
+           Finish(put_);
+}
+
+bool SqliteKeyValueFile::PutReal(std::string_view key, const char* type, double value) {
+    return BindKeyAndType(put_, key, type) && sqlite3_bind_double(put_, 3, value) == SQLITE_OK &&
+           Finish(put_);
+}
+
+bool SqliteKeyValueFile::PutText(std::string_view key, const char* type, std::string_view value) {
+    return BindKeyAndType(put_, key, type) && BindText(put_, 3, value) && Finish(put_);
+}
+
+bool SqliteKeyValueFile::PutNull(std::string_view key, const char* type) {
+    return BindKeyAndType(put_, key, type) && sqlite3_bind_null(put_, 3) == SQLITE_OK &&
+           Finish(put_);
+}
+
+bool SqliteKeyValueFile::Erase(std::string_view key) {
+    return BindText(erase_, 1, key) && Finish(erase_);
+}
+
+bool SqliteKeyValueFile::EraseAll() {
+    return Finish(eraseAll_);
+}
+
+bool SqliteKeyValueFile::Checkpoint() {
+    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+           SQLITE_OK;
+}
+
+std::string SqliteKeyValueFile::LastError() const {
+    return sqlite3_errmsg(db_);
+}
+
+}  // namespace platform

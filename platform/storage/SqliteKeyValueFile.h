@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/storage/StoreOptions.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// What a store file holds and how it is named in log lines.
+struct StoreFileSchema {
+    std::string_view label;      // "Preference store"
+    std::string_view fileName;   // "prefs.sqlite3"
+    std::string_view table;      // "prefs"
+    std::string_view createSql;  // CREATE TABLE statement of the table
+};
+
+// One SQLite file with a table (key TEXT PRIMARY KEY, type TEXT, value). Every statement is
+// prepared once with bound parameters; stored text is never part of SQL. A file that is not a
+// database, fails its quick check or has a table of another shape is moved aside and a new one
+// is started. Not thread-safe.
+class SqliteKeyValueFile {
+public:
+    // NULL or BLOB columns come back as monostate.
+    using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
+    struct Row {
+        std::string key;
+        std::string type;
+        Cell value;
+    };
+
+    // The open file, or nullptr when it cannot be used; the reason has been logged.
+    static std::unique_ptr<SqliteKeyValueFile> Open(const StoreOptions& options,
+                                                    const StoreFileSchema& schema);
+    ~SqliteKeyValueFile();
+    SqliteKeyValueFile(const SqliteKeyValueFile&) = delete;
+    SqliteKeyValueFile& operator=(const SqliteKeyValueFile&) = delete;
+
+    std::vector<Row> ReadAll();
+    // Each write is one committed transaction; false on failure (see LastError).
+    bool PutInteger(std::string_view key, const char* type, std::int64_t value);
+    bool PutReal(std::string_view key, const char* type, double value);
+    bool PutText(std::string_view key, const char* type, std::string_view value);
+    bool PutNull(std::string_view key, const char* type);
+    bool Erase(std::string_view key);
+    bool EraseAll();
+    // Copies the write-ahead log into the database file and syncs both.
+    bool Checkpoint();
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::string LastError() const;
+
+private:
+    SqliteKeyValueFile() = default;
+    bool Finish(sqlite3_stmt* statement);
+
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* put_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    sqlite3_stmt* eraseAll_ = nullptr;
+
+    friend struct SqliteOpener;
+};
+
+}  // namespace platform
