@@ -33,11 +33,13 @@ EngineConfig ConfigFor(const ProgramOptions& o) {
 }  // namespace
 
 Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
-    : options_(std::move(options)), out_(out), err_(err) {
-    logSink_ = Debug::AddSink([this](const LogEntry& e) {
-        std::lock_guard lock(errMutex_);
-        err_ << "[" << ToString(e.type) << "] " << e.message << "\n";
-        err_.flush();
+    : options_(std::move(options)), out_(out), err_(err), log_(std::make_shared<LogTarget>()) {
+    log_->err = &err_;
+    logSink_ = Debug::AddSink([log = log_](const LogEntry& e) {
+        std::lock_guard lock(log->mutex);
+        if (!log->err) return;
+        *log->err << "[" << ToString(e.type) << "] " << e.message << "\n";
+        log->err->flush();
     });
     engine_ = std::make_unique<Engine>(ConfigFor(options_));
     hooks_.screens = DefaultScreens;
@@ -47,6 +49,8 @@ Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
 Program::~Program() {
     engine_.reset();  // teardown hooks may still log
     Debug::RemoveSink(logSink_);
+    std::lock_guard lock(log_->mutex);
+    log_->err = nullptr;
 }
 
 Vector2 Program::ToScreen(float x, float y) const {

@@ -68,7 +68,13 @@ private:
     ProgramOptions options_;
     std::ostream& out_;
     std::ostream& err_;
-    std::mutex errMutex_;
+    // The console log's way to `err`; cut at shutdown so a late line from another
+    // thread goes nowhere.
+    struct LogTarget {
+        std::mutex mutex;
+        std::ostream* err = nullptr;
+    };
+    std::shared_ptr<LogTarget> log_;
     int logSink_ = 0;
     std::unique_ptr<platform::Engine> engine_;
     FrontEndHooks hooks_;

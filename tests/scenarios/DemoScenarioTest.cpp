@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/core/Log.h"
 #include "support/ScenarioRunner.h"
 
 using tallyfold::ScenarioRunner;
@@ -166,4 +167,16 @@ TEST(DemoScenarioTest, InstalledProvidersExtendTheScreenAndTheState) {
     EXPECT_TRUE(r.Printed("  gold 100\n"));
     EXPECT_TRUE(r.Printed("tapped Shelf\ntapped Options\nnot tapped: behind OptionsPanel\n"));
     EXPECT_TRUE(inspected);
+}
+
+TEST(DemoScenarioTest, TheConsoleLogGoesToStandardError) {
+    ScenarioRunner run;
+    run.scenes = [](tallyfold::Program& p) {
+        tallyfold::InstallScenes(p);
+        platform::Debug::LogError("[PopupController] Popup does not exist");
+    };
+    auto r = run.Run("quit\n");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.errors.find("[error] [PopupController] Popup does not exist\n"), std::string::npos);
+    EXPECT_EQ(r.output.find("Popup"), std::string::npos);
 }
