@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "ServicesFixture.h"
+#include "platform/core/Time.h"
 
 using namespace platform;
 
@@ -129,36 +130,53 @@ TEST_F(AdsTest, EachScriptedOutcomeReachesTheCallerOnce) {
          Then::Watch,
          {.loaded = 1, .failedToShow = 1, .codes = {0}}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Seen seen;
-        ads.ScriptLoad(AdFormat::Rewarded, c.load);
-        if (c.show) ads.ScriptShow(AdFormat::Rewarded, *c.show);
-        Load(AdFormat::Rewarded, seen);
-        RunFor(2);
-        if (c.show) {
-            ASSERT_TRUE(seen.ad);
-            Show(seen);
-            RunFor(1.0 / 60);
-            if (c.then == Then::CloseByViewer) {
-                RunFor(3);
-                EXPECT_TRUE(Services::CloseAdEarly());
+    for (bool mainThread : {true, false})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) +
+                         (mainThread ? " on the main thread" : " from the worker"));
+            ads.SetDeliverOnMainThread(mainThread);
+            Seen seen;
+            ads.ScriptLoad(AdFormat::Rewarded, c.load);
+            if (c.show) ads.ScriptShow(AdFormat::Rewarded, *c.show);
+            Load(AdFormat::Rewarded, seen);
+            RunFor(2);
+            if (c.show) {
+                ASSERT_TRUE(seen.ad);
+                Show(seen);
+                RunFor(1.0 / 60);
+                if (c.then == Then::CloseByViewer) {
+                    RunFor(3);
+                    EXPECT_TRUE(Services::CloseAdEarly());
+                }
             }
+            RunFor(20);  // long after any answer
+            EXPECT_EQ(seen.loaded, c.expected.loaded);
+            EXPECT_EQ(seen.failed, c.expected.failed);
+            EXPECT_EQ(seen.codes, c.expected.codes);
+            EXPECT_EQ(seen.opened, c.expected.opened);
+            EXPECT_EQ(seen.impressions, c.expected.impressions);
+            EXPECT_EQ(seen.rewarded, c.expected.rewarded);
+            EXPECT_EQ(seen.closed, c.expected.closed);
+            EXPECT_EQ(seen.failedToShow, c.expected.failedToShow);
+            EXPECT_EQ(seen.paid, c.expected.paid);
+            EXPECT_EQ(seen.order, c.expected.order);
+            EXPECT_FALSE(ads.Showing());
         }
-        RunFor(20);  // long after any answer
-        EXPECT_EQ(seen.loaded, c.expected.loaded);
-        EXPECT_EQ(seen.failed, c.expected.failed);
-        EXPECT_EQ(seen.codes, c.expected.codes);
-        EXPECT_EQ(seen.opened, c.expected.opened);
-        EXPECT_EQ(seen.impressions, c.expected.impressions);
-        EXPECT_EQ(seen.rewarded, c.expected.rewarded);
-        EXPECT_EQ(seen.closed, c.expected.closed);
-        EXPECT_EQ(seen.failedToShow, c.expected.failedToShow);
-        EXPECT_EQ(seen.paid, c.expected.paid);
-        EXPECT_EQ(seen.order, c.expected.order);
-        EXPECT_FALSE(ads.Showing());
-    }
-    EXPECT_EQ(ads.unansweredLoads(), 1);
+    EXPECT_EQ(ads.unansweredLoads(), 2);
+}
+
+TEST_F(AdsTest, AShowRunsOnRealTimeWhileTheGameIsPaused) {
+    Seen seen;
+    Load(AdFormat::Rewarded, seen);
+    RunFor(1.1);
+    ASSERT_TRUE(seen.ad);
+    Time::SetTimeScale(0);
+    Show(seen);
+    RunFor(9.9);
+    EXPECT_EQ(seen.closed, 0);
+    RunFor(0.2);
+    EXPECT_EQ(seen.rewarded, 1);
+    EXPECT_EQ(seen.closed, 1);
 }
 
 TEST_F(AdsTest, LoadsAnswerAfterTheirDelayAsTheFillModeAndNetworkSay) {
