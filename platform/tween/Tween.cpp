@@ -1,6 +1,6 @@
 #include "platform/tween/Tween.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "platform/core/Object.h"
 #include "platform/tween/Sequence.h"
@@ -44,7 +44,7 @@ Self& TweenControls<Self>::SetEase(Ease ease, float amplitude, float period) {
 
 template <class Self>
 Self& TweenControls<Self>::SetDelay(float seconds) {
-    if (auto* c = live(); c && !c->started) {
+    if (auto* c = live(); c && !c->started && !c->nested) {
         c->delay = seconds > 0 ? seconds : 0;
         c->delayDone = false;
     }
@@ -53,13 +53,14 @@ Self& TweenControls<Self>::SetDelay(float seconds) {
 
 template <class Self>
 Self& TweenControls<Self>::SetLoops(int loops) {
-    if (auto* c = live(); c && !c->started) c->loops = loops < 0 ? -1 : std::max(1, loops);
+    if (auto* c = live(); c && !c->started && !c->nested)
+        c->loops = loops < 0 ? -1 : std::max(1, loops);
     return self();
 }
 
 template <class Self>
 Self& TweenControls<Self>::SetLoops(int loops, LoopType type) {
-    if (auto* c = live(); c && !c->started) {
+    if (auto* c = live(); c && !c->started && !c->nested) {
         c->loops = loops < 0 ? -1 : std::max(1, loops);
         c->loopType = type;
     }

@@ -18,7 +18,8 @@ struct TweenCore;
 // The controls shared by tweens and sequences. A handle is a cheap shared reference;
 // once its tween is killed (or the engine is gone) every call does nothing and the
 // queries read false or 0. Settings take effect when given before the tween starts
-// (its first update after the delay); callbacks can be set at any time.
+// (its first update after the delay); delay and loops of a tween put in a sequence are
+// read when it is put there. Callbacks can be set at any time.
 template <class Self>
 class TweenControls {
 public:
@@ -67,11 +68,13 @@ public:
     // Back to the start value (start values are kept, not taken again) and playing.
     void Restart(bool includeDelay = true);
 
-    bool IsActive() const;                            // not killed
-    bool IsPlaying() const;                           // active, not paused, not complete
-    bool IsComplete() const;                          // reached its end and kept (auto-kill off)
-    float Duration(bool includeLoops = false) const;  // -1 for infinite with includeLoops
-    float Elapsed() const;                            // since start over all cycles, delay excluded
+    bool IsActive() const;    // not killed
+    bool IsPlaying() const;   // active, not paused, not complete
+    bool IsComplete() const;  // reached its end and kept (auto-kill off)
+    // One cycle (for a speed-based tween the speed, until it starts); with includeLoops
+    // all cycles, -1 for an infinite tween.
+    float Duration(bool includeLoops = false) const;
+    float Elapsed() const;  // since start over all cycles, delay excluded
     int CompletedLoops() const;
 
     bool valid() const { return core_ != nullptr; }

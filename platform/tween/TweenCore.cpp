@@ -51,7 +51,10 @@ void Startup(TweenCore& c) {
 void RewindSequence(TweenCore& c) {
     if (c.seqTime > 0) EvaluateSequence(c, 0.0, false);
     for (auto& item : c.items)
-        if (item.tween && item.tween->started) item.tween->elapsed = -1;
+        if (item.tween && item.tween->started) {
+            item.tween->elapsed = -1;
+            item.tween->cyclesDone = 0;
+        }
     c.seqTime = -1;
 }
 
@@ -90,9 +93,14 @@ void GotoTotal(TweenCore& c, double total, bool callbacks, bool finishing) {
         return;
     }
     const double prev = std::max(0.0, c.elapsed);
-    const int before = CyclesDoneAt(c, prev);
-    const int after =
-        finishing ? static_cast<int>(std::lround(total / c.duration)) : CyclesDoneAt(c, total);
+    // cyclesDone always matches elapsed; most steps stay inside the current cycle.
+    const int before = c.elapsed < 0 ? 0 : c.cyclesDone;
+    int after = before;
+    if (finishing) {
+        after = static_cast<int>(std::lround(total / c.duration));
+    } else if (total + kEps >= (before + 1) * c.duration || total + kEps < before * c.duration) {
+        after = CyclesDoneAt(c, total);
+    }
     c.elapsed = total;
     if (callbacks && total > prev) {
         for (int j = before; j < after; ++j) {
@@ -166,7 +174,7 @@ void EvaluateSequence(TweenCore& c, double time, bool callbacks) {
 void Finish(TweenCore& c) {
     c.complete = true;
     Fire(c, c.onComplete);
-    if (c.killed) return;
+    if (c.killed || !c.complete) return;  // killed or restarted by its callback
     if (c.autoKill) {
         KillTween(c, false);
     } else {

@@ -57,24 +57,31 @@ void TweenRunner::Update() {
     const int64_t frame = time.frameCount;
     // Tweens created during the update wait for the next frame.
     const size_t n = tweens_.size();
+    bool sweep = false;
     for (size_t i = 0; i < n; ++i) {
         detail::TweenCore& c = *tweens_[i];
-        if (c.killed || c.nested) continue;
+        if (c.killed || c.nested) {
+            sweep = true;
+            continue;
+        }
         if (c.TargetGone()) {
             detail::KillSilently(c);
+            sweep = true;
             continue;
         }
         if (!c.playing) continue;
         double dt = c.ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime;
         if (c.createdFrame == frame) dt = 0;
         detail::Advance(c, dt);
+        sweep = sweep || c.killed;
     }
     updating_ = false;
-    Compact();
+    if (sweep) Compact();
 }
 
 // Killed tweens are dropped (and their callbacks freed) only here, after the update, so
-// no callback is ever freed while it runs.
+// no callback is ever freed while it runs. A tween killed outside the update is seen as
+// killed by the next one.
 void TweenRunner::Compact() {
     std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenCore>& c) {
         if (c->killed && !c->nested) detail::Release(*c);

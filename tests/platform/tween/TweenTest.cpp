@@ -409,3 +409,22 @@ TEST_F(TweenTest, CustomTargetKindThroughGetterAndSetter) {
     EXPECT_EQ(writes, before);  // never written once the gauge is gone
     EXPECT_FALSE(t.IsActive());
 }
+
+TEST_F(TweenTest, CallbacksMayRestartOrKillTheirOwnTween) {
+    int rounds = 0;
+    Tween looped = tweens::LocalMoveX(tf, 1, 0.25f);
+    looped.OnComplete([&] {
+        if (++rounds < 3) looped.Restart();
+    });
+    int steps = 0;
+    Tween stopper = tweens::LocalMoveY(tf, 1, 0.1f).SetLoops(-1);
+    stopper.OnStepComplete([&] {
+        if (++steps == 2) stopper.Kill();
+    });
+    RunTo(2);
+    EXPECT_EQ(rounds, 3);
+    EXPECT_FALSE(looped.IsActive());
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(stopper.IsActive());
+    EXPECT_EQ(tweens::ActiveCount(), 0);
+}
