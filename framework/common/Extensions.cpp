@@ -76,7 +76,8 @@ int Extensions::ConvertExcelToInt(std::string_view input) {
     for (char c : input)
         if (c != ' ') text += c;
     std::int32_t value = 0;
-    if (NumberParse::Int32(text, value) == NumberParse::Result::Ok) return value;
+    if (framework::NumberParse::Int32(text, value) == framework::NumberParse::Result::Ok)
+        return value;
     platform::Debug::LogWarning("Unable to convert '" + text + "' to an integer.");
     return -1;
 }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+namespace framework {
+
 namespace {
 
 // Adds one to a digit string in place; returns the carried-out digit string.
@@ -104,3 +106,5 @@ std::string NumberFormat::Grouped(std::string_view digits, char separator) {
     }
     return out;
 }
+
+}  // namespace framework

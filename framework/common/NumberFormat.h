@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace framework {
+
 // Number texts in the forms the kits' formats produce (invariant culture: "." is the decimal
 // point, "," the group separator). Rounding of decimal places is half away from zero on the
 // value's decimal digits.
@@ -26,3 +28,5 @@ struct NumberFormat {
     // of custom numeric formats): value = digits / 10^scale. Non-negative, finite input.
     static void Digits15(double value, std::string& digits, int& scale);
 };
+
+}  // namespace framework

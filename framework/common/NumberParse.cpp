@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace framework {
+
 namespace {
 
 std::string_view Trim(std::string_view s) {
@@ -156,3 +158,5 @@ void NumberParse::Check(Result result, std::string_view text) {
     if (result == Result::Overflow)
         throw std::out_of_range("number out of range: '" + std::string(text) + "'");
 }
+
+}  // namespace framework

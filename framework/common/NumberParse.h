@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace framework {
+
 // The standard number syntaxes of the kits' parsers (invariant culture).
 //  - integers: optional white space around, optional leading "+" or "-", decimal digits only;
 //  - reals: the same, with a "." decimal point, "," group separators in the integer part, an
@@ -24,3 +26,5 @@ struct NumberParse {
     // Throws std::invalid_argument for Format and std::out_of_range for Overflow.
     static void Check(Result result, std::string_view text);
 };
+
+}  // namespace framework

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <type_traits>
 
+namespace framework {
+
 // The text form of a value: text as it is, numbers in decimal (reals in their shortest exact
 // form), booleans as "True"/"False", a null pointer as nothing, a pointer as its target's text,
 // otherwise the value's ToString() or its stream form.
@@ -37,3 +39,5 @@ std::string ObjectText(const T& value) {
         return out.str();
     }
 }
+
+}  // namespace framework

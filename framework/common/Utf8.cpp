@@ -1,5 +1,7 @@
 #include "framework/common/Utf8.h"
 
+namespace framework {
+
 std::size_t Utf8::CharSize(std::string_view text, std::size_t i) {
     auto byte = static_cast<unsigned char>(text[i]);
     std::size_t size = 1;
@@ -37,3 +39,5 @@ std::vector<std::string_view> Utf8::Chars(std::string_view text) {
     }
     return out;
 }
+
+}  // namespace framework

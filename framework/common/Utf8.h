@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace framework {
+
 // Code-point view of UTF-8 text: lengths count characters and cuts never split one. A byte
 // that does not start a valid sequence counts as one character.
 struct Utf8 {
@@ -15,3 +17,5 @@ struct Utf8 {
     static std::string_view Prefix(std::string_view text, std::size_t count);
     static std::vector<std::string_view> Chars(std::string_view text);
 };
+
+}  // namespace framework

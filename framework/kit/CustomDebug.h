@@ -26,22 +26,23 @@ public:
     template <class M>
     static void Log(const M& message) {
         if (!isLog) return;
-        platform::Debug::Log("_Log: " + ::ObjectText(message));
+        platform::Debug::Log("_Log: " + framework::ObjectText(message));
     }
     template <class Tile, class M>
     static void Log(const Tile& tile, const M& message) {
         if (!isLog) return;
-        platform::Debug::Log("_Log_" + ::ObjectText(tile) + ": " + ::ObjectText(message));
+        platform::Debug::Log("_Log_" + framework::ObjectText(tile) + ": " +
+                             framework::ObjectText(message));
     }
     template <class M>
     static void LogWarring(const M& message) {
         if (!isLog) return;
-        platform::Debug::LogWarning("_LogWarring: " + ::ObjectText(message));
+        platform::Debug::LogWarning("_LogWarring: " + framework::ObjectText(message));
     }
     template <class M>
     static void LogError(const M& message) {
         if (!isLog) return;
-        platform::Debug::LogError("_LogError: " + ::ObjectText(message));
+        platform::Debug::LogError("_LogError: " + framework::ObjectText(message));
     }
     // The JSON text of a saved record (see platform/storage/Json.h), indented.
     template <class M>

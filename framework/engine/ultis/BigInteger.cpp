@@ -8,8 +8,8 @@ namespace WispEngine::Ultis {
 
 BigInteger BigInteger::Parse(std::string_view text) {
     std::string_view s = text;
-    while (!s.empty() && NumberParse::IsWhite(s.front())) s.remove_prefix(1);
-    while (!s.empty() && NumberParse::IsWhite(s.back())) s.remove_suffix(1);
+    while (!s.empty() && framework::NumberParse::IsWhite(s.front())) s.remove_prefix(1);
+    while (!s.empty() && framework::NumberParse::IsWhite(s.back())) s.remove_suffix(1);
     BigInteger out;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         out.negative_ = s.front() == '-';

@@ -10,9 +10,11 @@ namespace WispEngine::Ultis {
 
 namespace {
 
-template <class T>
-T Checked(NumberParse::Result r, std::string_view text, T value) {
-    NumberParse::Check(r, text);
+// Runs the parse, then throws for its failure.
+template <class T, class Parse>
+T Checked(std::string_view text, Parse parse) {
+    T value{};
+    framework::NumberParse::Check(parse(value), text);
     return value;
 }
 
@@ -33,32 +35,30 @@ std::string ReplaceAll(std::string_view input, std::string_view from, std::strin
 }  // namespace
 
 double StringUtils::toDouble(std::string_view v) {
-    double out = 0;
-    return Checked(NumberParse::Double(v, out), v, out);
+    return Checked<double>(v, [&](double& out) { return framework::NumberParse::Double(v, out); });
 }
 float StringUtils::toFloat(std::string_view v) {
-    float out = 0;
-    return Checked(NumberParse::Float(v, out), v, out);
+    return Checked<float>(v, [&](float& out) { return framework::NumberParse::Float(v, out); });
 }
 std::int64_t StringUtils::toLong(std::string_view v) {
-    std::int64_t out = 0;
-    auto r = NumberParse::Int64(v, INT64_MIN, INT64_MAX, out);
-    return Checked(r, v, out);
+    return Checked<std::int64_t>(v, [&](std::int64_t& out) {
+        return framework::NumberParse::Int64(v, INT64_MIN, INT64_MAX, out);
+    });
 }
 std::uint64_t StringUtils::toULong(std::string_view v) {
-    std::uint64_t out = 0;
-    return Checked(NumberParse::UInt64(v, out), v, out);
+    return Checked<std::uint64_t>(
+        v, [&](std::uint64_t& out) { return framework::NumberParse::UInt64(v, out); });
 }
 int StringUtils::convertToInt(std::string_view v) {
-    std::int32_t out = 0;
-    return Checked(NumberParse::Int32(v, out), v, out);
+    return Checked<std::int32_t>(
+        v, [&](std::int32_t& out) { return framework::NumberParse::Int32(v, out); });
 }
 std::int64_t StringUtils::convertToLong(std::string_view v) {
     return toLong(v);
 }
 int StringUtils::toInt(std::string_view v) {
     std::int32_t out = 0;
-    return NumberParse::Int32(v, out) == NumberParse::Result::Ok ? out : 0;
+    return framework::NumberParse::Int32(v, out) == framework::NumberParse::Result::Ok ? out : 0;
 }
 BigInteger StringUtils::toBigInt(std::string_view v) {
     return BigInteger::Parse(objExtend::clearDot(v));
@@ -110,7 +110,7 @@ std::string StringUtils::clearWhiteSpace(std::string_view s) {
 
 std::string StringUtils::insertWhiteSpaceEvery(std::string_view s, int pCount) {
     if (pCount < 1) return std::string(s);
-    std::vector<std::string_view> chars = Utf8::Chars(s);
+    std::vector<std::string_view> chars = framework::Utf8::Chars(s);
     std::string out;
     for (std::size_t i = 0; i < chars.size(); ++i) {
         if (i > 0 && i % static_cast<std::size_t>(pCount) == 0) out += ' ';
@@ -126,8 +126,8 @@ bool StringUtils::isHaveWhiteSpace(std::string_view s) {
 bool StringUtils::startWithNumberic(std::string_view s) {
     if (s.empty()) throw std::out_of_range("startWithNumberic: empty text");
     std::int32_t ignored = 0;
-    return NumberParse::Int32(s.substr(0, Utf8::CharSize(s, 0)), ignored) ==
-           NumberParse::Result::Ok;
+    return framework::NumberParse::Int32(s.substr(0, framework::Utf8::CharSize(s, 0)), ignored) ==
+           framework::NumberParse::Result::Ok;
 }
 
 std::string StringUtils::FormartString(std::string_view format,
@@ -160,7 +160,8 @@ std::string StringUtils::FormartString(std::string_view format,
         std::string_view item = format.substr(i + 1, close - i - 1);
         std::string_view indexText = item.substr(0, item.find_first_of(",:"));
         std::int32_t index = 0;
-        if (indexText.empty() || NumberParse::Int32(indexText, index) != NumberParse::Result::Ok ||
+        if (indexText.empty() ||
+            framework::NumberParse::Int32(indexText, index) != framework::NumberParse::Result::Ok ||
             index < 0)
             throw bad();
         if (static_cast<std::size_t>(index) >= objects.size())
@@ -171,8 +172,10 @@ std::string StringUtils::FormartString(std::string_view format,
         if (comma != std::string_view::npos) {
             std::string_view widthText = item.substr(comma + 1, item.find(':') - comma - 1);
             std::int32_t width = 0;
-            if (NumberParse::Int32(widthText, width) != NumberParse::Result::Ok) throw bad();
-            std::size_t size = Utf8::Length(value);
+            if (framework::NumberParse::Int32(widthText, width) !=
+                framework::NumberParse::Result::Ok)
+                throw bad();
+            std::size_t size = framework::Utf8::Length(value);
             std::size_t target =
                 static_cast<std::size_t>(width < 0 ? -static_cast<std::int64_t>(width) : width);
             if (size < target) {

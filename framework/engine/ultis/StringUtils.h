@@ -46,7 +46,7 @@ struct StringUtils {
                                      const std::vector<std::string>& objects);
     template <class... A>
     static std::string FormartString(std::string_view format, const A&... objects) {
-        return FormartString(format, std::vector<std::string>{::ObjectText(objects)...});
+        return FormartString(format, std::vector<std::string>{framework::ObjectText(objects)...});
     }
     static std::string FormartString1(std::string_view format, int index) {
         return FormartString(format, std::vector<std::string>{std::to_string(index)});

@@ -67,13 +67,14 @@ std::string objExtend::ToKMBTA(std::string_view numstr) {
     const Band bands[] = {{6, 1, 1, "K"}, {9, 2, 2, "M"}, {12, 3, 2, "B"}, {15, 4, 3, "T"}};
     for (const Band& b : bands)
         if (length <= b.maxLength)
-            return sign + NumberFormat::ScaledDecimal(digits, 3 * b.thousands, 0, b.decimals) +
+            return sign +
+                   framework::NumberFormat::ScaledDecimal(digits, 3 * b.thousands, 0, b.decimals) +
                    b.suffix;
     int k = length / 3 - (length % 3 == 0 ? 1 : 0);
     if (k - 5 >= static_cast<int>(suffixLetters.size()))
         throw std::out_of_range("ToKMBTA: more than 75 digits");
-    std::string whole = NumberFormat::ScaledDecimal(digits, 3 * k, 0, 0);
-    return sign + NumberFormat::Grouped(whole) + "a" +
+    std::string whole = framework::NumberFormat::ScaledDecimal(digits, 3 * k, 0, 0);
+    return sign + framework::NumberFormat::Grouped(whole) + "a" +
            suffixLetters[static_cast<std::size_t>(k - 5)];
 }
 
@@ -82,8 +83,8 @@ std::string objExtend::toTimeHour(int v) {
     double hours = t.Hours() + t.Minutes() / 60.0;
     std::string digits;
     int scale = 0;
-    NumberFormat::Digits15(std::fabs(hours), digits, scale);
-    std::string text = NumberFormat::ScaledDecimal(digits, scale, 1, 2);
+    framework::NumberFormat::Digits15(std::fabs(hours), digits, scale);
+    std::string text = framework::NumberFormat::ScaledDecimal(digits, scale, 1, 2);
     // ".0#" has no integer digit place: a zero integer part is not written.
     if (text.rfind("0.", 0) == 0) text.erase(0, 1);
     return (hours < 0 ? "-" : "") + text + "H";

@@ -115,7 +115,7 @@ public:
     static std::map<std::string, T> GetDictionary(std::string_view key) {
         std::map<std::string, T> out;
         for (T& value : GetList<T>(key)) {
-            std::string name = ::ObjectText(value);
+            std::string name = framework::ObjectText(value);
             out.emplace(std::move(name), std::move(value));
         }
         return out;

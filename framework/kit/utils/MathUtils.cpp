@@ -14,7 +14,7 @@ using platform::Vector2;
 using platform::Vector3;
 
 std::string MathUtils::FloatToString(float value, int decim) {
-    return NumberFormat::Fixed(value, decim);
+    return framework::NumberFormat::Fixed(value, decim);
 }
 
 Vector3 MathUtils::GetVectorFromAngle(float angle) {
@@ -42,7 +42,7 @@ std::int64_t MathUtils::Lerp(double a, double b, float t) {
 }
 
 std::string MathUtils::IntToHex(std::uint32_t crc) {
-    return NumberFormat::HexUpper(crc);
+    return framework::NumberFormat::HexUpper(crc);
 }
 
 std::uint32_t MathUtils::HexToInt(std::string_view crc) {

@@ -39,7 +39,7 @@ bool ReadCell(const std::string& cell, float& value) {
             return false;
     }
     if (digits == 0 || points > 1) return false;
-    return NumberParse::Float(cell, value) == NumberParse::Result::Ok;
+    return framework::NumberParse::Float(cell, value) == framework::NumberParse::Result::Ok;
 }
 
 void WarnUnreadable(const std::string& cell) {
@@ -77,7 +77,8 @@ std::vector<std::vector<int>> StringUtils::GetNumbersFromString(std::string_view
         for (char c : piece)
             if (IsDigit(c)) digits += c;
         std::int32_t value = 0;
-        if (!digits.empty() && NumberParse::Int32(digits, value) == NumberParse::Result::Ok) {
+        if (!digits.empty() &&
+            framework::NumberParse::Int32(digits, value) == framework::NumberParse::Result::Ok) {
             out.push_back({value});
         } else {
             out.emplace_back();
@@ -88,7 +89,7 @@ std::vector<std::vector<int>> StringUtils::GetNumbersFromString(std::string_view
 }
 
 std::string StringUtils::RandomString(std::string_view characters, int length) {
-    std::vector<std::string_view> chars = Utf8::Chars(characters);
+    std::vector<std::string_view> chars = framework::Utf8::Chars(characters);
     std::string out;
     for (int i = 0; i < length; ++i)
         out += chars[static_cast<std::size_t>(
@@ -128,9 +129,9 @@ std::string StringUtils::ConvertNamesLargeNumbers(std::int64_t number) {
 }
 
 std::string StringUtils::ShortenString(std::string_view input, int length) {
-    if (length < 0 || Utf8::Length(input) <= static_cast<std::size_t>(length))
+    if (length < 0 || framework::Utf8::Length(input) <= static_cast<std::size_t>(length))
         return std::string(input);
-    return std::string(Utf8::Prefix(input, static_cast<std::size_t>(length))) + "...";
+    return std::string(framework::Utf8::Prefix(input, static_cast<std::size_t>(length))) + "...";
 }
 
 }  // namespace Brask::Utils

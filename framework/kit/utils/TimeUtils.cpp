@@ -65,10 +65,11 @@ std::string TimeUtils::SecondsToHours(float value) {
 
 std::string TimeUtils::SecondsToMinutes(float value) {
     TimeSpan t = TimeSpan::FromSeconds(value);
-    if (t.Minutes() == 0) return NumberFormat::Padded(t.Seconds(), 2);
+    if (t.Minutes() == 0) return framework::NumberFormat::Padded(t.Seconds(), 2);
     if (t.Seconds() != 0)
-        return NumberFormat::Padded(t.Minutes(), 2) + ":" + NumberFormat::Padded(t.Seconds(), 2);
-    return NumberFormat::Padded(t.Minutes(), 2) + ":";
+        return framework::NumberFormat::Padded(t.Minutes(), 2) + ":" +
+               framework::NumberFormat::Padded(t.Seconds(), 2);
+    return framework::NumberFormat::Padded(t.Minutes(), 2) + ":";
 }
 
 std::string TimeUtils::FormatSeconds(float elapsed) {
@@ -81,8 +82,9 @@ std::string TimeUtils::FormatSeconds(float elapsed) {
         c = -2147483647 - 1;
     else if (hundredths == hundredths)
         c = static_cast<int>(hundredths);
-    return NumberFormat::Padded(c / 6000, 2) + ":" + NumberFormat::Padded((c % 6000) / 100, 2) +
-           "." + NumberFormat::Padded(c % 100, 2);
+    return framework::NumberFormat::Padded(c / 6000, 2) + ":" +
+           framework::NumberFormat::Padded((c % 6000) / 100, 2) + "." +
+           framework::NumberFormat::Padded(c % 100, 2);
 }
 
 std::string TimeUtils::ConvertIntToTimeHH_MM_SS(int duration) {
