@@ -65,6 +65,9 @@ TEST_F(RandomUtilsTest, ShufflesRightAfterEachOtherAreIndependent) {
 }
 
 TEST_F(RandomUtilsTest, ShuffleIsRepeatableFromAFixedSeedSource) {
+    // The kit's own generator takes a seed at its first use; make that happen before the runs.
+    std::vector<int> warmUp{1, 2};
+    RandomUtils::Shuffle(warmUp);
     auto run = [] {
         platform::SeedSource::Reset(99);
         std::vector<int> v(8);
