@@ -46,15 +46,22 @@ void Startup(TweenCore& c) {
     Fire(c, c.onStart);
 }
 
-// Rewinds every started item to its start, last first, so the earliest writes win,
-// and arms them to play (and call back) again.
+// Arms a rewound item (and what it holds) to play and call back again.
+void Rearm(TweenCore& c) {
+    c.elapsed = -1;
+    c.cyclesDone = 0;
+    if (!c.isSequence) return;
+    c.seqTime = -1;
+    c.seqCycle = -1;
+    for (auto& item : c.items)
+        if (item.tween && item.tween->started) Rearm(*item.tween);
+}
+
+// Rewinds every started item to its start, last first, so the earliest writes win.
 void RewindSequence(TweenCore& c) {
     if (c.seqTime > 0) EvaluateSequence(c, 0.0, false);
     for (auto& item : c.items)
-        if (item.tween && item.tween->started) {
-            item.tween->elapsed = -1;
-            item.tween->cyclesDone = 0;
-        }
+        if (item.tween && item.tween->started) Rearm(*item.tween);
     c.seqTime = -1;
 }
 

@@ -97,11 +97,16 @@ int TweenRunner::ActiveCount() const {
 }
 
 void TweenRunner::ForEach(
-    const std::function<void(const std::shared_ptr<detail::TweenCore>&)>& fn) {
-    // A copy: fn may kill tweens whose callbacks create others.
-    auto snapshot = tweens_;
-    for (auto& c : snapshot)
-        if (!c->killed && !c->nested) fn(c);
+    const std::function<bool(const detail::TweenCore&)>& match,
+    const std::function<void(const std::shared_ptr<detail::TweenCore>&)>& act) {
+    // Indices stay valid: the list is only compacted at the end of an update.
+    const size_t n = tweens_.size();
+    for (size_t i = 0; i < n; ++i) {
+        const detail::TweenCore& c = *tweens_[i];
+        if (c.killed || c.nested || !match(c)) continue;
+        const auto keep = tweens_[i];
+        act(keep);
+    }
 }
 
 }  // namespace platform

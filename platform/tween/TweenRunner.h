@@ -38,8 +38,10 @@ public:
 
     // Top-level tweens and sequences that have not been killed (paused ones included).
     int ActiveCount() const;
-    // Runs fn on every live top-level tween, in creation order; fn may kill any tween.
-    void ForEach(const std::function<void(const std::shared_ptr<detail::TweenCore>&)>& fn);
+    // Runs act on every live top-level tween that `match` accepts, in creation order.
+    // act may kill, complete or create tweens; tweens it creates are not visited.
+    void ForEach(const std::function<bool(const detail::TweenCore&)>& match,
+                 const std::function<void(const std::shared_ptr<detail::TweenCore>&)>& act);
 
 private:
     void Init(detail::TweenCore& c) const;

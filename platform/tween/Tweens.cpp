@@ -61,8 +61,7 @@ Tween PunchTween(Transform& t, TransformOffset what, Vector3 punch, float durati
 template <class Match>
 int ForMatching(Match match, const std::function<void(Tween&)>& act) {
     int count = 0;
-    TweenRunner::Current().ForEach([&](const std::shared_ptr<detail::TweenCore>& c) {
-        if (!match(*c)) return;
+    TweenRunner::Current().ForEach(match, [&](const std::shared_ptr<detail::TweenCore>& c) {
         ++count;
         Tween handle(c);
         act(handle);
@@ -261,9 +260,11 @@ int Play(const Object* targetOrId) {
 bool IsTweening(const Object* targetOrId, bool alsoPaused) {
     if (!targetOrId) return false;
     bool found = false;
-    TweenRunner::Current().ForEach([&](const std::shared_ptr<detail::TweenCore>& c) {
-        if (Involves(*c, *targetOrId) && (alsoPaused || (c->playing && !c->complete))) found = true;
-    });
+    TweenRunner::Current().ForEach(
+        [&](const detail::TweenCore& c) {
+            return !found && Involves(c, *targetOrId) && (alsoPaused || (c.playing && !c.complete));
+        },
+        [&](const std::shared_ptr<detail::TweenCore>&) { found = true; });
     return found;
 }
 

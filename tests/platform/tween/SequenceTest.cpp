@@ -223,3 +223,15 @@ TEST_F(SequenceTest, BuildingRules) {
     EXPECT_EQ(logs.Count("before it starts"), 1);
     EXPECT_FLOAT_EQ(s.Duration(), 0.5f);
 }
+
+TEST_F(SequenceTest, NestedCallbacksReplayOnEveryCycle) {
+    int first = 0, last = 0;
+    Sequence inner = tweens::NewSequence();
+    inner.AppendCallback([&] { ++first; }).AppendInterval(0.2f).AppendCallback([&] { ++last; });
+    Sequence outer = tweens::NewSequence();
+    outer.AppendInterval(0.1f).Append(inner).SetLoops(3);
+    RunTo(1.0);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(last, 3);
+    EXPECT_FALSE(outer.IsActive());
+}
