@@ -118,6 +118,13 @@ void ParticleSystem::RemoveStoppedListener(int id) {
 }
 
 void ParticleSystem::Advance(float dt) {
+    if (autoPlay_) {
+        autoPlay_ = false;
+        if (playOnAwake && !playing_) {
+            PlaySelf();
+            return;
+        }
+    }
     if (paused_) return;
     dt *= simulationSpeed;
     if (dt > 0) {
@@ -178,10 +185,11 @@ void ParticleSystem::Finish() {
 }
 
 void ParticleSystem::OnEnable() {
-    if (playOnAwake && !playing_) PlaySelf();
+    autoPlay_ = true;
 }
 
 void ParticleSystem::OnDisable() {
+    autoPlay_ = false;
     playing_ = emitting_ = paused_ = false;
     particles_.clear();
 }

@@ -12,6 +12,9 @@ enum class ParticleSystemStopAction { None, Disable, Destroy, Callback };
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 
 struct ParticleBurst {
+    ParticleBurst() = default;
+    ParticleBurst(float time_, int count_) : time(time_), count(count_) {}
+
     float time = 0;
     int count = 1;
 };
@@ -27,8 +30,9 @@ public:
 // each living `startLifetime` seconds) without positions. A system that is not looping
 // stops emitting after `duration`; when its last particle is gone it stops: the stopped
 // listeners and receivers run, then the stop action (disable or destroy the object).
-// With playOnAwake it plays each time its object becomes active; deactivation stops and
-// clears it without stop events.
+// With playOnAwake it starts playing in the first frame after its object becomes active
+// (so a system made in code can be set up first); deactivation stops and clears it without
+// stop events.
 class ParticleSystem : public Behaviour {
 public:
     ParticleSystem();
@@ -86,6 +90,7 @@ private:
     bool playing_ = false;
     bool emitting_ = false;
     bool paused_ = false;
+    bool autoPlay_ = false;
     float time_ = 0;
     float rateCarry_ = 0;
     size_t nextBurst_ = 0;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -13,6 +14,10 @@ namespace platform {
 // The authored content of a 2D skeleton as data: its animations (name, seconds) and skins.
 struct SkeletonData {
     struct Animation {
+        Animation() = default;
+        Animation(std::string name_, float duration_)
+            : name(std::move(name_)), duration(duration_) {}
+
         std::string name;
         float duration = 1;
     };
