@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
 #include "platform/world/Shape.h"
@@ -58,9 +59,8 @@ void Camera::SetFieldOfView(float degrees) {
 }
 
 Rect Camera::pixelRect() const {
-    Engine& e = Engine::Current();
-    auto w = static_cast<float>(e.screenWidth());
-    auto h = static_cast<float>(e.screenHeight());
+    auto w = static_cast<float>(Screen::width());
+    auto h = static_cast<float>(Screen::height());
     return {rect_.x * w, rect_.y * h, rect_.width * w, rect_.height * h};
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WorldTestUtil.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
 #include "platform/world/Physics.h"
@@ -219,4 +220,22 @@ TEST(PhysicsTest, DisablingTheOtherColliderOnEnterEndsTheContact) {
     MakeBox("star", {0, 0, 0.5f});
     engine.Advance(0.5);
     EXPECT_EQ(log, (std::vector<std::string>{"took star"}));
+}
+
+TEST(PhysicsTest, IgnoredLayerPairsPassThroughEachOther) {
+    Engine engine;
+    int card = LayerMask::NameToLayer("Card");
+    int holder = LayerMask::NameToLayer("CardHolder");
+    MakeBox("board", {0, 0, 0}, {4, 0.2f, 4}, holder);
+    MakeBox("table", {0, -2, 0}, {4, 0.2f, 4});
+    Rigidbody* rb = MakePiece("piece", {0, 1, 0});
+    rb->gameObject().SetLayer(card);
+    Physics::IgnoreLayerCollision(card, holder);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(holder, card));
+    engine.Advance(1.5);
+    EXPECT_NEAR(rb->position().y, -1.9f + kThickness / 2, 2e-3f);
+    RaycastHit hit;
+    ASSERT_TRUE(
+        Physics::Raycast(Ray({0, 5, 0}, {0, -1, 0}), hit, 10, LayerMask::GetMask({"Card"})));
+    EXPECT_EQ(hit.rigidbody(), rb);
 }
