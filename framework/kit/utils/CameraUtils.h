@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/math/Bounds.h"
+#include "platform/math/Vector2.h"
+#include "platform/math/Vector3.h"
+
+namespace Brask::Utils {
+
+// Screen geometry against the 1080 x 1920 reference screen and a 2D camera box. Declared as a
+// component but used through its static members.
+class CameraUtils : public platform::Behaviour {
+public:
+    enum class LimitType { MaxLimitX = 0, MinLimitX = 1, MaxLimitY = 2, MinLimitY = 3 };
+
+    // The camera box's width and height in world units; (0, 0) until SetSize.
+    inline static platform::Vector2 sizeCamera;
+
+    static float XScale();  // screen width / 1080
+    static float YScale();  // screen height / 1920
+
+    static void SetSize(platform::Vector2 size) { sizeCamera = size; }
+    static platform::Vector2 GetSize() { return sizeCamera; }
+    // The box's edge on that side around posCamera; 0 for a value outside the enumeration.
+    static float GetLimitCamera(platform::Vector2 posCamera, LimitType limitType);
+    // Centre (posCamera, 0), size (sizeCamera, 0).
+    static platform::Bounds GetBounds(platform::Vector2 posCamera);
+    // Inside the box, edges included; the box has no depth, so only z = 0 can be inside.
+    static bool IsObjectVisibleOnCamera(platform::Vector2 posCamera, platform::Vector3 pos);
+    // Overlap in x and y (touching counts); other's z is ignored.
+    static bool IsObjectVisibleOnCamera(platform::Vector2 posCamera, platform::Bounds other);
+};
+
+}  // namespace Brask::Utils

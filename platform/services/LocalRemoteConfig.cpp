@@ -1,0 +1,261 @@
+#include "platform/services/LocalRemoteConfig.h"
+
+#include <fstream>
+#include <iterator>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/services/JsonLinesFile.h"
+
+namespace platform {
+
+namespace {
+
+std::optional<std::string> ReadText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+LocalRemoteConfig::LocalRemoteConfig(std::shared_ptr<ServiceRuntime> runtime,
+                                     const DeviceStatus& device,
+                                     const std::filesystem::path& dataDir)
+    : runtime_(std::move(runtime)), device_(device) {
+    if (dataDir.empty()) return;
+    serverFile_ = dataDir / kFileName;
+    activeFile_ = dataDir / kActiveFileName;
+    if (auto text = ReadText(activeFile_)) {
+        if (auto values = ParseValues(*text)) {
+            active_ = std::move(*values);
+        } else {
+            Debug::LogWarning(activeFile_.string() +
+                              " is not a JSON object; the active remote values start empty");
+        }
+    }
+}
+
+std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ParseValues(
+    std::string_view text) {
+    auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    std::map<std::string, std::string> values;
+    for (auto it = json.begin(); it != json.end(); ++it)
+        values[it.key()] = it->is_string() ? it->get<std::string>() : JsonLinesFile::Dump(*it);
+    return values;
+}
+
+ServiceTask LocalRemoteConfig::FetchAsync(TimeSpan cacheExpiration) {
+    auto task = ServiceTask::Make(runtime_);
+    {
+        std::lock_guard lock(mutex_);
+        ++inFlight_;
+    }
+    runtime_->OnMain([this, task, cacheExpiration] { StartFetch(task, cacheExpiration); });
+    return task;
+}
+
+void LocalRemoteConfig::StartFetch(ServiceTask task, TimeSpan cacheExpiration) {
+    const double now = runtime_->Now();
+    bool cached;
+    double delay;
+    FetchOutcome outcome;
+    {
+        std::lock_guard lock(mutex_);
+        cached = lastServerFetch_ && now - *lastServerFetch_ < cacheExpiration.TotalSeconds();
+        delay = fetchDelay_;
+        outcome = outcome_;
+    }
+    if (cached) return runtime_->After(0, [this, task] { Answer(task, false); });
+    if (outcome == FetchOutcome::NoAnswer) return;  // stays pending
+    runtime_->After(delay, [this, task] { Answer(task, true); });
+}
+
+void LocalRemoteConfig::Answer(ServiceTask task, bool fromServer) {
+    if (!fromServer) return Finish(task, FetchFailureReason::Invalid, {}, false);
+    if (!device_.hasNetwork())
+        return Finish(task, FetchFailureReason::Error, "The network is not reachable");
+    std::optional<std::map<std::string, std::string>> values;
+    {
+        std::lock_guard lock(mutex_);
+        if (runtime_->engine().UtcNow() < throttleEnd_)
+            return Finish(task, FetchFailureReason::Throttled, "Fetches are throttled");
+        ++serverFetches_;
+        if (outcome_ == FetchOutcome::Fail)
+            return Finish(task, FetchFailureReason::Error, "The server answered with an error");
+        values = serverOverride_;
+    }
+    if (!values) {
+        values.emplace();
+        if (!serverFile_.empty()) {
+            if (auto text = ReadText(serverFile_)) {
+                values = ParseValues(*text);
+                if (!values) {
+                    Debug::LogError(serverFile_.string() +
+                                    " is not a JSON object; the fetch fails");
+                    return Finish(task, FetchFailureReason::Error,
+                                  "The server's values are invalid");
+                }
+            }
+        }
+    }
+    {
+        std::lock_guard lock(mutex_);
+        fetched_ = std::move(*values);
+        ++fetchedGeneration_;
+        lastServerFetch_ = runtime_->Now();
+    }
+    Finish(task, FetchFailureReason::Invalid, {});
+}
+
+void LocalRemoteConfig::Finish(const ServiceTask& task, FetchFailureReason failure,
+                               std::string error, bool fromServer) {
+    {
+        std::lock_guard lock(mutex_);
+        --inFlight_;
+        info_.lastFetchFailureReason = failure;
+        if (failure == FetchFailureReason::Invalid) {
+            info_.lastFetchStatus = LastFetchStatus::Success;
+            if (fromServer) info_.fetchTime = runtime_->engine().UtcNow();
+        } else {
+            info_.lastFetchStatus = LastFetchStatus::Failure;
+        }
+        if (failure == FetchFailureReason::Throttled) info_.throttledEndTime = throttleEnd_;
+    }
+    if (failure == FetchFailureReason::Invalid)
+        task.Complete();
+    else
+        task.Fail(std::move(error));
+}
+
+ServiceTask LocalRemoteConfig::ActivateAsync() {
+    auto task = ServiceTask::Make(runtime_);
+    runtime_->OnMain([this, task] { runtime_->After(0, [this, task] { Activate(task); }); });
+    return task;
+}
+
+void LocalRemoteConfig::Activate(ServiceTask task) {
+    std::optional<std::map<std::string, std::string>> changed;
+    {
+        std::lock_guard lock(mutex_);
+        if (fetchedGeneration_ > activeGeneration_) {
+            active_ = fetched_;
+            activeGeneration_ = fetchedGeneration_;
+            changed = active_;
+        }
+    }
+    if (changed) SaveActive(*changed);
+    task.Complete(changed.has_value());
+}
+
+ServiceTask LocalRemoteConfig::FetchAndActivateAsync() {
+    auto outer = ServiceTask::Make(runtime_);
+    TimeSpan expiration;
+    {
+        std::lock_guard lock(mutex_);
+        expiration = defaultExpiration_;
+    }
+    FetchAsync(expiration).ContinueWith([this, outer](const ServiceTask& fetch) {
+        if (fetch.IsFaulted()) return outer.Fail(fetch.error());
+        runtime_->After(0, [this, outer] { Activate(outer); });
+    });
+    return outer;
+}
+
+void LocalRemoteConfig::SaveActive(const std::map<std::string, std::string>& values) const {
+    if (activeFile_.empty()) return;
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : values) json[key] = value;
+    std::error_code ec;
+    std::filesystem::create_directories(activeFile_.parent_path(), ec);
+    auto temp = activeFile_;
+    temp += ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << JsonLinesFile::Dump(json);
+        if (!out) {
+            Debug::LogError("Cannot write " + temp.string());
+            return;
+        }
+    }
+    std::filesystem::rename(temp, activeFile_, ec);
+    if (ec) Debug::LogError("Cannot write " + activeFile_.string() + ": " + ec.message());
+}
+
+ConfigValue LocalRemoteConfig::GetValue(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    auto it = active_.find(std::string(key));
+    if (it == active_.end()) return {};
+    return {it->second, ValueSource::RemoteValue};
+}
+
+std::vector<std::string> LocalRemoteConfig::Keys() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> keys;
+    for (const auto& entry : active_) keys.push_back(entry.first);
+    return keys;
+}
+
+ConfigInfo LocalRemoteConfig::Info() const {
+    std::lock_guard lock(mutex_);
+    ConfigInfo info = info_;
+    if (inFlight_ > 0) info.lastFetchStatus = LastFetchStatus::Pending;
+    return info;
+}
+
+void LocalRemoteConfig::SetServerValues(std::map<std::string, std::string> values) {
+    std::lock_guard lock(mutex_);
+    serverOverride_ = std::move(values);
+}
+
+void LocalRemoteConfig::UseServerFile() {
+    std::lock_guard lock(mutex_);
+    serverOverride_.reset();
+}
+
+void LocalRemoteConfig::SetFetchOutcome(FetchOutcome outcome) {
+    std::lock_guard lock(mutex_);
+    outcome_ = outcome;
+}
+
+void LocalRemoteConfig::ThrottleFor(TimeSpan duration) {
+    DateTime end = runtime_->engine().UtcNow() + duration;
+    std::lock_guard lock(mutex_);
+    throttleEnd_ = end;
+}
+
+void LocalRemoteConfig::SetFetchDelay(double seconds) {
+    std::lock_guard lock(mutex_);
+    fetchDelay_ = seconds;
+}
+
+void LocalRemoteConfig::SetDefaultCacheExpiration(TimeSpan expiration) {
+    std::lock_guard lock(mutex_);
+    defaultExpiration_ = expiration;
+}
+
+int LocalRemoteConfig::serverFetchCount() const {
+    std::lock_guard lock(mutex_);
+    return serverFetches_;
+}
+
+int LocalRemoteConfig::pendingFetches() const {
+    std::lock_guard lock(mutex_);
+    return inFlight_;
+}
+
+std::map<std::string, std::string> LocalRemoteConfig::FetchedValues() const {
+    std::lock_guard lock(mutex_);
+    return fetched_;
+}
+
+std::map<std::string, std::string> LocalRemoteConfig::ActiveValues() const {
+    std::lock_guard lock(mutex_);
+    return active_;
+}
+
+}  // namespace platform
