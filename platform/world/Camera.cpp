@@ -6,6 +6,8 @@
 #include "platform/core/Application.h"
 #include "platform/core/GameObject.h"
 #include "platform/math/Mathf.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/world/Shape.h"
 
 namespace platform {
@@ -33,6 +35,18 @@ Camera::Camera(const Camera& other)
 
 Camera::~Camera() {
     if (registry_) registry_->Remove(this);
+}
+
+void Camera::StartSystem(Registry<Camera>& /*registry*/) {
+    EventSystem& events = EventSystem::current();
+    if (events.screenRay) return;
+    events.screenRay = [](const Canvas& canvas, Vector2 screen, Ray& ray) {
+        Camera* cam = dynamic_cast<Camera*>(canvas.worldCamera.get());
+        if (!cam) cam = Camera::main();
+        if (!cam) return false;
+        ray = cam->ScreenPointToRay(screen);
+        return true;
+    };
 }
 
 Camera* Camera::main() {

@@ -85,6 +85,11 @@ public:
     // True when the box is inside or crosses every plane.
     static bool TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& bounds);
 
+    // With the first camera of an engine, the UI event system learns to cast screen rays
+    // for world-space canvases: through the canvas's camera, or the main camera when the
+    // canvas names none (unless something else set that up before).
+    static void StartSystem(Registry<Camera>& registry);
+
 private:
     Registry<Camera>* registry_ = nullptr;
     bool orthographic_ = false;

@@ -1,5 +1,9 @@
 #include "platform/world/Material.h"
 
+#include <memory>
+
+#include "platform/world/WorldAssets.h"
+
 namespace platform {
 
 namespace {
@@ -15,8 +19,8 @@ Material::Material(std::string name_, std::string shader_)
     colors_["_Color"] = Color::white();
 }
 
-std::shared_ptr<Material> Material::Create(std::string name) {
-    return std::make_shared<Material>(std::move(name));
+Material* Material::Create(std::string name) {
+    return WorldAssets::Current().Keep(std::make_unique<Material>(std::move(name)));
 }
 
 bool Material::HasProperty(const std::string& p) const {
@@ -28,8 +32,9 @@ Color Material::GetColor(const std::string& p) const {
     return Lookup(colors_, p, Color::clear());
 }
 
-std::shared_ptr<Texture> Material::GetTexture(const std::string& p) const {
-    return Lookup(textures_, p, std::shared_ptr<Texture>());
+Texture* Material::GetTexture(const std::string& p) const {
+    auto it = textures_.find(p);
+    return it == textures_.end() ? nullptr : it->second.get();
 }
 
 Vector2 Material::GetTextureOffset(const std::string& p) const {

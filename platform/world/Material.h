@@ -1,10 +1,10 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector4.h"
@@ -14,19 +14,22 @@ namespace platform {
 
 // Named shader properties: colours, textures with offset and scale, numbers and vectors.
 // "_Color" starts white and backs color(); "_MainTex" backs mainTexture(). Reading a
-// property never set gives clear, null, zero, offset (0, 0) and scale (1, 1).
-class Material {
+// property never set gives clear, null, zero, offset (0, 0) and scale (1, 1). Textures
+// are held by Ref: a texture that is gone reads as null.
+class Material : public Object {
 public:
     explicit Material(std::string name = "Material", std::string shader = "Standard");
-    static std::shared_ptr<Material> Create(std::string name = "Material");
+    Material(const Material& other) = default;
+    // A material kept by the engine (see WorldAssets).
+    static Material* Create(std::string name = "Material");
 
     std::string name;
     std::string shader;
 
     Color color() const { return GetColor("_Color"); }
     void SetColor(Color c) { SetColor("_Color", c); }
-    std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
-    void SetMainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
+    Texture* mainTexture() const { return GetTexture("_MainTex"); }
+    void SetMainTexture(Texture* t) { SetTexture("_MainTex", t); }
     Vector2 mainTextureOffset() const { return GetTextureOffset("_MainTex"); }
     void SetMainTextureOffset(Vector2 v) { SetTextureOffset("_MainTex", v); }
     Vector2 mainTextureScale() const { return GetTextureScale("_MainTex"); }
@@ -37,9 +40,9 @@ public:
     Color GetColor(const std::string& property) const;
     void SetColor(const std::string& property, Color c) { colors_[property] = c; }
     // Setting null clears the slot (it stays a known property).
-    std::shared_ptr<Texture> GetTexture(const std::string& property) const;
-    void SetTexture(const std::string& property, std::shared_ptr<Texture> texture) {
-        textures_[property] = std::move(texture);
+    Texture* GetTexture(const std::string& property) const;
+    void SetTexture(const std::string& property, Texture* texture) {
+        textures_[property] = texture;
     }
     Vector2 GetTextureOffset(const std::string& property) const;
     void SetTextureOffset(const std::string& property, Vector2 v) { offsets_[property] = v; }
@@ -56,7 +59,7 @@ public:
 
 private:
     std::map<std::string, Color> colors_;
-    std::map<std::string, std::shared_ptr<Texture>> textures_;
+    std::map<std::string, Ref<Texture>> textures_;
     std::map<std::string, Vector2> offsets_;
     std::map<std::string, Vector2> scales_;
     std::map<std::string, float> floats_;

@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/world/Sprite.h"
+#include "platform/ui/Sprite.h"
 #include "platform/world/Texture2D.h"
 
 namespace platform {
@@ -12,31 +12,39 @@ namespace platform {
 // Pictures by resource path ("Icons/Card_17_Rare_3"), per engine. A path with no registered
 // picture gets a placeholder: a small readable picture made only from the path, the same
 // on every run, so card icons and backgrounds exist without art. Loading the same path
-// again gives the same object.
+// again gives the same object; the library keeps what it made until the engine shuts down.
 class PictureLibrary {
 public:
     static constexpr int kPlaceholderWidth = 64;
     static constexpr int kPlaceholderHeight = 64;
 
-    static std::shared_ptr<Texture2D> LoadTexture(const std::string& path);
-    // A sprite over the whole picture at that path (or the sprite registered there).
-    static std::shared_ptr<Sprite> LoadSprite(const std::string& path);
-    static void Register(const std::string& path, std::shared_ptr<Texture2D> texture);
-    static void RegisterSprite(const std::string& path, std::shared_ptr<Sprite> sprite);
+    static Texture2D* LoadTexture(const std::string& path);
+    // A sprite over the whole picture at that path (or the sprite registered there), named
+    // after the path.
+    static Sprite* LoadSprite(const std::string& path);
+    // Registered pictures are referred to, not owned.
+    static void Register(const std::string& path, Texture2D* texture);
+    static void RegisterSprite(const std::string& path, Sprite* sprite);
     // True when nothing was registered at the path (its picture is a placeholder).
     static bool IsPlaceholder(const std::string& path);
 
-    // The placeholder picture of a path, freshly made and named after the path: a tinted
-    // 4x4 grid of light and dark cells inside a dark border, colours taken from a hash of
-    // the path.
-    static std::shared_ptr<Texture2D> MakePlaceholder(const std::string& path,
+    // The placeholder picture of a path, named after it: a tinted 4 x 4 grid of light and
+    // dark cells inside a dark border, the colours and cells taken from a hash of the path.
+    static std::unique_ptr<Texture2D> MakePlaceholder(const std::string& path,
                                                       int width = kPlaceholderWidth,
                                                       int height = kPlaceholderHeight);
 
 private:
-    std::unordered_map<std::string, std::shared_ptr<Texture2D>> textures_;
-    std::unordered_map<std::string, std::shared_ptr<Sprite>> sprites_;
-    std::unordered_map<std::string, bool> registered_;
+    struct Entry {
+        std::unique_ptr<Texture2D> ownTexture;
+        std::unique_ptr<Sprite> ownSprite;
+        Ref<Texture2D> texture;
+        Ref<Sprite> sprite;
+        bool registered = false;
+    };
+    Entry& At(const std::string& path) { return entries_[path]; }
+
+    std::unordered_map<std::string, Entry> entries_;
 };
 
 }  // namespace platform

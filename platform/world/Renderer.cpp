@@ -13,10 +13,18 @@ Renderer::Renderer(const Renderer& other)
       sortingOrder(other.sortingOrder),
       sortingLayerName(other.sortingLayerName),
       localBounds(other.localBounds),
-      enabled_(other.enabled_),
-      slots_(other.slots_) {
-    for (Slot& s : slots_)
-        if (s.own && s.material) s.material = std::make_shared<Material>(*s.material);
+      enabled_(other.enabled_) {
+    for (const Slot& s : other.slots_) {
+        Slot copy;
+        copy.instance = s.instance;
+        if (s.instance && s.material) {
+            copy.owned = std::make_unique<Material>(*s.material);
+            copy.material = copy.owned.get();
+        } else {
+            copy.material = s.material;
+        }
+        slots_.push_back(std::move(copy));
+    }
 }
 
 bool Renderer::isVisible() const {
@@ -35,63 +43,79 @@ Bounds Renderer::bounds() const {
     return box.Aabb();
 }
 
-std::vector<std::shared_ptr<Material>> Renderer::sharedMaterials() const {
-    std::vector<std::shared_ptr<Material>> out;
-    for (const Slot& s : slots_) out.push_back(s.material);
+std::vector<Material*> Renderer::sharedMaterials() const {
+    std::vector<Material*> out;
+    for (const Slot& s : slots_) out.push_back(s.material.get());
     return out;
 }
 
-void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+void Renderer::SetSharedMaterials(const std::vector<Material*>& materials) {
     slots_.clear();
-    for (auto& m : materials) slots_.push_back({std::move(m), false});
-}
-
-std::shared_ptr<Material> Renderer::sharedMaterial() const {
-    return slots_.empty() ? nullptr : slots_.front().material;
-}
-
-void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
-    if (slots_.empty()) slots_.emplace_back();
-    slots_.front() = {std::move(material), false};
-}
-
-std::shared_ptr<Material>& Renderer::OwnSlot(size_t index) {
-    Slot& s = slots_[index];
-    if (!s.own) {
-        s.material = s.material ? std::make_shared<Material>(*s.material)
-                                : std::make_shared<Material>("Default-Material");
-        s.material->name += " (Instance)";
-        s.own = true;
+    for (Material* m : materials) {
+        Slot s;
+        s.material = m;
+        slots_.push_back(std::move(s));
     }
-    return s.material;
 }
 
-std::shared_ptr<Material> Renderer::material() {
+Material* Renderer::sharedMaterial() const {
+    return slots_.empty() ? nullptr : slots_.front().material.get();
+}
+
+void Renderer::SetSharedMaterial(Material* material) {
     if (slots_.empty()) slots_.emplace_back();
-    return OwnSlot(0);
+    Slot& s = slots_.front();
+    s.owned.reset();
+    s.material = material;
+    s.instance = false;
 }
 
-std::vector<std::shared_ptr<Material>> Renderer::materials() {
-    std::vector<std::shared_ptr<Material>> out;
-    for (size_t i = 0; i < slots_.size(); ++i) out.push_back(OwnSlot(i));
+Material* Renderer::Instance(size_t index) {
+    Slot& s = slots_[index];
+    if (s.instance && s.material) return s.material.get();
+    std::unique_ptr<Material> copy = s.material ? std::make_unique<Material>(*s.material)
+                                                : std::make_unique<Material>("Default-Material");
+    copy->name += " (Instance)";
+    s.owned = std::move(copy);
+    s.material = s.owned.get();
+    s.instance = true;
+    return s.owned.get();
+}
+
+Material* Renderer::material() {
+    if (slots_.empty()) slots_.emplace_back();
+    return Instance(0);
+}
+
+std::vector<Material*> Renderer::materials() {
+    std::vector<Material*> out;
+    for (size_t i = 0; i < slots_.size(); ++i) out.push_back(Instance(i));
     return out;
 }
 
-void Renderer::SetMaterial(std::shared_ptr<Material> material) {
+void Renderer::SetMaterial(Material* material) {
     if (slots_.empty()) slots_.emplace_back();
-    slots_.front() = {std::move(material), true};
+    Slot& s = slots_.front();
+    s.owned.reset();
+    s.material = material;
+    s.instance = material != nullptr;
 }
 
-void Renderer::SetMaterials(std::vector<std::shared_ptr<Material>> materials) {
+void Renderer::SetMaterials(const std::vector<Material*>& materials) {
     slots_.clear();
-    for (auto& m : materials) slots_.push_back({std::move(m), true});
+    for (Material* m : materials) {
+        Slot s;
+        s.material = m;
+        s.instance = m != nullptr;
+        slots_.push_back(std::move(s));
+    }
 }
 
 std::string Renderer::DescribeMaterials() const {
     std::vector<std::string> names;
     for (const Slot& s : slots_) {
-        if (!s.material) continue;
-        auto tex = s.material->mainTexture();
+        Material* m = s.material.get();
+        Texture* tex = m ? m->mainTexture() : nullptr;
         if (!tex || tex->name.empty()) continue;
         if (std::find(names.begin(), names.end(), tex->name) == names.end())
             names.push_back(tex->name);

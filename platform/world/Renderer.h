@@ -13,10 +13,11 @@ namespace platform {
 // Something drawn, as data: its materials, drawing order and local box. Nothing is drawn
 // in this build; front ends ask Describe() what it shows.
 //
-// Materials: the shared ones are those assigned to the renderer (often shared with other
-// renderers). material()/materials() give the renderer's own instances, copying a shared
-// material the first time, so changes stay on this renderer. A copy of the renderer (as
-// made by Instantiate) gets its own copies of those instances.
+// Materials: the shared ones are assigned to the renderer (and may be used by others).
+// material()/materials() give the renderer's own instances, copying a shared material the
+// first time (the copy lives and dies with the renderer), so changes stay on this
+// renderer. SetMaterial uses a material as this renderer's instance without copying. A
+// copy of the renderer (as made by Instantiate) gets its own copies of the instances.
 class Renderer : public Component {
 public:
     Renderer() = default;
@@ -33,16 +34,15 @@ public:
     // World axis-aligned box around localBounds.
     Bounds bounds() const;
 
-    std::vector<std::shared_ptr<Material>> sharedMaterials() const;
-    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
-    std::shared_ptr<Material> sharedMaterial() const;
-    void SetSharedMaterial(std::shared_ptr<Material> material);
+    std::vector<Material*> sharedMaterials() const;
+    void SetSharedMaterials(const std::vector<Material*>& materials);
+    Material* sharedMaterial() const;
+    void SetSharedMaterial(Material* material);
 
-    std::shared_ptr<Material> material();
-    std::vector<std::shared_ptr<Material>> materials();
-    // Uses the given material as the renderer's own (no copy).
-    void SetMaterial(std::shared_ptr<Material> material);
-    void SetMaterials(std::vector<std::shared_ptr<Material>> materials);
+    Material* material();
+    std::vector<Material*> materials();
+    void SetMaterial(Material* material);
+    void SetMaterials(const std::vector<Material*>& materials);
 
     virtual std::string Describe() const;
 
@@ -52,10 +52,11 @@ protected:
 
 private:
     struct Slot {
-        std::shared_ptr<Material> material;
-        bool own = false;
+        Ref<Material> material;
+        std::unique_ptr<Material> owned;  // an instance made by this renderer
+        bool instance = false;
     };
-    std::shared_ptr<Material>& OwnSlot(size_t index);
+    Material* Instance(size_t index);
 
     bool enabled_ = true;
     std::vector<Slot> slots_;

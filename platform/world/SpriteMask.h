@@ -1,16 +1,14 @@
 #pragma once
 
-#include <memory>
-
+#include "platform/ui/Sprite.h"
 #include "platform/world/Renderer.h"
-#include "platform/world/Sprite.h"
 
 namespace platform {
 
 // Limits where sprites with a mask interaction show, by the shape of its sprite.
 class SpriteMask : public Renderer {
 public:
-    std::shared_ptr<Sprite> sprite;
+    Ref<Sprite> sprite;
     float alphaCutoff = 0.2f;
 
     std::string Describe() const override;

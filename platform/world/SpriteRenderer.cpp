@@ -3,8 +3,8 @@
 namespace platform {
 
 std::string SpriteRenderer::Describe() const {
-    if (!sprite || sprite->name.empty()) return {};
-    return "sprite " + sprite->name;
+    if (!sprite || sprite->name().empty()) return {};
+    return "sprite " + sprite->name();
 }
 
 }  // namespace platform

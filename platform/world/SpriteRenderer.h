@@ -1,11 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/math/Color.h"
+#include "platform/ui/Sprite.h"
 #include "platform/world/Renderer.h"
-#include "platform/world/Sprite.h"
 
 namespace platform {
 
@@ -14,7 +13,7 @@ enum class SpriteMaskInteraction { None, VisibleInsideMask, VisibleOutsideMask }
 // A sprite drawn in the world, tinted and optionally mirrored.
 class SpriteRenderer : public Renderer {
 public:
-    std::shared_ptr<Sprite> sprite;
+    Ref<Sprite> sprite;
     Color color = Color::white();
     bool flipX = false;
     bool flipY = false;

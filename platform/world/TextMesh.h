@@ -3,21 +3,10 @@
 #include <string>
 
 #include "platform/math/Color.h"
+#include "platform/ui/TextAnchor.h"
 #include "platform/world/Renderer.h"
 
 namespace platform {
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 // A text label placed in the world (rich-text tags are kept as text).
 class TextMesh : public Renderer {

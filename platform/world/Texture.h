@@ -2,16 +2,17 @@
 
 #include <string>
 
+#include "platform/core/Object.h"
+
 namespace platform {
 
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class TextureWrapMode { Repeat, Clamp, Mirror };
 
-// Base of pictures; shared by renderers, materials and sprites through shared_ptr.
-class Texture {
+// Base of pictures. Materials and sprites refer to textures by Ref, so a texture that is
+// gone reads as null.
+class Texture : public Object {
 public:
-    virtual ~Texture() = default;
-
     std::string name;
     FilterMode filterMode = FilterMode::Bilinear;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
@@ -22,7 +23,6 @@ public:
 protected:
     Texture(int width, int height) : width_(width), height_(height) {}
     Texture(const Texture&) = default;
-    Texture& operator=(const Texture&) = default;
 
     int width_;
     int height_;

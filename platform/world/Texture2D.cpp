@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/world/WorldAssets.h"
 
 namespace platform {
 
@@ -11,10 +12,10 @@ Texture2D::Texture2D(int width, int height)
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_),
               Color32(255, 255, 255, 255)) {}
 
-std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, std::string name) {
-    auto t = std::make_shared<Texture2D>(width, height);
+Texture2D* Texture2D::Create(int width, int height, std::string name) {
+    auto t = std::make_unique<Texture2D>(width, height);
     t->name = std::move(name);
-    return t;
+    return WorldAssets::Current().Keep(std::move(t));
 }
 
 bool Texture2D::Readable(const char* what) const {

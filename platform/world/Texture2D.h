@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,9 @@ namespace platform {
 class Texture2D : public Texture {
 public:
     Texture2D(int width, int height);
-    static std::shared_ptr<Texture2D> Create(int width, int height, std::string name = "");
+    Texture2D(const Texture2D&) = default;
+    // A texture kept by the engine (see WorldAssets).
+    static Texture2D* Create(int width, int height, std::string name = "");
 
     bool isReadable() const { return readable_; }
     void SetReadable(bool value) { readable_ = value; }

@@ -4,6 +4,8 @@
 
 #include "WorldTestUtil.h"
 #include "platform/core/Objects.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/world/Physics.h"
 
 using namespace platform;
@@ -125,4 +127,21 @@ TEST(CameraTest, MainIsTheFirstEnabledTaggedCameraAndCamerasAreFoundByName) {
     Destroy(&ui->gameObject());
     engine.Step();
     EXPECT_EQ(Camera::Find("UICamera"), nullptr);
+}
+
+TEST(CameraTest, WorldSpaceCanvasesGetScreenRaysFromTheirCamera) {
+    Engine engine(ScreenConfig(1080, 1920));
+    Camera* main = MakeCamera();
+    Camera* other = MakeCamera({5, 0, 0}, {0, 90, 0}, false);
+    auto& events = EventSystem::current();
+    ASSERT_TRUE(events.screenRay);
+    auto* canvas = GameObject::Create("WorldCanvas")->AddComponent<Canvas>();
+    canvas->renderMode = RenderMode::WorldSpace;
+    Ray ray;
+    ASSERT_TRUE(events.screenRay(*canvas, {540, 960}, ray));
+    ExpectNear(ray.direction, main->transform().forward());
+    canvas->worldCamera = other;
+    ASSERT_TRUE(events.screenRay(*canvas, {540, 960}, ray));
+    ExpectNear(ray.direction, Vector3::right());
+    ExpectNear(ray.origin, {5 + other->nearClipPlane(), 0, 0});
 }

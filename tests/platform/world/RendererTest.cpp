@@ -6,13 +6,14 @@
 #include "platform/world/PictureLibrary.h"
 #include "platform/world/SpriteRenderer.h"
 #include "platform/world/TextMesh.h"
+#include "platform/world/WorldAssets.h"
 
 using namespace platform;
 using namespace worldtest;
 
 TEST(RendererTest, MaterialInstancesStayOnTheirRenderer) {
     Engine engine;
-    auto shared = Material::Create("CardFace");
+    Material* shared = Material::Create("CardFace");
     auto* a = GameObject::Create("a")->AddComponent<MeshRenderer>();
     auto* b = GameObject::Create("b")->AddComponent<MeshRenderer>();
     a->SetSharedMaterial(shared);
@@ -39,11 +40,13 @@ TEST(RendererTest, MaterialInstancesStayOnTheirRenderer) {
 
 TEST(RendererTest, NamedSlotsDefaultsAndClearing) {
     Material m;
+    EXPECT_EQ(m.mainTexture(), nullptr);
     EXPECT_EQ(m.color(), Color::white());
     EXPECT_EQ(m.GetColor("_Tint"), Color::clear());
     EXPECT_EQ(m.GetTextureScale("_Fontcard"), Vector2::one());
     EXPECT_FALSE(m.HasProperty("_Fontcard"));
-    auto t = Texture2D::Create(2, 2, "frame");
+    Engine engine;
+    Texture2D* t = Texture2D::Create(2, 2, "frame");
     m.SetTexture("_Fontcard", t);
     m.SetTextureOffset("_backcard", {0.5f, 0});
     EXPECT_EQ(m.GetTexture("_Fontcard"), t);
@@ -70,4 +73,17 @@ TEST(RendererTest, DescriptionsSayWhatIsShown) {
     EXPECT_TRUE(face->isVisible());
     Bounds b = face->bounds();
     EXPECT_EQ(b.size(), Vector3::one());
+}
+
+TEST(RendererTest, InstancesLiveWithTheirRendererAndTexturesReadNullWhenGone) {
+    Engine engine;
+    auto* r = GameObject::Create("r")->AddComponent<MeshRenderer>();
+    Ref<Material> instance(r->material());
+    Texture2D* t = Texture2D::Create(4, 4, "temp");
+    instance->SetMainTexture(t);
+    WorldAssets::Release(t);
+    EXPECT_EQ(instance->mainTexture(), nullptr);
+    Destroy(&r->gameObject());
+    engine.Step();
+    EXPECT_FALSE(instance);
 }

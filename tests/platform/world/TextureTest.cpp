@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/world/PictureLibrary.h"
-#include "platform/world/Sprite.h"
+#include "platform/world/SpriteTextures.h"
 #include "platform/world/Texture2D.h"
+#include "platform/world/WorldAssets.h"
 
 using namespace platform;
 
@@ -17,8 +17,8 @@ Color32 Code(int x, int y) {
     return {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 128, 255};
 }
 
-std::shared_ptr<Texture2D> Coded(int w, int h) {
-    auto t = Texture2D::Create(w, h, "coded");
+Texture2D* Coded(int w, int h) {
+    Texture2D* t = Texture2D::Create(w, h, "coded");
     std::vector<Color> px;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) px.push_back(Code(x, y));
@@ -28,12 +28,12 @@ std::shared_ptr<Texture2D> Coded(int w, int h) {
 }
 
 // Cuts a picture into its four quarters as the picture puzzle does.
-std::vector<std::shared_ptr<Texture2D>> Quarters(const Texture2D& source) {
+std::vector<Texture2D*> Quarters(const Texture2D& source) {
     int w = source.width() / 2, h = source.height() / 2;
-    std::vector<std::shared_ptr<Texture2D>> out;
+    std::vector<Texture2D*> out;
     const int origins[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
     for (auto& o : origins) {
-        auto q = Texture2D::Create(w, h);
+        Texture2D* q = Texture2D::Create(w, h);
         q->SetPixels(source.GetPixels(o[0], o[1], w, h));
         q->Apply();
         out.push_back(q);
@@ -44,6 +44,7 @@ std::vector<std::shared_ptr<Texture2D>> Quarters(const Texture2D& source) {
 }  // namespace
 
 TEST(TextureTest, CuttingA101By75PictureGivesFour50By37QuartersWithTheRightPixels) {
+    Engine engine;
     auto source = Coded(101, 75);
     auto quarters = Quarters(*source);
     ASSERT_EQ(quarters.size(), 4u);
@@ -64,6 +65,7 @@ TEST(TextureTest, CuttingA101By75PictureGivesFour50By37QuartersWithTheRightPixel
 }
 
 TEST(TextureTest, BadReadsAndWritesAreRefusedAndLogged) {
+    Engine engine;
     LogCapture log;
     auto t = Coded(4, 4);
     EXPECT_TRUE(t->GetPixels(2, 2, 3, 3).empty());  // does not fit
@@ -85,19 +87,26 @@ TEST(TextureTest, BadReadsAndWritesAreRefusedAndLogged) {
 }
 
 TEST(TextureTest, SpritesAreRectanglesOfATexture) {
-    auto t = Coded(20, 10);
-    auto s = Sprite::Create(t, Rect(5, 2, 10, 4), {0, 0}, 10);
+    Engine engine;
+    Texture2D* t = Coded(20, 10);
+    Sprite* s = CreateSprite(t, Rect(5, 2, 10, 4), {0, 0}, 10);
     ASSERT_NE(s, nullptr);
-    auto px = s->GetPixels();
+    EXPECT_EQ(s->name(), "coded");
+    EXPECT_EQ(SpriteTexture(*s), t);
+    auto px = SpritePixels(*s);
     ASSERT_EQ(px.size(), 40u);
     EXPECT_EQ(Color32(px[0]).ToUint32(), Code(5, 2).ToUint32());
     EXPECT_EQ(Color32(px.back()).ToUint32(), Code(14, 5).ToUint32());
-    Bounds b = s->bounds();  // 1 x 0.4 units, pivot at the bottom-left corner
+    Bounds b = SpriteBounds(*s);  // 1 x 0.4 units, pivot at the bottom-left corner
     EXPECT_FLOAT_EQ(b.center.x, 0.5f);
     EXPECT_FLOAT_EQ(b.center.y, 0.2f);
     LogCapture log;
-    EXPECT_EQ(Sprite::Create(t, Rect(15, 0, 10, 4)), nullptr);
+    EXPECT_EQ(CreateSprite(t, Rect(15, 0, 10, 4)), nullptr);
     EXPECT_EQ(log.Count("outside texture"), 1);
+    // A released texture leaves its sprites without pixels, not dangling.
+    EXPECT_TRUE(WorldAssets::Release(t));
+    EXPECT_EQ(SpriteTexture(*s), nullptr);
+    EXPECT_TRUE(SpritePixels(*s).empty());
 }
 
 TEST(TextureTest, PlaceholderPicturesAreDeterministicPerPath) {
@@ -116,11 +125,11 @@ TEST(TextureTest, PlaceholderPicturesAreDeterministicPerPath) {
     EXPECT_EQ(loaded->GetPixels32(), a->GetPixels32());
     EXPECT_TRUE(PictureLibrary::IsPlaceholder("Icons/Card_1"));
     auto sprite = PictureLibrary::LoadSprite("Icons/Card_1");
-    EXPECT_EQ(sprite->texture(), loaded);
-    EXPECT_EQ(sprite->name, "Icons/Card_1");
-    auto art = Coded(8, 8);
+    EXPECT_EQ(SpriteTexture(*sprite), loaded);
+    EXPECT_EQ(sprite->name(), "Icons/Card_1");
+    Texture2D* art = Coded(8, 8);
     PictureLibrary::Register("Icons/Card_1", art);
     EXPECT_EQ(PictureLibrary::LoadTexture("Icons/Card_1"), art);
-    EXPECT_EQ(PictureLibrary::LoadSprite("Icons/Card_1")->texture(), art);
+    EXPECT_EQ(SpriteTexture(*PictureLibrary::LoadSprite("Icons/Card_1")), art);
     EXPECT_FALSE(PictureLibrary::IsPlaceholder("Icons/Card_1"));
 }
