@@ -1,15 +1,18 @@
 #pragma once
 
-#include <memory>
 #include <string>
+
+#include "platform/core/Object.h"
 
 namespace platform {
 
 // A sound as data: a name (audio lists look clips up by it) and a length in seconds.
-class AudioClip {
+// Sources refer to clips by Ref, so a clip that is gone reads as null.
+class AudioClip : public Object {
 public:
     AudioClip(std::string name, float lengthSeconds);
-    static std::shared_ptr<AudioClip> Create(std::string name, float lengthSeconds);
+    // A clip kept by the engine until it shuts down.
+    static AudioClip* Create(std::string name, float lengthSeconds);
 
     std::string name;
     int frequency = 44100;

@@ -117,7 +117,7 @@ void AudioSource::UnPause() {
     Note(AudioEventKind::Resume, clip.get(), volume_);
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
+void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     if (!oneShot) {
         Debug::LogWarning("PlayOneShot was called with a null audio clip on '" + name() + "'.");
         return;
@@ -125,10 +125,10 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     if (!CanPlay("PlayOneShot")) return;
     float rate = std::abs(pitch_);
     oneShots_.push_back(rate > 0 ? oneShot->length() / rate : oneShot->length());
-    Note(AudioEventKind::PlayOneShot, oneShot.get(), volume_ * volumeScale);
+    Note(AudioEventKind::PlayOneShot, oneShot, volume_ * volumeScale);
 }
 
-void AudioSource::PlayClipAtPoint(std::shared_ptr<AudioClip> clip, Vector3 position, float volume) {
+void AudioSource::PlayClipAtPoint(AudioClip* clip, Vector3 position, float volume) {
     if (!clip) return;
     GameObject* go = GameObject::Create("One shot audio");
     go->transform().SetPosition(position);

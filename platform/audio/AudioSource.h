@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -22,7 +21,7 @@ public:
     AudioSource(const AudioSource& other);
     ~AudioSource() override;
 
-    std::shared_ptr<AudioClip> clip;
+    Ref<AudioClip> clip;
     bool loop = false;
     bool mute = false;
     bool playOnAwake = true;
@@ -42,7 +41,7 @@ public:
     void Stop();
     void Pause();
     void UnPause();
-    void PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale = 1);
+    void PlayOneShot(AudioClip* oneShot, float volumeScale = 1);
 
     bool isPlaying() const { return playing_ && !paused_ && delay_ <= 0; }
     bool isPaused() const { return paused_; }
@@ -52,8 +51,7 @@ public:
     int oneShotsPlaying() const { return static_cast<int>(oneShots_.size()); }
 
     // A temporary object at `position` that plays the clip once and is destroyed after it.
-    static void PlayClipAtPoint(std::shared_ptr<AudioClip> clip, Vector3 position,
-                                float volume = 1);
+    static void PlayClipAtPoint(AudioClip* clip, Vector3 position, float volume = 1);
 
     void Advance(float dt);
 

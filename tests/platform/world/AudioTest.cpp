@@ -28,8 +28,8 @@ protected:
         return out;
     }
     Engine engine;
-    std::shared_ptr<AudioClip> music = AudioClip::Create("main_music", 2);
-    std::shared_ptr<AudioClip> click = AudioClip::Create("ui_click", 0.2f);
+    AudioClip* music = AudioClip::Create("main_music", 2);
+    AudioClip* click = AudioClip::Create("ui_click", 0.2f);
 };
 
 }  // namespace
