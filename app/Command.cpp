@@ -57,6 +57,9 @@ bool IsAction(CommandKind kind) {
         case CommandKind::Key:
         case CommandKind::Wait:
         case CommandKind::Pause:
+        case CommandKind::CloseAd:
+        case CommandKind::ConfirmPurchase:
+        case CommandKind::CancelPurchase:
             return true;
         default:
             return false;
@@ -137,6 +140,13 @@ ParsedLine ParseCommandLine(std::string_view line) {
         if (args.size() != 1) return fail(word + " needs SECONDS: " + word + " SECONDS");
         if (!seconds(args[0], word == "wait" ? kMaxWait : kMaxPause, c.seconds))
             return fail(r.error);
+    } else if (word == "ad") {
+        if (args.size() != 1 || args[0] != "close") return fail("ad takes one word: ad close");
+        c.kind = CommandKind::CloseAd;
+    } else if (word == "purchase") {
+        if (args.size() != 1 || (args[0] != "confirm" && args[0] != "cancel"))
+            return fail("purchase takes one word: purchase confirm|cancel");
+        c.kind = args[0] == "confirm" ? CommandKind::ConfirmPurchase : CommandKind::CancelPurchase;
     } else if (word == "screen") {
         c.kind = CommandKind::Screen;
         if (!noArgs()) return fail(r.error);
@@ -166,6 +176,8 @@ std::string CommandHelp() {
            "  key NAME                   press a key (0-9, a-z, space, return, escape, ...)\n"
            "  wait SECONDS               let time pass\n"
            "  pause SECONDS              send the app to the background for a while\n"
+           "  ad close                   close the ad on show before it ends\n"
+           "  purchase confirm|cancel    answer the store's purchase screen\n"
            "  screen                     show what is on the screen\n"
            "  state                      show the time and the player's counters\n"
            "  help                       show this text\n"

@@ -7,7 +7,22 @@
 
 namespace tallyfold {
 
-enum class CommandKind { Tap, Press, Release, Drag, Key, Wait, Pause, Screen, State, Help, Quit };
+enum class CommandKind {
+    Tap,
+    Press,
+    Release,
+    Drag,
+    Key,
+    Wait,
+    Pause,
+    CloseAd,
+    ConfirmPurchase,
+    CancelPurchase,
+    Screen,
+    State,
+    Help,
+    Quit
+};
 
 // One line of the command language. Coordinates are screen fractions 0..1 from the
 // top-left corner as a person reads the screen.

@@ -12,7 +12,9 @@
 #include "app/TapTarget.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/services/Services.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/world/WorldTaps.h"
 
 namespace tallyfold {
 
@@ -44,6 +46,19 @@ Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
     engine_ = std::make_unique<Engine>(ConfigFor(options_));
     hooks_.screens = DefaultScreens;
     hooks_.state.push_back(DefaultState);
+    ServicesConfig services;
+    services.dataDir = options_.dataDir;
+    services.adFill = options_.ads == AdsMode::Fill     ? AdFillMode::Fill
+                      : options_.ads == AdsMode::NoFill ? AdFillMode::NoFill
+                                                        : AdFillMode::None;
+    Services::Setup(services);
+    hooks_.notices.push_back([] { return Describe(Services::Screen()); });
+    hooks_.tappables.push_back([] {
+        std::vector<TappableEntry> out;
+        for (auto& t : ListTappableObjects())
+            out.push_back({t.description, AimAtWorldObject(t.name).screenPoint, t.object});
+        return out;
+    });
 }
 
 Program::~Program() {
@@ -109,6 +124,13 @@ void Program::Tap(const std::string& target) {
             return;
         }
     }
+    if (t->world) {
+        WorldTapAim aim = AimAtWorldObject(t->object->name());
+        if (aim.status != WorldTapStatus::Ready) {
+            out_ << aim.message << "\n";
+            return;
+        }
+    }
     Input::SetPointerPosition(t->point);
     Input::SetPointerDown(true);
     engine_->Step(kFrame);
@@ -169,6 +191,18 @@ bool Program::Execute(const Command& c) {
             engine_->Step(kFrame);
             Settle();
             break;
+        case CommandKind::CloseAd:
+            if (!Services::CloseAdEarly()) out_ << "no ad on show\n";
+            Settle();
+            break;
+        case CommandKind::ConfirmPurchase:
+        case CommandKind::CancelPurchase: {
+            bool done = c.kind == CommandKind::ConfirmPurchase ? Services::ConfirmPurchase()
+                                                               : Services::CancelPurchase();
+            if (!done) out_ << "no purchase waiting\n";
+            Settle();
+            break;
+        }
         case CommandKind::Screen:
             PrintScreen();
             break;

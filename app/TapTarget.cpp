@@ -71,7 +71,7 @@ std::optional<TapTarget> FindTapTarget(const FrontEndHooks& hooks, std::string_v
         return t;
     }
     for (auto& entry : AllTappables(hooks)) {
-        if (entry.name != target) continue;
+        if (entry.name != target && !(entry.object && entry.object->name() == target)) continue;
         TapTarget t;
         t.object = entry.object;
         t.point = entry.screenPoint;
