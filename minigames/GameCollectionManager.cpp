@@ -1,0 +1,35 @@
+#include "minigames/GameCollectionManager.h"
+
+#include "minigames/MiniGameHooks.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Objects.h"
+#include "platform/core/Resources.h"
+
+IGameState* GameCollectionManager::CreateMinigame(const std::string& pathLoad) {
+    platform::GameObject* prefab = platform::Resources::Load<platform::GameObject>(pathLoad);
+    if (!prefab) {
+        platform::Debug::Log("Path not found");
+        return nullptr;
+    }
+    platform::GameObject* copy = platform::Instantiate(*prefab);
+    currentGame = copy ? copy->GetComponent<IGameState>() : nullptr;
+    return currentGame.get();
+}
+
+void GameCollectionManager::StartGame() {
+    if (IGameState* game = currentGame.get()) game->StartGame(nullptr);
+}
+
+void GameCollectionManager::EndGame() {
+    if (IGameState* game = currentGame.get()) game->EndGame(nullptr);
+    MiniGameHooks::ShowRewardScreen();
+}
+
+void GameCollectionManager::Destroyed() {
+    if (IGameState* game = currentGame.get()) game->Destroyed(nullptr);
+}
+
+void GameCollectionManager::Update() {
+    if (platform::Input::GetKeyDown(platform::KeyCode::Alpha0)) EndGame();
+}

@@ -1,0 +1,5 @@
+#include "shell/AnimationEvent.h"
+
+void AnimationEvent::OnEventAnim() {
+    if (VFX) VFX->Play();
+}

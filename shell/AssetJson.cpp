@@ -1,0 +1,116 @@
+#include "shell/AssetJson.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+#include "platform/core/Engine.h"
+
+namespace {
+
+struct AssetFolder {
+    std::filesystem::path folder;
+};
+
+std::string Where(std::string_view where, std::string_view key) {
+    std::string out(where);
+    if (!out.empty()) out += '.';
+    out += key;
+    return out;
+}
+
+}  // namespace
+
+std::filesystem::path AssetJson::Folder() {
+    if (platform::Engine* engine = platform::Engine::TryCurrent()) {
+        const auto& set = engine->Extension<AssetFolder>().folder;
+        if (!set.empty()) return set;
+    }
+    if (const char* env = std::getenv(kEnvironmentVariable); env && *env) return env;
+    return "assets";
+}
+
+void AssetJson::SetFolder(std::filesystem::path folder) {
+    platform::Engine::Current().Extension<AssetFolder>().folder = std::move(folder);
+}
+
+nlohmann::json AssetJson::Read(std::string_view file) {
+    const std::filesystem::path path = Folder() / std::filesystem::path(file);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetLoadError(std::string(file) + ": cannot read " + path.string());
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) throw AssetLoadError(std::string(file) + ": not valid JSON");
+    if (!document.is_object()) throw AssetLoadError(std::string(file) + ": not a JSON object");
+    return document;
+}
+
+void AssetJson::Fail(std::string_view file, std::string_view where, std::string_view what) {
+    std::string message(file);
+    if (!where.empty()) {
+        message += ": ";
+        message += where;
+    }
+    message += ": ";
+    message += what;
+    throw AssetLoadError(message);
+}
+
+const nlohmann::json& AssetJson::Member(const nlohmann::json& node, std::string_view key,
+                                        std::string_view file, std::string_view where) {
+    if (!node.is_object()) Fail(file, where, "not an object");
+    auto it = node.find(key);
+    if (it == node.end()) Fail(file, Where(where, key), "missing");
+    return *it;
+}
+
+const nlohmann::json& AssetJson::Array(const nlohmann::json& node, std::string_view key,
+                                       std::string_view file, std::string_view where) {
+    const nlohmann::json& value = Member(node, key, file, where);
+    if (!value.is_array()) Fail(file, Where(where, key), "not an array");
+    return value;
+}
+
+int AssetJson::Int(const nlohmann::json& node, std::string_view key, std::string_view file,
+                   std::string_view where) {
+    const nlohmann::json& value = Member(node, key, file, where);
+    if (value.is_number_integer()) {
+        auto v = value.get<std::int64_t>();
+        if (std::in_range<int>(v)) return static_cast<int>(v);
+    }
+    Fail(file, Where(where, key), "not a whole number");
+}
+
+float AssetJson::Float(const nlohmann::json& node, std::string_view key, std::string_view file,
+                       std::string_view where) {
+    const nlohmann::json& value = Member(node, key, file, where);
+    if (value.is_number()) {
+        double v = value.get<double>();
+        if (std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max())
+            return static_cast<float>(v);
+    }
+    Fail(file, Where(where, key), "not a finite number");
+}
+
+std::string AssetJson::Text(const nlohmann::json& node, std::string_view key, std::string_view file,
+                            std::string_view where) {
+    const nlohmann::json& value = Member(node, key, file, where);
+    if (!value.is_string()) Fail(file, Where(where, key), "not a text");
+    return value.get<std::string>();
+}
+
+platform::Vector3 AssetJson::Vector(const nlohmann::json& node, std::string_view key,
+                                    std::string_view file, std::string_view where) {
+    const nlohmann::json& value = Member(node, key, file, where);
+    float v[3] = {0, 0, 0};
+    bool ok = value.is_array() && value.size() == 3;
+    for (size_t i = 0; ok && i < 3; ++i) {
+        ok = value[i].is_number() && std::isfinite(value[i].get<double>());
+        if (ok) v[i] = static_cast<float>(value[i].get<double>());
+    }
+    if (!ok) Fail(file, Where(where, key), "not an array of three finite numbers");
+    return {v[0], v[1], v[2]};
+}
