@@ -1,10 +1,11 @@
 #include "platform/ui/UiParticleEmitter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
-#include "platform/core/Random.h"
+#include "platform/math/Mathf.h"
 
 namespace platform {
 
@@ -74,13 +75,24 @@ void UiParticleEmitter::ParkVisual(Ref<GameObject>& visual) {
     visual = nullptr;
 }
 
+float UiParticleEmitter::NextUnit() {
+    if (!run_.random) {
+        const int64_t id = GetInstanceID();
+        run_.random.emplace(randomSeed != 0 ? randomSeed : static_cast<int32_t>(id & 0x7fffffff));
+    }
+    return static_cast<float>(run_.random->NextDouble());
+}
+
 void UiParticleEmitter::Release(Stream& s, double age) {
     Particle p;
     p.stream = s.id;
     p.age = static_cast<float>(age);
-    p.flight = flightTime + (flightTimeRandom > 0 ? Random::Range(0.0f, flightTimeRandom) : 0.0f);
+    p.flight = flightTime + (flightTimeRandom > 0 ? NextUnit() * flightTimeRandom : 0.0f);
     p.start = transform().position();
-    const Vector2 offset = Random::insideUnitCircle() * spread;
+    // Uniform over the disc of radius `spread`.
+    const float radius = spread * std::sqrt(NextUnit());
+    const float angle = NextUnit() * 2 * Mathf::PI;
+    const Vector2 offset{radius * std::cos(angle), radius * std::sin(angle)};
     p.scatter = p.start + transform().TransformVector({offset.x, offset.y, 0});
     p.position = p.start;
     if (GameObject* v = TakeVisual()) {

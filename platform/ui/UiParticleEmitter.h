@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector3.h"
 #include "platform/ui/Event.h"
@@ -25,6 +27,10 @@ namespace platform {
 // onStreamEnded once per stream after its last arrival, so a stream of N raises N
 // arrivals and then one end. Streams started while others run go on side by side.
 //
+// Scatter points and flight times come from the emitter's own generator (seeded by
+// `randomSeed`, or by the emitter's instance id when 0), so effects never disturb the
+// draws of the engine's global generator.
+//
 // A particle template, when set, is copied for each particle (copies are reused) under
 // `particleParent` (the emitter's object when null) and follows the particle; without
 // one the particles are data only. A disabled or inactive emitter holds its streams and
@@ -42,7 +48,8 @@ public:
     TweenCurve flightCurve = TweenCurve::QuadIn();
     bool ignoreTimeScale = true;
     bool playOnEnable = false;  // Play() whenever the emitter becomes enabled
-    Ref<Transform> target;      // null: particles settle where they scattered
+    int randomSeed = 0;
+    Ref<Transform> target;  // null: particles settle where they scattered
     Ref<GameObject> particleTemplate;
     Ref<Transform> particleParent;
 
@@ -87,6 +94,7 @@ private:
         std::vector<Particle> particles;
         std::vector<Ref<GameObject>> idleVisuals;
         int nextStream = 1;
+        std::optional<SystemRandom> random;
         Run() = default;
         Run(const Run&) {}
         Run& operator=(const Run&) = delete;
@@ -95,6 +103,7 @@ private:
     GameObject* TakeVisual();
     void ParkVisual(Ref<GameObject>& visual);
     Vector3 TargetPosition(const Particle& p) const;
+    float NextUnit();  // in [0, 1)
 
     Run run_;
 };

@@ -6,6 +6,7 @@
 #include "UiTestKit.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Random.h"
 #include "platform/ui/UiParticleEmitter.h"
 
 using namespace platform;
@@ -188,4 +189,15 @@ TEST_F(UiParticleEmitterTest, ListenerMayRestartTheEmitterFromTheEndEvent) {
     engine.Advance(5);
     EXPECT_EQ(ends, 3);
     EXPECT_EQ(Count("arrive"), 6);
+}
+
+TEST_F(UiParticleEmitterTest, EffectsLeaveTheGlobalGeneratorAlone) {
+    emitter->flightTimeRandom = 0.4f;
+    const Random::State before = Random::state();
+    emitter->Play();
+    engine.Advance(3);
+    EXPECT_EQ(Random::state().s, before.s);
+    EXPECT_EQ(Count("arrive"), 10);
+    EXPECT_EQ(log.back(), "end");
+    EXPECT_LE(endTimes[0], 1.15 + 0.4 + kFrame);
 }
