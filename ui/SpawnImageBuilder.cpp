@@ -3,6 +3,26 @@
 #include <string>
 
 #include "platform/core/Log.h"
+#include "platform/world/Camera.h"
+
+namespace {
+
+// The canvas point over a transform: the camera's viewport point of its world position
+// mapped so that the view centre is the canvas centre and the view edges lie half the
+// canvas size either way, expressed in the transform's parent space (its own without one).
+platform::Vector3 WorldToCanvasPosition(const platform::RectTransform& canvas,
+                                        const platform::Camera& camera,
+                                        const platform::Transform& transform) {
+    const platform::Vector3 v = camera.WorldToViewportPoint(transform.position());
+    const platform::Rect r = canvas.rect();
+    const platform::Vector3 local((v.x - 0.5f) * r.width, (v.y - 0.5f) * r.height, 0.0f);
+    const platform::Vector3 world = canvas.TransformPoint(local);
+    if (const platform::Transform* parent = transform.parent())
+        return parent->InverseTransformPoint(world);
+    return transform.InverseTransformPoint(world);
+}
+
+}  // namespace
 
 SpawnImageBuilder::SpawnImageBuilder() : _img(ImageMoveAnimationUI::Instance()) {}
 
@@ -20,6 +40,19 @@ SpawnImageBuilder& SpawnImageBuilder::SetIndexIcon(int indexIcon) {
 }
 SpawnImageBuilder& SpawnImageBuilder::SetStartTransform(platform::Transform* startPoint) {
     if (_img) _img->pointSpawn = startPoint;
+    return *this;
+}
+SpawnImageBuilder& SpawnImageBuilder::SetStartPosition(
+    platform::Transform* transform, platform::RectTransform* rectTransformCanvas) {
+    if (!_img) return *this;
+    const platform::Camera* camera = platform::Camera::main();
+    if (!transform || !rectTransformCanvas || !camera) {
+        platform::Debug::LogWarning(
+            "[SpawnImageBuilder] SetStartPosition: needs a transform, a canvas and a main "
+            "camera");
+        return *this;
+    }
+    _img->startPosition = WorldToCanvasPosition(*rectTransformCanvas, *camera, *transform);
     return *this;
 }
 SpawnImageBuilder& SpawnImageBuilder::SetEndPoint(platform::Transform* endPoint) {

@@ -6,6 +6,7 @@
 #include "platform/core/Transform.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/ImageMoveAnimationUI.h"
 
 // A throwaway front of the shared reward-icon animator: each setter writes straight into
@@ -17,6 +18,10 @@ public:
 
     SpawnImageBuilder& SetIndexIcon(int indexIcon);
     SpawnImageBuilder& SetStartTransform(platform::Transform* startPoint);
+    // startPosition = the canvas point over the transform as seen by the main camera, in the
+    // space of the transform's parent (the view centre is the canvas centre).
+    SpawnImageBuilder& SetStartPosition(platform::Transform* transform,
+                                        platform::RectTransform* rectTransformCanvas);
     SpawnImageBuilder& SetEndPoint(platform::Transform* endPoint);
     SpawnImageBuilder& SetRandomX(platform::Vector2 randomX);
     SpawnImageBuilder& SetRandomY(platform::Vector2 randomY);

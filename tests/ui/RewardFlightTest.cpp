@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/math/Mathf.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/world/Camera.h"
 #include "ui/ImageMoveAnimationUI.h"
 #include "ui/KitSounds.h"
 #include "ui/SpawnImageBuilder.h"
@@ -285,4 +289,37 @@ TEST(RewardFlightWithoutAnimatorTest, BuilderLogsAndDoesNothing) {
     b.SetNumberOfCoins(3).SetTimeDestroyed(2).BuildWithTransform();
     EXPECT_EQ(log.Count("no ImageMoveAnimationUI"), 1);
     EXPECT_EQ(GameObject::Find("iconMoveParent"), nullptr);
+}
+
+TEST_F(RewardFlightTest, StartPositionIsTheCanvasPointOverAWorldObject) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<platform::Camera>();
+    GameObject* ui = GameObject::Create("UiCanvas");
+    auto* rect = ui->AddComponent<platform::RectTransform>();
+    ui->AddComponent<platform::Canvas>();
+    engine.Step(kDt);
+    ASSERT_EQ(rect->rect().width, 1080.0f);
+
+    GameObject* holder = GameObject::Create("holder");
+    GameObject* card = GameObject::Create("card", &holder->transform());
+    const float halfWidth = 10.0f * std::tan(30.0f * platform::Mathf::Deg2Rad) * 1080.0f / 1920.0f;
+    struct Case {
+        Vector3 world;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 10}, {540, 960, 0}},
+        {{halfWidth, 0, 10}, {1080, 960, 0}},
+    };
+    for (const Case& c : cases) {
+        card->transform().SetPosition(c.world);
+        SpawnImageBuilder().SetStartPosition(&card->transform(), rect);
+        EXPECT_NEAR(anim->startPosition.x, c.expected.x, 0.05f);
+        EXPECT_NEAR(anim->startPosition.y, c.expected.y, 0.05f);
+        EXPECT_NEAR(anim->startPosition.z, c.expected.z, 0.05f);
+    }
+    // Taken as a world position by the position build.
+    SpawnImageBuilder().SetNumberOfCoins(1).BuildWithPosition();
+    EXPECT_EQ(Icons(anim->currentParent()).at(0)->transform().position(), anim->startPosition);
 }
