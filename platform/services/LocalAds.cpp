@@ -141,7 +141,9 @@ void LocalAds::ShowAd(const std::shared_ptr<LocalFullScreenAd>& ad,
     double duration = 0;
     {
         std::lock_guard lock(mutex_);
-        if (showing_) {
+        if (!ad->CanShowAd()) {
+            failure = AdError::FromCode(AdError::kAdAlreadyUsed);
+        } else if (showing_) {
             failure = AdError::FromCode(AdError::kAnotherAdShowing);
         } else if (!ad->TryUse()) {
             failure = AdError::FromCode(AdError::kAdAlreadyUsed);

@@ -72,6 +72,11 @@ public:
     void InitiatePurchase(std::string_view productId) override;
     bool IsPurchaseDeferred(const Product& product) const override;
     void ConfirmPendingPurchase(const Product& product) override;
+    // The local store offers no subscription details.
+    std::optional<SubscriptionInfo> GetSubscriptionInfo(const Product&) const override {
+        return std::nullopt;
+    }
+    // The local store stands in for the Android store module.
     AppStore appStore() const override { return AppStore::Android; }
 
     // Test controls and the front end. Main thread.

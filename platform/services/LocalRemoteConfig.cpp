@@ -80,15 +80,16 @@ void LocalRemoteConfig::Answer(ServiceTask task, bool fromServer) {
     if (!device_.hasNetwork())
         return Finish(task, FetchFailureReason::Error, "The network is not reachable");
     std::optional<std::map<std::string, std::string>> values;
+    bool throttled, failed;
     {
         std::lock_guard lock(mutex_);
-        if (runtime_->engine().UtcNow() < throttleEnd_)
-            return Finish(task, FetchFailureReason::Throttled, "Fetches are throttled");
-        ++serverFetches_;
-        if (outcome_ == FetchOutcome::Fail)
-            return Finish(task, FetchFailureReason::Error, "The server answered with an error");
+        throttled = runtime_->engine().UtcNow() < throttleEnd_;
+        if (!throttled) ++serverFetches_;
+        failed = outcome_ == FetchOutcome::Fail;
         values = serverOverride_;
     }
+    if (throttled) return Finish(task, FetchFailureReason::Throttled, "Fetches are throttled");
+    if (failed) return Finish(task, FetchFailureReason::Error, "The server answered with an error");
     if (!values) {
         values.emplace();
         if (!serverFile_.empty()) {

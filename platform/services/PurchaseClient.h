@@ -55,6 +55,14 @@ struct Product {
     std::string transactionId;
 };
 
+// What the store says about a bought subscription.
+struct SubscriptionInfo {
+    std::string productId;
+    bool isSubscribed = false;
+    bool isExpired = false;
+    bool isAutoRenewing = false;
+};
+
 struct PurchaseFailureDescription {
     std::string productId;
     PurchaseFailureReason reason = PurchaseFailureReason::Unknown;
@@ -90,6 +98,8 @@ public:
     virtual bool IsPurchaseDeferred(const Product& product) const = 0;
     // Finishes a purchase the listener answered with Pending.
     virtual void ConfirmPendingPurchase(const Product& product) = 0;
+    // Subscription details of a product with a receipt; none when the store offers none.
+    virtual std::optional<SubscriptionInfo> GetSubscriptionInfo(const Product& product) const = 0;
     virtual AppStore appStore() const = 0;
 };
 

@@ -172,6 +172,8 @@ std::shared_ptr<ServiceRuntime::Job> ServiceRuntime::StartJob(std::function<void
         raw->finished_ = true;
     });
     std::lock_guard lock(jobsMutex_);
+    // Jobs are released and joined on the main thread, so there a released job has ended.
+    if (IsMainThread()) std::erase_if(jobs_, [](const auto& j) { return j->released(); });
     jobs_.push_back(job);
     return job;
 }

@@ -90,7 +90,8 @@ std::vector<std::string> Describe(const ServicesScreen& screen) {
     if (screen.ad) {
         std::string line = std::string("ad: ") + ToString(screen.ad->format);
         if (!screen.ad->placement.empty()) line += " \"" + screen.ad->placement + "\"";
-        line += " (" + std::to_string(static_cast<long long>(std::ceil(screen.ad->secondsLeft))) +
+        line += " (" +
+                std::to_string(static_cast<long long>(std::ceil(screen.ad->secondsLeft - 1e-6))) +
                 " s left)";
         lines.push_back(std::move(line));
     }

@@ -144,7 +144,7 @@ TEST_F(AnalyticsTest, LinesCarryTypedParametersInOrder) {
     double t = LogSeconds(engine.time().realtime);
     Services::Analytics().LogEvent(
         "ad_impression",
-        {{"ad_platform", "admob"}, {"value", 1500}, {"ratio", 1.5}, {"zero", 0.0}});
+        {{"ad_platform", "localnet"}, {"value", 1500}, {"ratio", 1.5}, {"zero", 0.0}});
     Services::Analytics().SetUserProperty("gold_balance", "120");
     Services::Analytics().LogEvent("odd \"text\"", {{"name", "\xff"}});
 
@@ -153,7 +153,7 @@ TEST_F(AnalyticsTest, LinesCarryTypedParametersInOrder) {
     std::string ts = JsonLinesFile::Dump(t);
     EXPECT_EQ(lines[0], "{\"t\":" + ts +
                             ",\"kind\":\"event\",\"name\":\"ad_impression\",\"params\":[["
-                            "\"ad_platform\",\"admob\"],[\"value\",1500],[\"ratio\",1.5],["
+                            "\"ad_platform\",\"localnet\"],[\"value\",1500],[\"ratio\",1.5],["
                             "\"zero\",0.0]]}");
     EXPECT_EQ(lines[1], "{\"t\":" + ts +
                             ",\"kind\":\"user_property\",\"name\":\"gold_balance\",\"params\":[["

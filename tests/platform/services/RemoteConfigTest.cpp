@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "ServicesFixture.h"
+#include "platform/core/Log.h"
+
+using namespace platform;
+
+namespace {
+
+class RemoteConfigTest : public ServicesTest {
+protected:
+    LocalRemoteConfig& config = local->remoteConfig();
+    RemoteConfigClient& client = Services::RemoteConfig();
+
+    void WriteServer(const std::string& json) {
+        WriteText(dir / LocalRemoteConfig::kFileName, json);
+    }
+
+    // Runs frames until the task ends; false when it never does within the limit.
+    bool Await(const ServiceTask& task, double limit = 5) {
+        return RunUntil([&] { return task.IsCompleted(); }, limit);
+    }
+};
+
+}  // namespace
+
+TEST_F(RemoteConfigTest, WithoutAServerFileEveryKeyIsAbsent) {
+    auto task = client.FetchAndActivateAsync();
+    ASSERT_TRUE(Await(task));
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+    ConfigValue value = client.GetValue("enable_interstitial");
+    EXPECT_FALSE(value.HasValue());
+    EXPECT_EQ(value.StringValue(), "");
+    EXPECT_EQ(value.LongValue(), 0);
+    EXPECT_FALSE(value.BooleanValue());
+    EXPECT_TRUE(client.Keys().empty());
+    EXPECT_EQ(client.Info().lastFetchStatus, LastFetchStatus::Success);
+}
+
+TEST_F(RemoteConfigTest, FetchedValuesStayApartUntilActivated) {
+    WriteServer(R"({"enable_interstitial":1,"banner_waterfall":"a,b","ratio":1.5,"on":true})");
+    auto fetch = client.FetchAsync(TimeSpan::FromSeconds(5));
+    ASSERT_TRUE(Await(fetch));
+    EXPECT_EQ(config.FetchedValues().at("enable_interstitial"), "1");
+    EXPECT_FALSE(client.GetValue("enable_interstitial").HasValue());
+
+    auto activate = client.ActivateAsync();
+    ASSERT_TRUE(Await(activate));
+    EXPECT_TRUE(activate.result());
+    EXPECT_EQ(client.GetValue("enable_interstitial").LongValue(), 1);
+    EXPECT_EQ(client.GetValue("banner_waterfall").StringValue(), "a,b");
+    EXPECT_EQ(client.GetValue("ratio").DoubleValue(), 1.5);
+    EXPECT_EQ(client.GetValue("on").StringValue(), "true");
+    EXPECT_EQ(client.GetValue("on").source(), ValueSource::RemoteValue);
+
+    auto again = client.ActivateAsync();
+    ASSERT_TRUE(Await(again));
+    EXPECT_FALSE(again.result());  // nothing new
+}
+
+TEST_F(RemoteConfigTest, TypedReadings) {
+    struct Case {
+        const char* text;
+        std::int64_t asLong;
+        double asDouble;
+        bool asBool;
+    };
+    const Case cases[] = {
+        {"1", 1, 1, true},         {" -12 ", -12, -12, false}, {"+7", 7, 7, false},
+        {"1.0", 0, 1, false},      {"true", 0, 0, true},       {"YES", 0, 0, true},
+        {"", 0, 0, false},         {"12abc", 0, 0, false},     {"+-3", 0, 0, false},
+        {"2.5e3", 0, 2500, false}, {"on", 0, 0, true},         {"0", 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        ConfigValue value(c.text, ValueSource::RemoteValue);
+        EXPECT_EQ(value.LongValue(), c.asLong);
+        EXPECT_EQ(value.DoubleValue(), c.asDouble);
+        EXPECT_EQ(value.BooleanValue(), c.asBool);
+    }
+}
+
+TEST_F(RemoteConfigTest, AFetchWithinTheCacheExpiryDoesNotReachTheServer) {
+    WriteServer(R"({"k":"1"})");
+    ASSERT_TRUE(Await(client.FetchAsync(TimeSpan::FromSeconds(5))));
+    WriteServer(R"({"k":"2"})");
+    ASSERT_TRUE(Await(client.FetchAsync(TimeSpan::FromSeconds(5))));
+    EXPECT_EQ(config.serverFetchCount(), 1);
+    EXPECT_EQ(config.FetchedValues().at("k"), "1");
+
+    RunFor(5);
+    ASSERT_TRUE(Await(client.FetchAsync(TimeSpan::FromSeconds(5))));
+    EXPECT_EQ(config.serverFetchCount(), 2);
+    EXPECT_EQ(config.FetchedValues().at("k"), "2");
+}
+
+TEST_F(RemoteConfigTest, FailedFetchesReportTheirReasonAndKeepTheValues) {
+    config.SetServerValues({{"k", "1"}});
+    ASSERT_TRUE(Await(client.FetchAndActivateAsync()));
+
+    config.ThrottleFor(TimeSpan::FromMinutes(10));
+    DateTime end = engine.UtcNow().AddMinutes(10);
+    auto throttled = client.FetchAsync(TimeSpan{});
+    ASSERT_TRUE(Await(throttled));
+    EXPECT_TRUE(throttled.IsFaulted());
+    EXPECT_EQ(client.Info().lastFetchStatus, LastFetchStatus::Failure);
+    EXPECT_EQ(client.Info().lastFetchFailureReason, FetchFailureReason::Throttled);
+    EXPECT_EQ(client.Info().throttledEndTime, end);
+
+    config.ThrottleFor(TimeSpan{});
+    config.SetFetchOutcome(FetchOutcome::Fail);
+    ASSERT_TRUE(Await(client.FetchAsync(TimeSpan{})));
+    EXPECT_EQ(client.Info().lastFetchFailureReason, FetchFailureReason::Error);
+
+    config.SetFetchOutcome(FetchOutcome::Serve);
+    local->device().SetReachability(Reachability::None);
+    ASSERT_TRUE(Await(client.FetchAsync(TimeSpan{})));
+    EXPECT_EQ(client.Info().lastFetchFailureReason, FetchFailureReason::Error);
+    EXPECT_EQ(client.GetValue("k").StringValue(), "1");
+
+    local->device().SetReachability(Reachability::Wifi);
+    config.SetFetchOutcome(FetchOutcome::NoAnswer);
+    auto pending = client.FetchAsync(TimeSpan{});
+    EXPECT_FALSE(Await(pending, 10));
+    EXPECT_EQ(client.Info().lastFetchStatus, LastFetchStatus::Pending);
+}
+
+TEST_F(RemoteConfigTest, ABrokenServerFileFailsTheFetch) {
+    WriteServer("{not json");
+    LogCapture log;
+    auto task = client.FetchAsync(TimeSpan{});
+    ASSERT_TRUE(Await(task));
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_EQ(client.Info().lastFetchFailureReason, FetchFailureReason::Error);
+    EXPECT_EQ(log.Count("remote_config.json is not a JSON object"), 1);
+}
+
+TEST_F(RemoteConfigTest, ActiveValuesSurviveARestart) {
+    WriteServer(R"({"time_span_inter_ads":"45"})");
+    ASSERT_TRUE(Await(client.FetchAndActivateAsync()));
+    {
+        Engine next;
+        Services::Setup({.dataDir = dir.path()});
+        EXPECT_EQ(Services::RemoteConfig().GetValue("time_span_inter_ads").LongValue(), 45);
+    }
+}
+
+TEST_F(RemoteConfigTest, ContinuationsRunOnTheMainThreadOnceEach) {
+    std::thread::id ranOn;
+    int runs = 0;
+    ServiceTask task;
+    std::thread worker([&] { task = client.FetchAsync(TimeSpan{}); });
+    worker.join();
+    task.ContinueWith([&](const ServiceTask&) {
+        ranOn = std::this_thread::get_id();
+        ++runs;
+    });
+    ASSERT_TRUE(Await(task));
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    // Added after the end, from the main thread: runs at once.
+    task.ContinueWith([&](const ServiceTask&) { ++runs; });
+    EXPECT_EQ(runs, 2);
+    RunFor(1);
+    EXPECT_EQ(runs, 2);
+}
