@@ -7,13 +7,13 @@
 
 namespace platform::tweens {
 
-Tween AnchorPos(RectTransform& r, Vector2 to, float duration) {
+Tween AnchoredMove(RectTransform& r, Vector2 to, float duration) {
     return ToTarget<Vector2>(
         r, [](RectTransform& t) { return t.anchoredPosition(); },
         [](RectTransform& t, Vector2 v) { t.SetAnchoredPosition(v); }, to, duration);
 }
 
-Tween AnchorPosX(RectTransform& r, float to, float duration) {
+Tween AnchoredMoveX(RectTransform& r, float to, float duration) {
     return ToTarget<float>(
         r, [](RectTransform& t) { return t.anchoredPosition().x; },
         [](RectTransform& t, float x) {
@@ -24,7 +24,7 @@ Tween AnchorPosX(RectTransform& r, float to, float duration) {
         to, duration);
 }
 
-Tween AnchorPosY(RectTransform& r, float to, float duration) {
+Tween AnchoredMoveY(RectTransform& r, float to, float duration) {
     return ToTarget<float>(
         r, [](RectTransform& t) { return t.anchoredPosition().y; },
         [](RectTransform& t, float y) {

@@ -14,10 +14,10 @@ class RectTransform;
 // colour of graphics (images, texts). Each has its UI object as its target.
 namespace platform::tweens {
 
-Tween AnchorPos(RectTransform& r, Vector2 to, float duration);
+Tween AnchoredMove(RectTransform& r, Vector2 to, float duration);
 // One axis only: the other keeps whatever it holds at each write.
-Tween AnchorPosX(RectTransform& r, float to, float duration);
-Tween AnchorPosY(RectTransform& r, float to, float duration);
+Tween AnchoredMoveX(RectTransform& r, float to, float duration);
+Tween AnchoredMoveY(RectTransform& r, float to, float duration);
 
 Tween Fade(CanvasGroup& group, float to, float duration);
 // The colour's alpha; red, green and blue stay as they are at each write.

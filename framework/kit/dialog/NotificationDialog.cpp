@@ -10,7 +10,7 @@ void NotificationDialog::Awake() {
 
 void NotificationDialog::Show(Action onShow) {
     Dialog::Show(std::move(onShow));
-    if (pivotTransform) platform::tweens::AnchorPosY(*pivotTransform, 0, 0);
+    if (pivotTransform) platform::tweens::AnchoredMoveY(*pivotTransform, 0, 0);
 }
 
 void NotificationDialog::ShowNotification(const std::string& message, float delayHide,
@@ -34,8 +34,8 @@ void NotificationDialog::ShowNotification(const std::string& message, float dela
         fadeOut();
         return;
     }
-    tw::AnchorPosY(*pivotTransform, pointYSpawn, 0);
-    tw::AnchorPosY(*pivotTransform, moveY, 0.5f)
+    tw::AnchoredMoveY(*pivotTransform, pointYSpawn, 0);
+    tw::AnchoredMoveY(*pivotTransform, moveY, 0.5f)
         .SetEase(platform::Ease::OutBack)
         .OnComplete(fadeOut);
 }

@@ -10,7 +10,7 @@ using namespace platform;
 
 namespace {
 
-class UiTweensTest : public tweentest::TweenFixture {
+class UiTargetTweensTest : public tweentest::TweenFixture {
 protected:
     RectTransform* rect = CreateUIObject("Panel");
     Image* image = rect->gameObject().AddComponent<Image>();
@@ -19,21 +19,21 @@ protected:
 
 }  // namespace
 
-TEST_F(UiTweensTest, AxisMovesLeaveTheOtherAxisToOtherTweens) {
+TEST_F(UiTargetTweensTest, AxisMovesLeaveTheOtherAxisToOtherTweens) {
     rect->SetAnchoredPosition({10, 20});
-    tweens::AnchorPosX(*rect, 110, 1).SetEase(Ease::Linear);
-    tweens::AnchorPosY(*rect, -80, 0.5f).SetEase(Ease::Linear);
+    tweens::AnchoredMoveX(*rect, 110, 1).SetEase(Ease::Linear);
+    tweens::AnchoredMoveY(*rect, -80, 0.5f).SetEase(Ease::Linear);
     RunTo(0.25);
     EXPECT_NEAR(rect->anchoredPosition().x, 35, 1e-3);
     EXPECT_NEAR(rect->anchoredPosition().y, -30, 1e-3);
     RunTo(1);
     EXPECT_EQ(rect->anchoredPosition(), (Vector2{110, -80}));
-    tweens::AnchorPos(*rect, {0, 0}, 0);
+    tweens::AnchoredMove(*rect, {0, 0}, 0);
     engine.Step();
     EXPECT_EQ(rect->anchoredPosition(), (Vector2{0, 0})) << "zero length applies at once";
 }
 
-TEST_F(UiTweensTest, FadesChangeOnlyTheAlpha) {
+TEST_F(UiTargetTweensTest, FadesChangeOnlyTheAlpha) {
     image->SetColor({0.2f, 0.4f, 0.6f, 1});
     group->alpha = 0;
     tweens::Fade(*image, 0, 0.5f).SetEase(Ease::Linear);
@@ -48,10 +48,10 @@ TEST_F(UiTweensTest, FadesChangeOnlyTheAlpha) {
     EXPECT_EQ(group->alpha, 1.0f);
 }
 
-TEST_F(UiTweensTest, StopWithTheirObject) {
+TEST_F(UiTargetTweensTest, StopWithTheirObject) {
     tweens::Fade(*group, 0, 1);
     EXPECT_EQ(tweens::Kill(group), 1);
-    tweens::AnchorPosY(*rect, 5, 1);
+    tweens::AnchoredMoveY(*rect, 5, 1);
     DestroyImmediate(go);
     DestroyImmediate(&rect->gameObject());
     engine.Step();
