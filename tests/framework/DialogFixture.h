@@ -52,12 +52,12 @@ public:
 // A canvas with the dialog root and the registry on it.
 class DialogFixture : public ::testing::Test {
 protected:
+    std::vector<std::string> journal;  // outlives the engine
     platform::Engine engine;
     platform::Canvas* canvas = platform::CreateUIObject<platform::Canvas>("Canvas", nullptr);
     platform::RectTransform* root = platform::CreateUIObject("Dialogs", &canvas->transform());
     Brask::DialogManager* manager = MakeManager();
     FrameCall* caller = platform::GameObject::Create("Caller")->AddComponent<FrameCall>();
-    std::vector<std::string> journal;
 
     template <class T>
     T* AddDialog(const std::string& label, bool active, bool registered = true) {
