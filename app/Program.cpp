@@ -124,7 +124,7 @@ void Program::Tap(const std::string& target) {
             return;
         }
     }
-    if (t->world) {
+    if (t->world && t->object) {
         WorldTapAim aim = AimAtWorldObject(t->object->name());
         if (aim.status != WorldTapStatus::Ready) {
             out_ << aim.message << "\n";

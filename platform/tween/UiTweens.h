@@ -2,26 +2,47 @@
 
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
+#include "platform/tween/Ease.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/TweenOptions.h"
+#include "platform/ui/TweenCurve.h"
 
 namespace platform {
 class CanvasGroup;
 class Graphic;
+class Image;
 class RectTransform;
+class ScrollRect;
 }  // namespace platform
 
-// Tweens of UI targets: anchored positions of rectangles, canvas-group opacity and the
-// colour of graphics (images, texts). Each has its UI object as its target.
+// Tweens of UI objects, made like every tween of the library (see Tweens.h): they start
+// at once, read their start value when they start running, have the object as their
+// target (so they stop silently when it is destroyed and Kill(&object) finds them).
 namespace platform::tweens {
 
+// Anchored position of a UI rectangle, both axes or one.
 Tween AnchoredMove(RectTransform& r, Vector2 to, float duration);
-// One axis only: the other keeps whatever it holds at each write.
 Tween AnchoredMoveX(RectTransform& r, float to, float duration);
 Tween AnchoredMoveY(RectTransform& r, float to, float duration);
+Tween SizeDelta(RectTransform& r, Vector2 to, float duration);
+// Shake and punch of the anchored position (z of the strength and punch unused).
+Tween ShakeAnchoredPosition(RectTransform& r, float duration, Vector3 strength,
+                            ShakeOptions options = {});
+Tween PunchAnchoredPosition(RectTransform& r, Vector3 punch, float duration,
+                            PunchOptions options = {});
 
-Tween Fade(CanvasGroup& group, float to, float duration);
-// The colour's alpha; red, green and blue stay as they are at each write.
-Tween Fade(Graphic& graphic, float to, float duration);
-Tween ColorTo(Graphic& graphic, Color to, float duration);
+// Colour alpha of an image, a text or any graphic; the colour, alpha included.
+Tween Fade(Graphic& g, float alpha, float duration);
+Tween ColorTo(Graphic& g, Color to, float duration);
+Tween Fade(CanvasGroup& group, float alpha, float duration);
+Tween FillAmount(Image& image, float to, float duration);
+
+// Normalised scroll position: 0 left or bottom, 1 right or top.
+Tween NormalizedPosition(ScrollRect& s, Vector2 to, float duration);
+Tween HorizontalNormalizedPosition(ScrollRect& s, float to, float duration);
+Tween VerticalNormalizedPosition(ScrollRect& s, float to, float duration);
+
+// An ease as the curve of an authored UI animation (tween players, particle emitters).
+TweenCurve EaseCurve(Ease ease, EaseParams params = {});
 
 }  // namespace platform::tweens
