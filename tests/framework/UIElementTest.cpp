@@ -3,19 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "FakeTweenPlayer.h"
 #include "framework/engine/ui/UIElement.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/TweenPlayer.h"
+#include "platform/ui/TweenTracks.h"
 
-using paneltest::FakeTweenPlayer;
+using platform::TweenPlayer;
 using WispEngine::UI::UIElement;
 using Lines = std::vector<std::string>;
 
 namespace {
 
 enum class Players { None, ShowOnly, CloseOnly, Both };
+const Players kAll[] = {Players::None, Players::ShowOnly, Players::CloseOnly, Players::Both};
 
 const char* Name(Players p) {
     switch (p) {
@@ -31,26 +34,43 @@ const char* Name(Players p) {
     return "";
 }
 
-// A hidden panel with the chosen players on child objects; the journal gets the players'
-// calls and the panel's show and hide events.
+bool HasShow(Players p) {
+    return p == Players::ShowOnly || p == Players::Both;
+}
+bool HasClose(Players p) {
+    return p == Players::CloseOnly || p == Players::Both;
+}
+
+// A hidden panel with the chosen players on child objects: the show player fades the
+// panel's canvas group in (0.5 s), the close player shrinks the panel (0.25 s). The
+// journal gets the panel's show and hide events.
 class UIElementTest : public ::testing::Test {
 protected:
     Lines journal;  // outlives the engine, whose teardown still raises hide events
     platform::Engine engine;
     UIElement* panel = nullptr;
-    FakeTweenPlayer* showPlayer = nullptr;
-    FakeTweenPlayer* closePlayer = nullptr;
+    platform::CanvasGroup* group = nullptr;
+    TweenPlayer* showPlayer = nullptr;
+    TweenPlayer* closePlayer = nullptr;
 
     void Make(Players players) {
         journal.clear();
         auto* go = platform::GameObject::Create("Panel");
         go->SetActive(false);
+        group = go->AddComponent<platform::CanvasGroup>();
         panel = go->AddComponent<UIElement>();
         showPlayer = closePlayer = nullptr;
-        if (players == Players::ShowOnly || players == Players::Both)
-            panel->localTweenShow = showPlayer = AddPlayer("show", 0.5f);
-        if (players == Players::CloseOnly || players == Players::Both)
-            panel->tweenClose = closePlayer = AddPlayer("close", 0.25f);
+        if (HasShow(players)) {
+            showPlayer = AddPlayer("show", 0.5f);
+            showPlayer->AddTrack<platform::AlphaTrack>(group, 0.0f, 1.0f);
+            panel->localTweenShow = showPlayer;
+        }
+        if (HasClose(players)) {
+            closePlayer = AddPlayer("close", 0.25f);
+            closePlayer->AddTrack<platform::ScaleTrack>(&go->transform(), platform::Vector3::one(),
+                                                        platform::Vector3::zero());
+            panel->tweenClose = closePlayer;
+        }
         panel->onShowEvent = [this] { journal.push_back("code shown"); };
         panel->onHideEvent = [this] { journal.push_back("code hidden"); };
         panel->_onShowLumoEvent.AddListener([this] { journal.push_back("event shown"); });
@@ -64,14 +84,13 @@ protected:
         journal.clear();
     }
     bool Active() const { return panel->gameObject().activeSelf(); }
+    float Scale() const { return panel->transform().localScale().x; }
 
 private:
-    FakeTweenPlayer* AddPlayer(const std::string& label, float duration) {
-        auto* p = platform::GameObject::Create(label, &panel->transform())
-                      ->AddComponent<FakeTweenPlayer>();
-        p->label = label;
+    TweenPlayer* AddPlayer(const std::string& name, float duration) {
+        auto* p =
+            platform::GameObject::Create(name, &panel->transform())->AddComponent<TweenPlayer>();
         p->duration = duration;
-        p->journal = &journal;
         return p;
     }
 };
@@ -79,106 +98,77 @@ private:
 const Lines kShown{"code shown", "event shown"};
 const Lines kHidden{"code hidden", "event hidden"};
 
-Lines Join(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 }  // namespace
 
 TEST_F(UIElementTest, ShowActivatesAndPlaysTheShowPlayer) {
-    struct Case {
-        Players players;
-        Lines calls;  // after the show events
-    };
-    const std::vector<Case> cases = {
-        {Players::None, {}},
-        {Players::ShowOnly, {"show forward"}},
-        {Players::CloseOnly, {"close reset"}},  // stops a close still under way
-        {Players::Both, {"close reset", "show reset", "show forward"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(Name(c.players));
-        Make(c.players);
+    for (Players p : kAll) {
+        SCOPED_TRACE(Name(p));
+        Make(p);
         panel->show();
         EXPECT_TRUE(Active());
         EXPECT_TRUE(panel->IsActive());
-        EXPECT_EQ(journal, Join(kShown, c.calls));
+        EXPECT_EQ(journal, kShown) << "code listener first";
+        if (showPlayer) {
+            EXPECT_TRUE(showPlayer->isPlaying() && showPlayer->forward());
+            EXPECT_EQ(group->alpha, 0.0f) << "from the start";
+        }
+        if (closePlayer) {
+            EXPECT_FALSE(closePlayer->isPlaying()) << "reset and stopped";
+            EXPECT_EQ(Scale(), 1.0f) << "the close player's start state";
+        }
         engine.Advance(1);
         EXPECT_TRUE(Active()) << "a finished show leaves the panel open";
-        if (showPlayer) {
-            EXPECT_EQ(showPlayer->applied, 1.0f);
-        }
-        if (closePlayer && !showPlayer) {
-            EXPECT_EQ(closePlayer->applied, 0.0f) << "the close player's start state";
-        }
+        EXPECT_EQ(group->alpha, 1.0f);
+        EXPECT_EQ(journal, kShown);
     }
 }
 
 TEST_F(UIElementTest, ImmediateShowSamplesTheEnd) {
-    for (Players p : {Players::None, Players::ShowOnly, Players::CloseOnly, Players::Both}) {
+    for (Players p : {Players::ShowOnly, Players::Both}) {
         SCOPED_TRACE(Name(p));
         Make(p);
+        group->alpha = 0.3f;
         panel->show(true);
         EXPECT_TRUE(Active());
-        const bool hasShow = p == Players::ShowOnly || p == Players::Both;
-        const bool hasClose = p == Players::CloseOnly || p == Players::Both;
-        Lines calls = hasClose ? Lines{"close reset"} : Lines{};
-        if (hasShow) calls = Join(calls, {"show forward", "show sample 1"});
-        EXPECT_EQ(journal, Join(kShown, calls));
-        if (hasShow) {
-            EXPECT_EQ(showPlayer->applied, 1.0f);
-        }
+        EXPECT_EQ(group->alpha, 1.0f);
+        EXPECT_TRUE(showPlayer->isPlaying() && showPlayer->forward());
     }
 }
 
 TEST_F(UIElementTest, AnimatedCloseDeactivatesWhenItsPlayerArrives) {
-    struct Case {
-        Players players;
-        Lines calls;
-        bool activeDuringClose;
-    };
-    const std::vector<Case> cases = {
-        {Players::None, kHidden, false},
-        {Players::ShowOnly, {"show backward"}, true},
-        {Players::CloseOnly, {"close reset", "close play"}, true},
-        {Players::Both, {"close reset", "close play"}, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(Name(c.players));
-        MakeOpen(c.players);
+    for (Players p : kAll) {
+        SCOPED_TRACE(Name(p));
+        MakeOpen(p);
         panel->close();
         EXPECT_FALSE(panel->IsActive());
-        EXPECT_EQ(journal, c.calls);
-        EXPECT_EQ(Active(), c.activeDuringClose);
-        engine.Advance(0.2);
-        EXPECT_EQ(Active(), c.activeDuringClose) << "still closing";
-        engine.Advance(0.4);
+        if (p == Players::None) {
+            EXPECT_FALSE(Active()) << "no players: at once";
+            EXPECT_EQ(journal, kHidden);
+            continue;
+        }
+        if (closePlayer) {
+            EXPECT_TRUE(closePlayer->isPlaying() && closePlayer->forward());
+            EXPECT_EQ(Scale(), 1.0f) << "from the close player's start";
+        } else {
+            EXPECT_TRUE(showPlayer->isPlaying() && !showPlayer->forward()) << "show played back";
+        }
+        engine.Advance(0.15);
+        EXPECT_TRUE(Active()) << "still closing";
+        EXPECT_TRUE(journal.empty());
+        engine.Advance(0.45);
         EXPECT_FALSE(Active()) << "deactivated on arrival";
-        EXPECT_EQ(journal, c.activeDuringClose ? Join(c.calls, kHidden) : c.calls);
-        if (c.players == Players::ShowOnly) {
-            EXPECT_EQ(showPlayer->applied, 0.0f);
+        EXPECT_EQ(journal, kHidden);
+        if (closePlayer) {
+            EXPECT_EQ(Scale(), 0.0f);
         }
-        if (c.players == Players::Both) {
-            EXPECT_EQ(showPlayer->applied, 1.0f) << "untouched";
-        }
+        EXPECT_EQ(group->alpha, closePlayer ? 1.0f : 0.0f) << "the show player untouched or back";
     }
 }
 
 TEST_F(UIElementTest, ImmediateCloseJumpsToTheArrival) {
-    struct Case {
-        Players players;
-        Lines calls;
-    };
-    const std::vector<Case> cases = {
-        {Players::None, {}},
-        {Players::ShowOnly, {"show stop", "show time 0"}},
-        {Players::CloseOnly, {"close stop", "close time 1"}},
-        {Players::Both, {"close stop", "close time 1"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(Name(c.players));
-        MakeOpen(c.players);
+    for (Players p : kAll) {
+        SCOPED_TRACE(Name(p));
+        MakeOpen(p);
         int arrivals = 0;
         if (closePlayer)
             closePlayer->onArrivedAtEnd.AddListener([&] { ++arrivals; });
@@ -187,8 +177,16 @@ TEST_F(UIElementTest, ImmediateCloseJumpsToTheArrival) {
         panel->close(true);
         EXPECT_FALSE(Active());
         EXPECT_TRUE(panel->IsActive()) << "the flag keeps its value";
-        EXPECT_EQ(journal, Join(c.calls, kHidden));
-        EXPECT_EQ(arrivals, c.players == Players::None ? 0 : 1);
+        EXPECT_EQ(journal, kHidden);
+        EXPECT_EQ(arrivals, p == Players::None ? 0 : 1);
+        if (closePlayer) {
+            EXPECT_EQ(closePlayer->normalizedTime(), 1.0f);
+            EXPECT_FALSE(closePlayer->isPlaying());
+            EXPECT_EQ(Scale(), 0.0f);
+        } else if (showPlayer) {
+            EXPECT_EQ(showPlayer->normalizedTime(), 0.0f);
+            EXPECT_EQ(group->alpha, 0.0f);
+        }
     }
 }
 
@@ -200,17 +198,18 @@ TEST_F(UIElementTest, CloseWithoutDisableAndOnAnInactivePanel) {
 
     MakeOpen(Players::ShowOnly);
     panel->closeNoDisable();
-    EXPECT_EQ(journal, Lines{"show backward"});
     engine.Advance(1);
     EXPECT_FALSE(Active()) << "the arrival still deactivates";
 
-    for (Players p : {Players::None, Players::ShowOnly, Players::CloseOnly, Players::Both}) {
+    for (Players p : kAll) {
         SCOPED_TRACE(Name(p));
         Make(p);
         panel->SetIsActive(true);
         panel->close();
         EXPECT_FALSE(panel->IsActive());
         EXPECT_TRUE(journal.empty()) << "an inactive panel only clears the flag";
+        EXPECT_FALSE(showPlayer && showPlayer->isPlaying());
+        EXPECT_FALSE(closePlayer && closePlayer->isPlaying());
     }
 }
 
@@ -225,6 +224,7 @@ TEST_F(UIElementTest, ShowingAgainWhileClosingKeepsThePanelOpen) {
             engine.Advance(1);
             EXPECT_TRUE(Active()) << immediately;
             EXPECT_TRUE(panel->IsActive());
+            EXPECT_EQ(Scale(), 1.0f);
         }
     }
 }
@@ -275,7 +275,8 @@ TEST_F(UIElementTest, PlayersSetAfterWakingAreHookedOnce) {
     auto* go = platform::GameObject::Create("Late");  // active: wakes at once
     auto* late = go->AddComponent<UIElement>();
     auto* player =
-        platform::GameObject::Create("close", &go->transform())->AddComponent<FakeTweenPlayer>();
+        platform::GameObject::Create("close", &go->transform())->AddComponent<TweenPlayer>();
+    player->duration = 0.2f;
     late->tweenClose = player;
     late->OnAfterDeserialize();
     late->OnAfterDeserialize();

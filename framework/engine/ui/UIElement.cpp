@@ -22,17 +22,17 @@ void UIElement::Awake() {
 
 void UIElement::OnAfterDeserialize() {
     if (localTweenShow.get() != hookedShow_.get()) {
-        if (ITweenPlayer* old = hookedShow_.get())
+        if (platform::TweenPlayer* old = hookedShow_.get())
             old->onArrivedAtStart.RemoveListener(this, &UIElement::DeactivatePanel);
         hookedShow_ = localTweenShow;
-        if (ITweenPlayer* p = hookedShow_.get())
+        if (platform::TweenPlayer* p = hookedShow_.get())
             p->onArrivedAtStart.AddListener(this, &UIElement::DeactivatePanel);
     }
     if (tweenClose.get() != hookedClose_.get()) {
-        if (ITweenPlayer* old = hookedClose_.get())
+        if (platform::TweenPlayer* old = hookedClose_.get())
             old->onArrivedAtEnd.RemoveListener(this, &UIElement::DeactivatePanel);
         hookedClose_ = tweenClose;
-        if (ITweenPlayer* p = hookedClose_.get())
+        if (platform::TweenPlayer* p = hookedClose_.get())
             p->onArrivedAtEnd.AddListener(this, &UIElement::DeactivatePanel);
     }
 }
@@ -47,9 +47,9 @@ void UIElement::show(bool imediately) {
     OnAfterDeserialize();
     // Every show stops a close player first: a close still under way would otherwise hide
     // the panel that was just shown again.
-    ITweenPlayer* closePlayer = tweenClose.get();
+    platform::TweenPlayer* closePlayer = tweenClose.get();
     if (closePlayer) closePlayer->ResetAndStop();
-    ITweenPlayer* showPlayer = localTweenShow.get();
+    platform::TweenPlayer* showPlayer = localTweenShow.get();
     if (!showPlayer) return;
     if (imediately) {
         showPlayer->PlayForward();
@@ -72,10 +72,10 @@ void UIElement::Close(bool disableWithoutPlayers) {
     isActive = false;
     if (!gameObject().activeSelf()) return;
     OnAfterDeserialize();
-    if (ITweenPlayer* closePlayer = tweenClose.get()) {
+    if (platform::TweenPlayer* closePlayer = tweenClose.get()) {
         closePlayer->ResetAndStop();
         closePlayer->Play();
-    } else if (ITweenPlayer* showPlayer = localTweenShow.get()) {
+    } else if (platform::TweenPlayer* showPlayer = localTweenShow.get()) {
         showPlayer->PlayBackward();
     } else if (disableWithoutPlayers) {
         gameObject().SetActive(false);
@@ -88,11 +88,11 @@ void UIElement::close(bool imediately) {
         return;
     }
     OnAfterDeserialize();
-    if (ITweenPlayer* closePlayer = tweenClose.get()) {
+    if (platform::TweenPlayer* closePlayer = tweenClose.get()) {
         closePlayer->Stop();
         closePlayer->SetNormalizedTime(1);
         closePlayer->onArrivedAtEnd.Invoke();
-    } else if (ITweenPlayer* showPlayer = localTweenShow.get()) {
+    } else if (platform::TweenPlayer* showPlayer = localTweenShow.get()) {
         showPlayer->Stop();
         showPlayer->SetNormalizedTime(0);
         showPlayer->onArrivedAtStart.Invoke();

@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "framework/engine/ui/IBackBehaviour.h"
-#include "framework/engine/ui/ITweenPlayer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Event.h"
+#include "platform/ui/TweenPlayer.h"
 
 namespace WispEngine::UI {
 
@@ -21,8 +21,8 @@ public:
     // A copy hooks its own players when it wakes.
     UIElement(const UIElement& other);
 
-    platform::Ref<ITweenPlayer> localTweenShow;
-    platform::Ref<ITweenPlayer> tweenClose;
+    platform::Ref<platform::TweenPlayer> localTweenShow;
+    platform::Ref<platform::TweenPlayer> tweenClose;
     // Raised when the panel's object becomes active / inactive, after the code listener.
     platform::Event<> _onShowLumoEvent;
     platform::Event<> _onHideLumoEvent;
@@ -74,8 +74,8 @@ private:
     void Close(bool disableWithoutPlayers);
     void DeactivatePanel();
 
-    platform::Ref<ITweenPlayer> hookedShow_;
-    platform::Ref<ITweenPlayer> hookedClose_;
+    platform::Ref<platform::TweenPlayer> hookedShow_;
+    platform::Ref<platform::TweenPlayer> hookedClose_;
 };
 
 }  // namespace WispEngine::UI
