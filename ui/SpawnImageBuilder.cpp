@@ -2,27 +2,9 @@
 
 #include <string>
 
+#include "framework/kit/utils/CanvasUtils.h"
 #include "platform/core/Log.h"
 #include "platform/world/Camera.h"
-
-namespace {
-
-// The canvas point over a transform: the camera's viewport point of its world position
-// mapped so that the view centre is the canvas centre and the view edges lie half the
-// canvas size either way, expressed in the transform's parent space (its own without one).
-platform::Vector3 WorldToCanvasPosition(const platform::RectTransform& canvas,
-                                        const platform::Camera& camera,
-                                        const platform::Transform& transform) {
-    const platform::Vector3 v = camera.WorldToViewportPoint(transform.position());
-    const platform::Rect r = canvas.rect();
-    const platform::Vector3 local((v.x - 0.5f) * r.width, (v.y - 0.5f) * r.height, 0.0f);
-    const platform::Vector3 world = canvas.TransformPoint(local);
-    if (const platform::Transform* parent = transform.parent())
-        return parent->InverseTransformPoint(world);
-    return transform.InverseTransformPoint(world);
-}
-
-}  // namespace
 
 SpawnImageBuilder::SpawnImageBuilder() : _img(ImageMoveAnimationUI::Instance()) {}
 
@@ -52,7 +34,8 @@ SpawnImageBuilder& SpawnImageBuilder::SetStartPosition(
             "camera");
         return *this;
     }
-    _img->startPosition = WorldToCanvasPosition(*rectTransformCanvas, *camera, *transform);
+    _img->startPosition =
+        Brask::Utils::CanvasUtils::WorldToCanvasPosition(*rectTransformCanvas, *camera, *transform);
     return *this;
 }
 SpawnImageBuilder& SpawnImageBuilder::SetEndPoint(platform::Transform* endPoint) {
