@@ -2,10 +2,17 @@
 
 #include "platform/core/Time.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "ui/KitSounds.h"
 
 using platform::AudioClip;
 using platform::PlayerPrefs;
 using platform::Ref;
+
+void AudioManager::Awake() {
+    KitSounds::SetPlayer([](const std::string& clipName, float volume, float pitch) {
+        AudioManager::Instance()->PlayOneShot(clipName, volume, pitch);
+    });
+}
 
 int AudioManager::Music() {
     return PlayerPrefs::GetInt(kMusicKey, 1);

@@ -30,6 +30,10 @@ public:
     platform::Ref<platform::Animator> anim;          // not used by code
     platform::Ref<platform::AudioSource> prevMusic;  // not used by code
 
+    // Routes the kit's one-shot sounds (reward flights and the like) to PlayOneShot of the
+    // scene's audio manager.
+    void Awake() override;
+
     // The switches over the preference store (default 1); on when not 0.
     static int Music();
     static void SetMusic(int value);

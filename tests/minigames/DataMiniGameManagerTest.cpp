@@ -223,3 +223,15 @@ TEST(MiniGameProgressAsset, ShapesOutsideTheTableFailNamingTheFileAndTheEntry) {
     EXPECT_EQ(message(("{\"MiniGameUnlock\":[3,7,9,11,4]," + rewards + "," + icons + "}").c_str()),
               "loaded");
 }
+
+TEST_F(DataMiniGameManagerTest, AStoredValueOfTheWrongTypeReadsAsItsDefault) {
+    store.SetString("mem_card_level", "7");
+    store.SetFloat("tut_sort", 1.0f);
+    store.SetString("SaveCurrentPackCardUnlock", "5");
+    LogCapture log;
+    EXPECT_EQ(DataMiniGameManager::MemCardLevel(), 1);
+    EXPECT_EQ(DataMiniGameManager::TutSort(), 0);
+    EXPECT_EQ(data->GetCurrentRarityUnlock(), 0);
+    EXPECT_EQ(data->GetTimeLevel(EMiniGame::MatchPair), 41);
+    EXPECT_GE(log.Entries().size(), 3u) << "each unreadable value is reported";
+}

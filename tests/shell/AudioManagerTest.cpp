@@ -12,6 +12,7 @@
 #include "shell/AudioManager.h"
 #include "shell/AudioSceneData.h"
 #include "shell/SoundEffect.h"
+#include "ui/KitSounds.h"
 
 using platform::AudioClip;
 using platform::AudioEvent;
@@ -301,4 +302,16 @@ TEST(AudioScene, AuthoredObjectHoldsEveryClipTheGameAsksForAndTheSourceVolumes) 
     EXPECT_FLOAT_EQ(audio->curMusic->volume(), data.musicVolume);
     audio->PlayMusic(audio->mainMusic.get(), 0.5f);
     EXPECT_FLOAT_EQ(AudioRecorder::Current().Last(1).front().volume, data.musicVolume);
+}
+
+TEST_F(AudioManagerTest, KitSoundsPlayThroughTheScenesAudioManager) {
+    KitSounds::PlayOneShot("coin_collect_appear", 0.7f, 1.05f);
+    auto shots = Events(AudioEventKind::PlayOneShot);
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0].clip, "coin_collect_appear");
+    EXPECT_FLOAT_EQ(shots[0].volume, 0.7f);
+    EXPECT_FLOAT_EQ(audio->curVFX->pitch(), 1.05f);
+    audio->MuteSound(true);
+    KitSounds::PlayOneShot("coin_collect_appear", 1, 1);
+    EXPECT_EQ(Events(AudioEventKind::PlayOneShot).size(), 1u);
 }
