@@ -25,9 +25,13 @@ void Card::Init(const CardDataSO& record) {
     description_ = record.Description;
 }
 
-std::string Card::IsNewCardKey(int id) { return "isNewCard" + std::to_string(id); }
+std::string Card::IsNewCardKey(int id) {
+    return "isNewCard" + std::to_string(id);
+}
 
-bool Card::isNewCard() const { return platform::PlayerPrefs::GetInt(IsNewCardKey(id_), 1) == 1; }
+bool Card::isNewCard() const {
+    return platform::PlayerPrefs::GetInt(IsNewCardKey(id_), 1) == 1;
+}
 
 void Card::SetisNewCard(bool value) {
     platform::PlayerPrefs::SetInt(IsNewCardKey(id_), value ? 1 : 0);

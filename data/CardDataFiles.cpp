@@ -1,15 +1,16 @@
 #include "data/CardDataFiles.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "data/DataCardStatsSO.h"
-#include "data/DesignerAssets.h"
 #include "data/ECardClass.h"
 #include "data/ECardRarity.h"
 #include "data/RateUnlockCardSOExcel.h"
@@ -116,8 +117,8 @@ bool IsDecimalId(const std::string& id) {
 
 std::string InRange(const char* field, int value, int low, int high) {
     if (value >= low && value <= high) return {};
-    return std::string(field) + " " + std::to_string(value) + " is outside " +
-           std::to_string(low) + " to " + std::to_string(high);
+    return std::string(field) + " " + std::to_string(value) + " is outside " + std::to_string(low) +
+           " to " + std::to_string(high);
 }
 
 // What is wrong with a card row on its own; empty when nothing is.
@@ -146,9 +147,16 @@ Result<json> ParseDocument(std::string_view text, std::string_view file, const c
         return Result<json>::Failure(std::string(file) + ": the file must hold one JSON object");
     FieldReader reader(document.Value());
     reader.Array(listName);
-    if (!reader.NoOthers())
-        return Result<json>::Failure(std::string(file) + ": " + reader.Error());
+    if (!reader.NoOthers()) return Result<json>::Failure(std::string(file) + ": " + reader.Error());
     return document;
+}
+
+Result<std::string> ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    if (in) bytes << in.rdbuf();
+    if (!in || in.bad()) return Result<std::string>::Failure(file.string() + ": cannot be read");
+    return bytes.str();
 }
 
 }  // namespace
@@ -302,14 +310,14 @@ Result<std::vector<RateCardUnlockData>> CardDataFiles::ParseScriptedPacks(
 }
 
 Result<std::vector<CardDataSO>> CardDataFiles::ReadCardTable(const std::filesystem::path& file) {
-    Result<std::string> text = DesignerAssets::ReadText(file);
+    Result<std::string> text = ReadText(file);
     if (!text) return Result<std::vector<CardDataSO>>::Failure(text.Error());
     return ParseCardTable(text.Value(), file.string());
 }
 
 Result<std::vector<RateCardUnlockData>> CardDataFiles::ReadScriptedPacks(
     const std::filesystem::path& file, const std::vector<CardDataSO>& table) {
-    Result<std::string> text = DesignerAssets::ReadText(file);
+    Result<std::string> text = ReadText(file);
     if (!text) return Result<std::vector<RateCardUnlockData>>::Failure(text.Error());
     return ParseScriptedPacks(text.Value(), file.string(), table);
 }

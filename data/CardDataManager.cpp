@@ -7,6 +7,7 @@
 #include "framework/common/NumberParse.h"
 #include "platform/core/Resources.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/world/PictureLibrary.h"
 
 namespace {
 
@@ -54,22 +55,33 @@ const std::vector<CardDataSO>& CardDataManager::Table() const {
 
 float CardDataManager::GetRarityMultiplier(ECardRarity rarity) {
     switch (rarity) {
-        case ECardRarity::Rare: return 1.7f;
-        case ECardRarity::Unique: return 2.6f;
-        case ECardRarity::Epic: return 3.7f;
-        case ECardRarity::Legendary: return 4.9f;
-        case ECardRarity::Ultimate: return 6.1f;
-        default: return 1.0f;
+        case ECardRarity::Rare:
+            return 1.7f;
+        case ECardRarity::Unique:
+            return 2.6f;
+        case ECardRarity::Epic:
+            return 3.7f;
+        case ECardRarity::Legendary:
+            return 4.9f;
+        case ECardRarity::Ultimate:
+            return 6.1f;
+        default:
+            return 1.0f;
     }
 }
 
 float CardDataManager::GetStarMultiplier(int star) {
     switch (star) {
-        case 2: return 1.5f;
-        case 3: return 2.3f;
-        case 4: return 3.4f;
-        case 5: return 5.1f;
-        default: return 1.0f;
+        case 2:
+            return 1.5f;
+        case 3:
+            return 2.3f;
+        case 4:
+            return 3.4f;
+        case 5:
+            return 5.1f;
+        default:
+            return 1.0f;
     }
 }
 
@@ -112,7 +124,11 @@ platform::Sprite* CardDataManager::GetIconCard(const std::string& id, ECardRarit
     CardDataSO stats;
     if (framework::NumberParse::Int32(id, number) == framework::NumberParse::Result::Ok)
         stats = GetDataStats(number, rarity, star);
-    return platform::Resources::Load<platform::Sprite>(IconPath(stats));
+    std::string path = IconPath(stats);
+    if (platform::Sprite* art = platform::Resources::Load<platform::Sprite>(path)) return art;
+    // A card of the table without art shows the named placeholder of its path.
+    if (stats.ID.empty()) return nullptr;
+    return platform::PictureLibrary::LoadSprite(path);
 }
 
 platform::Sprite* CardDataManager::SpriteAt(

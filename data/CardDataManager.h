@@ -55,16 +55,16 @@ public:
 
     // Scene fields, in declaration order.
     std::vector<ItemPackShopData> saveListDataItemPacks;  // bought packs of the store's collection
-    std::vector<DataItemPack> dataItemPack;  // the catalogue; the store reads entry 0
-    std::vector<platform::Ref<platform::Sprite>> iconItemPack;  // by rarity
-    std::vector<platform::Ref<platform::Sprite>> iconItemPackSpecial;  // by rarity
-    std::vector<platform::Ref<platform::Sprite>> iconTypeAttacks;  // by TypeAttack
-    std::vector<platform::Ref<platform::Sprite>> bgItemPackSpecial;  // by rarity
-    std::vector<platform::Ref<platform::Sprite>> bgRarityCardUnlock;  // by rarity
+    std::vector<DataItemPack> dataItemPack;               // the catalogue; the store reads entry 0
+    std::vector<platform::Ref<platform::Sprite>> iconItemPack;           // by rarity
+    std::vector<platform::Ref<platform::Sprite>> iconItemPackSpecial;    // by rarity
+    std::vector<platform::Ref<platform::Sprite>> iconTypeAttacks;        // by TypeAttack
+    std::vector<platform::Ref<platform::Sprite>> bgItemPackSpecial;      // by rarity
+    std::vector<platform::Ref<platform::Sprite>> bgRarityCardUnlock;     // by rarity
     std::vector<platform::Ref<platform::Sprite>> bgRarityCardEvolution;  // by rarity
-    std::vector<platform::Ref<platform::Sprite>> bgRarityPackCard;  // by rarity
-    std::vector<platform::Ref<platform::Sprite>> iconClass;  // by class
-    std::vector<platform::Ref<platform::Sprite>> bgRarityCard;  // by rarity
+    std::vector<platform::Ref<platform::Sprite>> bgRarityPackCard;       // by rarity
+    std::vector<platform::Ref<platform::Sprite>> iconClass;              // by class
+    std::vector<platform::Ref<platform::Sprite>> bgRarityCard;           // by rarity
     platform::Ref<DataCardStatsSO> dataCardStatsSO;
     platform::Ref<RateUnlockCardSOExcel> rateUnlockCardSoExcel;
     // The rarity draw of a pack; seeded from the platform's seed source.
@@ -89,8 +89,10 @@ public:
     // 1.5, 2.3, 3.4, 5.1 for stars 2 to 5; 1 otherwise.
     static float GetStarMultiplier(int star);
 
-    // "SO/CardIcons/" + class name + "/" + NameID of the card `id`; null when the picture is
-    // missing (an id that is not a decimal integer reads as no card).
+    // The picture at "SO/CardIcons/" + class name + "/" + NameID of the card `id`: the sprite
+    // registered with the resources there, else the platform's picture of that path (its
+    // registered art or its named placeholder). Null for an id the table does not have (an id
+    // that is not a decimal integer reads as none).
     platform::Sprite* GetIconCard(const std::string& id, ECardRarity rarity, int star) const;
     static std::string IconPath(const CardDataSO& card);
     // Entries of the sprite tables; null outside the table.

@@ -20,7 +20,8 @@ int IdNumber(const std::string& id) {
 }  // namespace
 
 std::array<int, 6> CardDataManager::GetColumn(int columnIndex) {
-    if (columnIndex < 0 || columnIndex > 5) throw std::out_of_range("Column index is out of range.");
+    if (columnIndex < 0 || columnIndex > 5)
+        throw std::out_of_range("Column index is out of range.");
     std::array<int, 6> column{};
     for (size_t row = 0; row < column.size(); ++row)
         column[row] = kRarityGrid[row][static_cast<size_t>(columnIndex)];
@@ -40,7 +41,8 @@ std::vector<int> CardDataManager::GetElementsByPercentageFromColumn(int columnIn
     std::array<int, 6> column = GetColumn(columnIndex);
     int sum = std::accumulate(column.begin(), column.end(), 0);
     std::vector<int> rarities;
-    for (int i = 0; i < kSlotsPerPack; ++i) rarities.push_back(RarityAtDraw(column, random.Next(1, sum + 1)));
+    for (int i = 0; i < kSlotsPerPack; ++i)
+        rarities.push_back(RarityAtDraw(column, random.Next(1, sum + 1)));
     return rarities;
 }
 
@@ -93,10 +95,10 @@ CardDataSO CardDataManager::CardFromSlot(const std::vector<InfoCardUnlock>& slot
         row = FindRow(std::to_string(slot->IDCard));
     }
     if (!row) {
-        platform::Debug::LogError(
-            "GetCardUnlockSOByIndex: slot " + std::to_string(indexCard) + " names no card (" +
-            (slot ? std::to_string(slot->IDCard) : std::string("no slot")) + ")" +
-            (randomWhenMissing ? "; drawing it at random" : ""));
+        platform::Debug::LogError("GetCardUnlockSOByIndex: slot " + std::to_string(indexCard) +
+                                  " names no card (" +
+                                  (slot ? std::to_string(slot->IDCard) : std::string("no slot")) +
+                                  ")" + (randomWhenMissing ? "; drawing it at random" : ""));
         if (!randomWhenMissing) return CardDataSO{};
         return CardFromSlot(GetRandomRateCardUnlockData(rarityPack), indexCard, rarityPack, false);
     }

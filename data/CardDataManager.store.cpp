@@ -36,9 +36,9 @@ void CardDataManager::SaveListCardBoughtItemShop(const std::vector<ItemPackShopD
 }
 
 void CardDataManager::AddCardBoughtItemShop(const ItemPackShopData& item) {
-    bool recorded = std::any_of(
-        saveListDataItemPacks.begin(), saveListDataItemPacks.end(),
-        [&](const ItemPackShopData& bought) { return bought.IsSameObject(item); });
+    bool recorded =
+        std::any_of(saveListDataItemPacks.begin(), saveListDataItemPacks.end(),
+                    [&](const ItemPackShopData& bought) { return bought.IsSameObject(item); });
     if (recorded) return;
     saveListDataItemPacks.push_back(item);
     SaveListCardBoughtItemShop(saveListDataItemPacks);
@@ -84,12 +84,18 @@ void CardDataManager::SetSaveCurrentPackCardUnlock(int value) {
 
 int CardDataManager::GetPrice(ECardRarity rarity) {
     switch (rarity) {
-        case ECardRarity::Common: return 10;
-        case ECardRarity::Rare: return 15;
-        case ECardRarity::Unique: return 22;
-        case ECardRarity::Epic: return 27;
-        case ECardRarity::Legendary: return 35;
-        case ECardRarity::Ultimate: return 40;
+        case ECardRarity::Common:
+            return 10;
+        case ECardRarity::Rare:
+            return 15;
+        case ECardRarity::Unique:
+            return 22;
+        case ECardRarity::Epic:
+            return 27;
+        case ECardRarity::Legendary:
+            return 35;
+        case ECardRarity::Ultimate:
+            return 40;
     }
     return 0;
 }

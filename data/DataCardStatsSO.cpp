@@ -4,7 +4,7 @@
 #include "platform/core/Log.h"
 
 void DataCardStatsSO::TestGetData() const {
-    CardDataSO stats = CardDataManager::GetDataStats(DataStatsBase, ID,
-                                                     static_cast<ECardRarity>(Rarity), Star);
+    CardDataSO stats =
+        CardDataManager::GetDataStats(DataStatsBase, ID, static_cast<ECardRarity>(Rarity), Star);
     platform::Debug::Log(platform::ToJson(stats));
 }

@@ -11,9 +11,9 @@ public:
     std::vector<CardDataSO> DataStatsBase;
 
     // Inputs of TestGetData.
-    int ID = 1;  // 1 to 126
+    int ID = 0;      // 1 to 126
     int Rarity = 0;  // 0 to 5
-    int Star = 1;  // 1 to 5
+    int Star = 0;    // 1 to 5
 
     // Writes the JSON text of the stats of (ID, Rarity, Star) to the console.
     void TestGetData() const;

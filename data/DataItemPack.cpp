@@ -8,12 +8,18 @@ std::array<ItemPackShopData, 10>* DataItemPack::Row(ECardRarity rarity) {
 
 const std::array<ItemPackShopData, 10>* DataItemPack::Row(ECardRarity rarity) const {
     switch (rarity) {
-        case ECardRarity::Common: return &itemPackCommonsSO;
-        case ECardRarity::Rare: return &itemPackRaresSO;
-        case ECardRarity::Unique: return &itemPackUniquesSO;
-        case ECardRarity::Epic: return &itemPackEpicsSO;
-        case ECardRarity::Legendary: return &itemPackLegendariesSO;
-        case ECardRarity::Ultimate: return &itemPackUltimatesSO;
+        case ECardRarity::Common:
+            return &itemPackCommonsSO;
+        case ECardRarity::Rare:
+            return &itemPackRaresSO;
+        case ECardRarity::Unique:
+            return &itemPackUniquesSO;
+        case ECardRarity::Epic:
+            return &itemPackEpicsSO;
+        case ECardRarity::Legendary:
+            return &itemPackLegendariesSO;
+        case ECardRarity::Ultimate:
+            return &itemPackUltimatesSO;
     }
     return nullptr;
 }

@@ -11,4 +11,6 @@ std::string ToString(ECardRarity rarity) {
     return names[static_cast<size_t>(value)];
 }
 
-std::ostream& operator<<(std::ostream& out, ECardRarity rarity) { return out << ToString(rarity); }
+std::ostream& operator<<(std::ostream& out, ECardRarity rarity) {
+    return out << ToString(rarity);
+}

@@ -8,9 +8,9 @@
 // One card slot of a pack.
 struct InfoCardUnlock {
     std::string IDPack;  // "Card 0" to "Card 3"
-    int IDCard = 0;  // the card's table ID as a number
-    int numStar = 0;  // 1 to 5
-    int rarity = 0;  // the pack's rarity in a random draw, the designer's value when scripted
+    int IDCard = 0;      // the card's table ID as a number
+    int numStar = 0;     // 1 to 5
+    int rarity = 0;      // the pack's rarity in a random draw, the designer's value when scripted
 
     friend bool operator==(const InfoCardUnlock&, const InfoCardUnlock&) = default;
 

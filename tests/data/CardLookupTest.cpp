@@ -9,6 +9,7 @@
 #include "data/CardDataManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
+#include "platform/world/PictureLibrary.h"
 
 namespace {
 
@@ -92,7 +93,6 @@ TEST_F(CardLookupTest, CardPictureComesFromTheClassFolderByNameId) {
     EXPECT_EQ(icon->name(), "ember_imp");
     EXPECT_EQ(CardDataManager::IconPath(Rows()[3]), "SO/CardIcons/Fire/ember_imp");
 
-    EXPECT_EQ(cards->GetIconCard("1", ECardRarity::Common, 1), nullptr);  // no picture
     EXPECT_EQ(cards->GetIconCard("99", ECardRarity::Common, 1), nullptr);  // no card
     EXPECT_EQ(cards->GetIconCard("not a number", ECardRarity::Common, 1), nullptr);
     EXPECT_EQ(CardDataManager::IconPath(CardDataSO{}), "SO/CardIcons/Metal/");
@@ -100,6 +100,20 @@ TEST_F(CardLookupTest, CardPictureComesFromTheClassFolderByNameId) {
     odd.Class = 14;
     odd.NameID = "x";
     EXPECT_EQ(CardDataManager::IconPath(odd), "SO/CardIcons/14/x");
+}
+
+TEST_F(CardLookupTest, ACardWithoutArtShowsTheNamedPlaceholderOfItsPath) {
+    platform::Sprite* icon = cards->GetIconCard("1", ECardRarity::Rare, 2);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->name(), "SO/CardIcons/Metal/card_1");
+    EXPECT_TRUE(platform::PictureLibrary::IsPlaceholder("SO/CardIcons/Metal/card_1"));
+    EXPECT_EQ(cards->GetIconCard("1", ECardRarity::Common, 1), icon);  // the same picture
+    EXPECT_NE(cards->GetIconCard("2", ECardRarity::Common, 1), icon);
+
+    // Art given to the picture library takes the placeholder's place.
+    platform::Sprite art("card_3_art", platform::Rect{0, 0, 16, 16});
+    platform::PictureLibrary::RegisterSprite("SO/CardIcons/Metal/card_3", &art);
+    EXPECT_EQ(cards->GetIconCard("3", ECardRarity::Common, 1), &art);
 }
 
 TEST_F(CardLookupTest, SpriteTablesAnswerByIndexAndNothingOutside) {

@@ -30,9 +30,9 @@ TEST_P(StatsTest, ScalesAttackAndHealthOfTheRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedValues, StatsTest,
-    ::testing::Values(StatsCase{10, ECardRarity::Rare, 2, 26},  // 25.5
-                      StatsCase{5, ECardRarity::Rare, 1, 8},    // 8.5
-                      StatsCase{45, ECardRarity::Rare, 1, 76},  // 76.5
+    ::testing::Values(StatsCase{10, ECardRarity::Rare, 2, 26},     // 25.5
+                      StatsCase{5, ECardRarity::Rare, 1, 8},       // 8.5
+                      StatsCase{45, ECardRarity::Rare, 1, 76},     // 76.5
                       StatsCase{25, ECardRarity::Unique, 3, 150},  // 149.5
                       StatsCase{30, ECardRarity::Epic, 4, 377},    // 377.40002
                       StatsCase{100, ECardRarity::Ultimate, 5, 3111},
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StatsCase{17, static_cast<ECardRarity>(-1), 1, 17},
                       StatsCase{17, ECardRarity::Common, 0, 17},
                       StatsCase{17, ECardRarity::Common, 6, 17},
-                      StatsCase{17, ECardRarity::Legendary, 0, 83},  // 83.3
+                      StatsCase{17, ECardRarity::Legendary, 0, 83},        // 83.3
                       StatsCase{17, static_cast<ECardRarity>(9), 5, 87}),  // 86.7
     [](const ::testing::TestParamInfo<StatsCase>& info) {
         const StatsCase& c = info.param;

@@ -2,6 +2,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,7 +15,6 @@
 
 #include "CardDataTestSupport.h"
 #include "data/CardDataFiles.h"
-#include "data/DesignerAssets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -41,7 +41,15 @@ private:
     std::filesystem::path path_;
 };
 
-std::filesystem::path Shipped(const char* name) { return DesignerAssets::File(name); }
+// The shipped designer data: the folder ctest names, else the working directory's assets/.
+std::filesystem::path AssetFolder() {
+    const char* folder = std::getenv("TALLYFOLD_ASSETS");
+    return folder && *folder ? folder : "assets";
+}
+
+std::filesystem::path Shipped(const char* name) {
+    return AssetFolder() / name;
+}
 
 json ShippedJson(const char* name) {
     std::ifstream in(Shipped(name));
@@ -161,7 +169,7 @@ TEST(ShippedScriptedPacks, ANewPlayersFirstPacksAreAllNewCards) {
     platform::Engine engine;
     platform::PreferenceStore store;
     platform::PlayerPrefs::Scope scope{store};
-    ASSERT_EQ(CardDataFiles::RegisterAssets(DesignerAssets::Directory()), "");
+    ASSERT_EQ(CardDataFiles::RegisterAssets(AssetFolder()), "");
     auto* cards = platform::GameObject::Create("Cards")->AddComponent<CardDataManager>();
     cards->dataCardStatsSO = platform::Resources::Load<DataCardStatsSO>("DataCardStats");
     cards->rateUnlockCardSoExcel =
@@ -173,10 +181,10 @@ TEST(ShippedScriptedPacks, ANewPlayersFirstPacksAreAllNewCards) {
     for (int level : {4, 1, 9, 2, 7, 3, 8, 5, 6}) {
         store.SetInt("CountCardBought", store.GetInt("CountCardBought") + 1);
         for (int k = 0; k < 4; ++k)
-            added += cards->AddCardUnlock(cards->GetCardUnlockSOByIndex(k, ECardRarity::Common,
-                                                                        level))
-                         ? 1
-                         : 0;
+            added +=
+                cards->AddCardUnlock(cards->GetCardUnlockSOByIndex(k, ECardRarity::Common, level))
+                    ? 1
+                    : 0;
     }
     EXPECT_EQ(added, 36);
 
@@ -196,7 +204,8 @@ TEST(ScriptedLevels, AreThoseBuyableWhileTheScriptedPhaseLasts) {
     };
     EXPECT_TRUE(CardDataFiles::ScriptedLevelsNeeded(0).empty());
     EXPECT_TRUE(CardDataFiles::ScriptedLevelsNeeded(1).empty());
-    EXPECT_EQ(CardDataFiles::ScriptedLevelsNeeded(2), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(CardDataFiles::ScriptedLevelsNeeded(2),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(CardDataFiles::ScriptedLevelsNeeded(10), upTo(9));  // the special pack is 10th
     EXPECT_EQ(CardDataFiles::ScriptedLevelsNeeded(11), upTo(10));
     EXPECT_EQ(CardDataFiles::ScriptedLevelsNeeded(12), upTo(19));
@@ -216,8 +225,7 @@ struct Breakage {
     std::string expected;  // after the file's name
 };
 
-void WriteBroken(const json& document, const Breakage& b, const ScratchDir& dir,
-                 const char* name) {
+void WriteBroken(const json& document, const Breakage& b, const ScratchDir& dir, const char* name) {
     json copy = document;
     b.apply(copy);
     Write(dir.Path() / name, copy.dump(1));
@@ -253,7 +261,8 @@ TEST(BrokenCardTable, FailsWithTheFileAndTheRow) {
         {"star", [&](json& j) { j[row(63)]["Star"] = 0; },
          R"(: row 63 (ID "63"): Star 0 is outside 1 to 5)"},
         {"not an object", [&](json& j) { j[row(8)] = 8; }, ": row 8: a row must be an object"},
-        {"no ultimate", [&](json& j) {
+        {"no ultimate",
+         [&](json& j) {
              auto& rows = j["DataStatsBase"];
              for (auto it = rows.begin(); it != rows.end();)
                  it = (*it)["themeCard"] == 2 && (*it)["Rarity"] == 5 ? rows.erase(it) : it + 1;
@@ -316,7 +325,7 @@ TEST(BrokenScriptedPacks, FailWithTheFileAndTheRow) {
 
 TEST(CardAssets, RegisterBothFromAFolderOrNothingWithTheMessage) {
     platform::Engine engine;
-    EXPECT_EQ(CardDataFiles::RegisterAssets(DesignerAssets::Directory()), "");
+    EXPECT_EQ(CardDataFiles::RegisterAssets(AssetFolder()), "");
     auto* table = platform::Resources::Load<DataCardStatsSO>("DataCardStats");
     auto* packs = platform::Resources::Load<RateUnlockCardSOExcel>("RateLevelCardUnlock");
     ASSERT_TRUE(table && packs);

@@ -74,13 +74,13 @@ TEST(RarityGrid, ColumnsSumToAHundredAndOutOfRangeColumnsRaise) {
 // A draw r lands on the first rarity whose running sum reaches r.
 TEST(RarityGrid, ForcedDrawsMapToRaritiesAtTheColumnEdges) {
     const std::vector<EdgeCase> cases{
-        {0, 1, 0},  {0, 70, 0},  {0, 71, 1},  {0, 90, 1},  {0, 91, 2},  {0, 97, 2},
-        {0, 98, 3}, {0, 99, 3},  {0, 100, 4}, {1, 64, 0},  {1, 65, 1},  {1, 86, 1},
-        {1, 87, 2}, {1, 95, 2},  {1, 96, 3},  {1, 98, 3},  {1, 99, 4},  {1, 100, 4},
-        {3, 52, 0}, {3, 53, 1},  {3, 91, 2},  {3, 96, 3},  {3, 97, 4},  {3, 100, 4},
-        {4, 45, 0}, {4, 46, 1},  {4, 94, 3},  {4, 95, 4},  {4, 99, 4},  {4, 100, 5}, {5, 34, 0},  {5, 35, 1},
-        {5, 64, 1}, {5, 65, 2},  {5, 82, 2},  {5, 83, 3},  {5, 90, 3},  {5, 91, 4},
-        {5, 97, 4}, {5, 98, 5},  {5, 100, 5}, {2, 58, 0},  {2, 59, 1},  {2, 100, 4},
+        {0, 1, 0},  {0, 70, 0},  {0, 71, 1},  {0, 90, 1},  {0, 91, 2}, {0, 97, 2},  {0, 98, 3},
+        {0, 99, 3}, {0, 100, 4}, {1, 64, 0},  {1, 65, 1},  {1, 86, 1}, {1, 87, 2},  {1, 95, 2},
+        {1, 96, 3}, {1, 98, 3},  {1, 99, 4},  {1, 100, 4}, {3, 52, 0}, {3, 53, 1},  {3, 91, 2},
+        {3, 96, 3}, {3, 97, 4},  {3, 100, 4}, {4, 45, 0},  {4, 46, 1}, {4, 94, 3},  {4, 95, 4},
+        {4, 99, 4}, {4, 100, 5}, {5, 34, 0},  {5, 35, 1},  {5, 64, 1}, {5, 65, 2},  {5, 82, 2},
+        {5, 83, 3}, {5, 90, 3},  {5, 91, 4},  {5, 97, 4},  {5, 98, 5}, {5, 100, 5}, {2, 58, 0},
+        {2, 59, 1}, {2, 100, 4},
     };
     for (const EdgeCase& c : cases)
         EXPECT_EQ(CardDataManager::RarityAtDraw(CardDataManager::GetColumn(c.column), c.draw),
@@ -102,7 +102,8 @@ TEST_F(PackContentsTest, RarityDrawsUseTheServicesOwnGenerator) {
     platform::SystemRandom same(42);
     std::array<int, 6> column = CardDataManager::GetColumn(2);
     ASSERT_EQ(drawn.size(), 4u);
-    for (int rarity : drawn) EXPECT_EQ(rarity, CardDataManager::RarityAtDraw(column, same.Next(1, 101)));
+    for (int rarity : drawn)
+        EXPECT_EQ(rarity, CardDataManager::RarityAtDraw(column, same.Next(1, 101)));
 }
 
 TEST_F(PackContentsTest, RarityDrawsFollowTheColumnsWeights) {
@@ -143,8 +144,7 @@ TEST_F(PackContentsTest, ScriptedSlotsDependOnlyOnTheStorePosition) {
     // The first entry of a level wins; a level without one gives four empty slots.
     scripted->rateCardUnlockData.push_back(Entry(3, {1, 1, 1, 1}));
     EXPECT_EQ(cards->GetRateCardUnlockData(ECardRarity::Common, 3), first);
-    EXPECT_EQ(cards->GetRateCardUnlockData(ECardRarity::Common, 7),
-              std::vector<InfoCardUnlock>(4));
+    EXPECT_EQ(cards->GetRateCardUnlockData(ECardRarity::Common, 7), std::vector<InfoCardUnlock>(4));
 }
 
 TEST_F(PackContentsTest, ScriptedCardIsACloneOfTheRowWithTheSlotsStars) {
@@ -164,7 +164,8 @@ TEST_F(PackContentsTest, RandomPhaseDrawsCardsOfTheStoresCollectionWithStarsOneT
     std::set<int> stars;
     std::map<int, int> rarities;
     for (int i = 0; i < 400; ++i) {
-        std::vector<InfoCardUnlock> slots = cards->GetRateUnpackCardWithRarity(ECardRarity::Ultimate);
+        std::vector<InfoCardUnlock> slots =
+            cards->GetRateUnpackCardWithRarity(ECardRarity::Ultimate);
         ASSERT_EQ(slots.size(), 4u);
         for (int k = 0; k < 4; ++k) {
             const InfoCardUnlock& slot = slots[k];

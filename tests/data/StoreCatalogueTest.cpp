@@ -31,8 +31,8 @@ protected:
     int OpenRow() { return cards->SaveCurrentPackCardUnlock(); }
     int Theme() { return store.GetInt("ThemeSelected", 0); }
     std::vector<ItemPackShopData> Saved(int theme) {
-        return Brask::Save::PlayerPrefsUtils::GetList<ItemPackShopData>(
-            "C_SaveListDataItemPacks" + std::to_string(theme));
+        return Brask::Save::PlayerPrefsUtils::GetList<ItemPackShopData>("C_SaveListDataItemPacks" +
+                                                                        std::to_string(theme));
     }
 };
 
