@@ -1,0 +1,7 @@
+#include "data/RateUnlockCardSOExcel.h"
+
+int RateUnlockCardSOExcel::GetThemeByIndex(int index) {
+    if (index < 20) return 1;
+    if (index < 40) return 2;
+    return 3;
+}
