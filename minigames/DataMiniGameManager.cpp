@@ -4,8 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "minigames/MiniGameHooks.h"
+#include "data/CardDataManager.h"
 #include "platform/core/Log.h"
+#include "platform/core/Objects.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "shell/AssetJson.h"
 
@@ -90,7 +91,11 @@ int DataMiniGameManager::GetReward(int star) const {
 }
 
 int DataMiniGameManager::GetCurrentRarityUnlock() const {
-    return MiniGameHooks::CurrentPackRow();
+    // The card service sits under the player-data root; its value lives in the store, so
+    // without one in the scene the stored value is the same answer.
+    if (auto* cards = platform::FindObjectOfType<CardDataManager>())
+        return cards->SaveCurrentPackCardUnlock();
+    return PlayerPrefs::GetInt(CardDataManager::kSaveCurrentPackCardUnlockKey, 0);
 }
 
 MiniGameProgressData MiniGameProgressData::Parse(const nlohmann::json& document,

@@ -8,8 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-// Classes a round can draw from: one per card class.
-inline constexpr int kCardClassCount = 12;
+#include "data/ECardClass.h"
 
 // Difficulty of a level-table row.
 enum class ELevelType { Level_Easy = 0, Level_Normal = 1, Level_Hard = 2 };

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/CardDataManager.h"
 #include "minigames/DataMiniGameManager.h"
-#include "minigames/MiniGameHooks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -171,8 +171,9 @@ TEST_F(DataMiniGameManagerTest, RewardOutsideTheTablePaysItsNearestCell) {
     EXPECT_EQ(data->GetReward(2), 11);
 }
 
-TEST_F(DataMiniGameManagerTest, StoreRowComesThroughTheHookOnceOneIsInstalled) {
-    MiniGameHooks::Current().currentPackRow = [] { return 4; };
+TEST_F(DataMiniGameManagerTest, StoreRowIsTheCardServicesHighestOpenRow) {
+    auto* cards = GameObject::Create("CardDataManager")->AddComponent<CardDataManager>();
+    cards->SetSaveCurrentPackCardUnlock(4);
     EXPECT_EQ(data->GetCurrentRarityUnlock(), 4);
     EXPECT_EQ(data->GetReward(2), 32);
     data->RewardStar[4][1] = 99;
