@@ -4,7 +4,7 @@
 tallyfold_library(platform_math platform/math)
 tallyfold_library(platform_core platform/core DEPS platform_math Threads::Threads)
 tallyfold_library(platform_ui platform/ui DEPS platform_core)
-tallyfold_library(platform_world platform/world DEPS platform_core)
+tallyfold_library(platform_world platform/world DEPS platform_core platform_ui)
 tallyfold_library(platform_audio platform/audio DEPS platform_core)
 tallyfold_library(platform_tween platform/tween DEPS platform_ui platform_world)
 tallyfold_library(platform_storage platform/storage

@@ -4,12 +4,17 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Color.h"
 #include "platform/math/Vector3.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
+#include "platform/world/Material.h"
+#include "platform/world/TextMesh.h"
 
 // Operations on scene objects, transforms, colours and vectors, plus a strict integer reader
 // for spreadsheet cells.
@@ -40,6 +45,29 @@ struct Extensions {
         return color;
     }
     static platform::Color WithA(platform::Color c, float a) { return SetAlpha(c, a); }
+    // The graphic's colour alpha (image or text); red, green and blue stay.
+    static void SetAlpha(platform::Graphic& graphic, float alpha) {
+        graphic.SetColor(SetAlpha(graphic.color(), alpha));
+    }
+    // SetAlpha, returning the graphic for chained calls.
+    template <class T>
+    requires std::is_base_of_v<platform::Graphic, T>
+    static T& ChangeAlpha(T& g, float newAlpha) {
+        SetAlpha(static_cast<platform::Graphic&>(g), newAlpha);
+        return g;
+    }
+    // The text's colour alpha: a UI text, or a text label in the world.
+    static void SetTextFade(platform::Text& text, float value) { SetAlpha(text, value); }
+    static void SetTextFade(platform::TextMesh& text, float value) { text.color.a = value; }
+    // The material's colour property of that name.
+    static void SetColorMaterial(platform::Material& material, const std::string& nameID,
+                                 platform::Color color) {
+        material.SetColor(nameID, color);
+    }
+    static void SetColorMaterials(std::span<platform::Material* const> materials,
+                                  const std::string& nameID, platform::Color color) {
+        for (platform::Material* m : materials) SetColorMaterial(*m, nameID, color);
+    }
 
     // (value - from1) / (to1 - from1) * (to2 - from2) + from2, in single precision, unclamped.
     static float Remap(float value, float from1, float to1, float from2, float to2) {

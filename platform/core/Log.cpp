@@ -7,7 +7,9 @@ namespace platform {
 namespace {
 
 struct Console {
-    std::mutex mutex;
+    // Held while sinks run, so a removed sink is never called afterwards; recursive so a
+    // sink may itself write to the console.
+    std::recursive_mutex mutex;
     std::vector<std::pair<int, Debug::Sink>> sinks;
     int nextId = 1;
 };
@@ -48,13 +50,9 @@ void Debug::LogException(std::string_view message) {
 
 void Debug::Write(LogType type, std::string_view message) {
     LogEntry entry{type, std::string(message)};
-    std::vector<Sink> sinks;
-    {
-        std::lock_guard lock(console().mutex);
-        sinks.reserve(console().sinks.size());
-        for (auto& [id, sink] : console().sinks) sinks.push_back(sink);
-    }
-    for (auto& sink : sinks) sink(entry);
+    std::lock_guard lock(console().mutex);
+    auto sinks = console().sinks;  // a sink may add or remove sinks
+    for (auto& [id, sink] : sinks) sink(entry);
 }
 
 int Debug::AddSink(Sink sink) {

@@ -112,7 +112,9 @@ public:
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
-    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+    template <class U>
+    requires std::is_convertible_v<U*, const T*>
+    friend bool operator==(const Ref& a, U* b) { return a.get() == b; }
 
 private:
     std::shared_ptr<Handle> h_;

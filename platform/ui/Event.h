@@ -33,7 +33,10 @@ public:
     using Callback = std::function<void(Args...)>;
 
     Event() = default;
+    // A copy has the persistent listeners only; a move takes everything.
     Event(const Event& other) : persistent_(other.persistent_) {}
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
     Event& operator=(const Event& other) {
         if (this != &other) {
             persistent_ = other.persistent_;
@@ -50,8 +53,11 @@ public:
         return l->id;
     }
 
-    template <class T>
-    void AddListener(T* owner, void (T::*method)(Args...)) {
+    // A member function whose parameters take the event's arguments.
+    template <class T, class... P>
+    requires(sizeof...(P) == sizeof...(Args) &&
+             std::is_invocable_v<void (T::*)(P...), T*,
+                                 Args...>) void AddListener(T* owner, void (T::*method)(P...)) {
         auto l = std::make_shared<Runtime>();
         l->id = nextId_++;
         l->owner = owner;
@@ -68,8 +74,9 @@ public:
         Erase([id](const Runtime& l) { return l.id == id; });
     }
 
-    template <class T>
-    void RemoveListener(T* owner, void (T::*method)(Args...)) {
+    template <class T, class... P>
+    requires(sizeof...(P) == sizeof...(Args)) void RemoveListener(T* owner,
+                                                                  void (T::*method)(P...)) {
         auto key = MethodKey(method);
         Erase([&](const Runtime& l) { return l.owner == owner && l.method == key; });
     }
@@ -82,8 +89,11 @@ public:
 
     int listenerCount() const { return static_cast<int>(runtime_.size()); }
 
-    template <class T>
-    void AddPersistentListener(T* target, void (T::*method)(Args...)) {
+    template <class T, class... P>
+    requires(sizeof...(P) == sizeof...(Args) &&
+             std::is_invocable_v<void (T::*)(P...), T*,
+                                 Args...>) void AddPersistentListener(T* target,
+                                                                      void (T::*method)(P...)) {
         static_assert(std::is_base_of_v<Object, T>, "a persistent target is an engine object");
         persistent_.push_back({Ref<Object>(target), [method](Object& o, Args... args) {
                                    if (auto* t = dynamic_cast<T*>(&o)) (t->*method)(args...);

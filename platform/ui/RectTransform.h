@@ -92,7 +92,7 @@ RectTransform* CreateUIObject(std::string name, Transform* parent = nullptr);
 
 // A new UI object with component T added; returns the component.
 template <class T, class... Args>
-T* CreateUIObject(std::string name, Transform* parent, Args&&... args) {
+T* CreateUIObject(std::string name, Transform* parent = nullptr, Args&&... args) {
     RectTransform* rt = CreateUIObject(std::move(name), parent);
     return rt->gameObject().AddComponent<T>(std::forward<Args>(args)...);
 }

@@ -1,8 +1,25 @@
 #include "framework/kit/utils/CameraUtils.h"
 
 #include "platform/core/Application.h"
+#include "platform/world/Camera.h"
 
 namespace Brask::Utils {
+
+float CameraUtils::WorldWidth() {
+    const platform::Camera* camera = platform::Camera::main();
+    return camera ? 2.0f * camera->orthographicSize() * camera->aspect() : 0.0f;
+}
+float CameraUtils::WorldHeight() {
+    const platform::Camera* camera = platform::Camera::main();
+    return camera ? 2.0f * camera->orthographicSize() : 0.0f;
+}
+
+bool CameraUtils::IsTargetVisible(const platform::Transform& go, const platform::Camera& camera) {
+    const platform::Vector3 point = go.position();
+    for (const platform::Plane& plane : camera.frustumPlanes())
+        if (plane.GetDistanceToPoint(point) < 0) return false;
+    return true;
+}
 
 float CameraUtils::XScale() {
     return static_cast<float>(platform::Screen::width()) / 1080.0f;

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+
+namespace platform {
+class Camera;
+}
 
 namespace Brask::Utils {
 
@@ -16,6 +21,10 @@ public:
     // The camera box's width and height in world units; (0, 0) until SetSize.
     inline static platform::Vector2 sizeCamera;
 
+    // 2 x the main camera's orthographic size x its aspect; 0 without a main camera.
+    static float WorldWidth();
+    // 2 x the main camera's orthographic size; 0 without a main camera.
+    static float WorldHeight();
     static float XScale();  // screen width / 1080
     static float YScale();  // screen height / 1920
 
@@ -29,6 +38,8 @@ public:
     static bool IsObjectVisibleOnCamera(platform::Vector2 posCamera, platform::Vector3 pos);
     // Overlap in x and y (touching counts); other's z is ignored.
     static bool IsObjectVisibleOnCamera(platform::Vector2 posCamera, platform::Bounds other);
+    // The world position on the inner side of (or on) every plane of the camera's frustum.
+    static bool IsTargetVisible(const platform::Transform& go, const platform::Camera& camera);
 };
 
 }  // namespace Brask::Utils

@@ -162,3 +162,15 @@ TEST(Objects, TypeNamesArePlainClassNames) {
     RegisterTypeName<Other>("Renamed");
     EXPECT_EQ(TypeName<Other>(), "Renamed");
 }
+
+TEST(Objects, RefComparesWithPointersAndNull) {
+    Engine engine;
+    auto* a = GameObject::Create("a");
+    auto* b = GameObject::Create("b");
+    Ref<GameObject> ra(a);
+    EXPECT_TRUE(ra == a);
+    EXPECT_FALSE(ra == b);
+    EXPECT_FALSE(ra == nullptr);
+    DestroyImmediate(a);
+    EXPECT_TRUE(ra == nullptr);
+}

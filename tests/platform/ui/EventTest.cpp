@@ -17,7 +17,7 @@ struct Counter : Behaviour {
     std::vector<std::string> calls;
     void Hit() { calls.push_back("hit"); }
     void Take(int v) { calls.push_back("take " + std::to_string(v)); }
-    void Named(std::string s) { calls.push_back("named " + s); }
+    void Named(const std::string& s) { calls.push_back("named " + s); }
 };
 
 struct Plain {
@@ -107,7 +107,12 @@ TEST(EventTest, CopiesKeepPersistentWiringRemappedAndDropRuntimeListeners) {
     auto* outside = GameObject::Create("Outside")->AddComponent<Counter>();
     Event<std::string> named;
     named.AddPersistentListener(outside, &Counter::Named);
+    named.AddListener(outside, &Counter::Named);
     Event<std::string> named2 = named;
     named2.Invoke("x");
     EXPECT_EQ(outside->calls, (std::vector<std::string>{"named x"}));
+    // A move keeps the runtime listeners too.
+    Event<std::string> moved = std::move(named);
+    moved.Invoke("y");
+    EXPECT_EQ(outside->calls, (std::vector<std::string>{"named x", "named y", "named y"}));
 }

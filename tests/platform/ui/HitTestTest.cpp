@@ -143,3 +143,35 @@ TEST_F(HitTestTest, RotatedAndScaledElements) {
     EXPECT_EQ(FrontAt({540 + 90, 960}), "Bar");
     EXPECT_EQ(FrontAt({540 + 110, 960}), "");
 }
+
+TEST_F(HitTestTest, NestedCanvasesSortOnTheirOwnOnlyWhenOverriding) {
+    Canvas* a = MakeCanvas("A", 0);
+    Canvas* b = MakeCanvas("B", 0);
+    Image* popupHost = MakeImage(a->transform(), "PopupHost", {0, 0}, {200, 200});
+    auto* nested = popupHost->gameObject().AddComponent<Canvas>();
+    MakeImage(b->transform(), "BImage", {0, 0}, {300, 300});
+    // Without override the nested canvas is part of A, which is behind B.
+    EXPECT_EQ(FrontAt({540, 960}), "BImage");
+    nested->overrideSorting = true;
+    nested->sortingOrder = 1;
+    EXPECT_EQ(FrontAt({540, 960}), "PopupHost");
+    EXPECT_FLOAT_EQ(nested->scaleFactor(), a->scaleFactor());
+}
+
+TEST_F(HitTestTest, WorldSpaceCanvasesAreHitThroughTheScreenRay) {
+    Canvas* world = MakeCanvas("World");
+    world->renderMode = RenderMode::WorldSpace;
+    RectTransform* root = world->rectTransform();
+    root->SetSizeDelta({10, 10});
+    root->SetPosition({0, 0, 5});
+    MakeImage(*root, "Sign", {2, 0}, {4, 4});
+    EXPECT_EQ(FrontAt({540, 960}), "");  // no ray from the world layer yet
+    // A camera looking down +z from z = -5, one world unit per 100 pixels.
+    EventSystem::current().screenRay = [](const Canvas&, Vector2 s, Ray& ray) {
+        ray = Ray({(s.x - 540) / 100, (s.y - 960) / 100, -5}, {0, 0, 1});
+        return true;
+    };
+    EXPECT_EQ(FrontAt({540 + 200, 960 + 150}), "Sign");
+    EXPECT_EQ(FrontAt({540 - 50, 960}), "");
+    EXPECT_EQ(FrontAt({540 + 200, 960 + 250}), "");
+}

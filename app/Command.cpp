@@ -1,0 +1,189 @@
+#include "app/Command.h"
+
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+namespace tallyfold {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string_view> Split(std::string_view s) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && IsBlank(s[i])) ++i;
+        size_t start = i;
+        while (i < s.size() && !IsBlank(s[i])) ++i;
+        if (i > start) out.push_back(s.substr(start, i - start));
+    }
+    return out;
+}
+
+bool ParseNumber(std::string_view s, double& out) {
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+constexpr double kMaxWait = 86400;            // one day of frames
+constexpr double kMaxPause = 3650 * 86400.0;  // ten years in the background
+constexpr double kMaxDrag = 60;
+
+}  // namespace
+
+bool IsAction(CommandKind kind) {
+    switch (kind) {
+        case CommandKind::Tap:
+        case CommandKind::Press:
+        case CommandKind::Release:
+        case CommandKind::Drag:
+        case CommandKind::Key:
+        case CommandKind::Wait:
+        case CommandKind::Pause:
+        case CommandKind::CloseAd:
+        case CommandKind::ConfirmPurchase:
+        case CommandKind::CancelPurchase:
+            return true;
+        default:
+            return false;
+    }
+}
+
+ParsedLine ParseCommandLine(std::string_view line) {
+    ParsedLine r;
+    std::string_view text = Trim(line);
+    if (text.empty() || text.front() == '#') return r;
+    auto fail = [&](std::string message) {
+        r.status = ParsedLine::Status::Error;
+        r.error = std::move(message);
+        return r;
+    };
+    auto words = Split(text);
+    std::string word = Lower(words[0]);
+    std::vector<std::string_view> args(words.begin() + 1, words.end());
+    Command& c = r.command;
+
+    auto fraction = [&](std::string_view s, const char* what, float& out) {
+        double v;
+        if (!ParseNumber(s, v) || v < 0 || v > 1) {
+            r.error =
+                std::string(what) + " must be a number from 0 to 1, not '" + std::string(s) + "'";
+            return false;
+        }
+        out = static_cast<float>(v);
+        return true;
+    };
+    auto seconds = [&](std::string_view s, double max, double& out) {
+        double v;
+        if (!ParseNumber(s, v) || v < 0 || v > max) {
+            r.error = "SECONDS must be a number from 0 to " +
+                      std::to_string(static_cast<long long>(max)) + ", not '" + std::string(s) +
+                      "'";
+            return false;
+        }
+        out = v;
+        return true;
+    };
+    auto noArgs = [&]() {
+        if (args.empty()) return true;
+        r.error = word + " takes no arguments";
+        return false;
+    };
+
+    if (word == "tap") {
+        std::string_view target = Trim(text.substr(words[0].size()));
+        if (target.size() >= 2 && target.front() == '"' && target.back() == '"')
+            target = target.substr(1, target.size() - 2);
+        if (target.empty()) return fail("tap needs a target: tap TARGET");
+        c.kind = CommandKind::Tap;
+        c.target = std::string(target);
+    } else if (word == "press" || word == "release") {
+        c.kind = word == "press" ? CommandKind::Press : CommandKind::Release;
+        if (args.size() != 2) return fail(word + " needs X and Y: " + word + " X Y");
+        if (!fraction(args[0], "X", c.x0) || !fraction(args[1], "Y", c.y0)) return fail(r.error);
+    } else if (word == "drag") {
+        c.kind = CommandKind::Drag;
+        if (args.size() != 4 && args.size() != 5)
+            return fail("drag needs X0 Y0 X1 Y1 and may take SECONDS: drag X0 Y0 X1 Y1 [SECONDS]");
+        if (!fraction(args[0], "X0", c.x0) || !fraction(args[1], "Y0", c.y0) ||
+            !fraction(args[2], "X1", c.x1) || !fraction(args[3], "Y1", c.y1))
+            return fail(r.error);
+        c.seconds = kDefaultDragSeconds;
+        if (args.size() == 5 && !seconds(args[4], kMaxDrag, c.seconds)) return fail(r.error);
+    } else if (word == "key") {
+        c.kind = CommandKind::Key;
+        if (args.size() != 1) return fail("key needs a key name: key NAME");
+        c.key = platform::KeyCodeFromName(args[0]);
+        if (c.key == platform::KeyCode::None)
+            return fail("unknown key '" + std::string(args[0]) +
+                        "' (keys: 0-9, a-z, space, return, escape, backspace, tab, up, down, "
+                        "left, right)");
+    } else if (word == "wait" || word == "pause") {
+        c.kind = word == "wait" ? CommandKind::Wait : CommandKind::Pause;
+        if (args.size() != 1) return fail(word + " needs SECONDS: " + word + " SECONDS");
+        if (!seconds(args[0], word == "wait" ? kMaxWait : kMaxPause, c.seconds))
+            return fail(r.error);
+    } else if (word == "ad") {
+        if (args.size() != 1 || args[0] != "close") return fail("ad takes one word: ad close");
+        c.kind = CommandKind::CloseAd;
+    } else if (word == "purchase") {
+        if (args.size() != 1 || (args[0] != "confirm" && args[0] != "cancel"))
+            return fail("purchase takes one word: purchase confirm|cancel");
+        c.kind = args[0] == "confirm" ? CommandKind::ConfirmPurchase : CommandKind::CancelPurchase;
+    } else if (word == "screen") {
+        c.kind = CommandKind::Screen;
+        if (!noArgs()) return fail(r.error);
+    } else if (word == "state") {
+        c.kind = CommandKind::State;
+        if (!noArgs()) return fail(r.error);
+    } else if (word == "help") {
+        c.kind = CommandKind::Help;
+        if (!noArgs()) return fail(r.error);
+    } else if (word == "quit") {
+        c.kind = CommandKind::Quit;
+        if (!noArgs()) return fail(r.error);
+    } else {
+        return fail("unknown command '" + std::string(words[0]) + "' (type help for the commands)");
+    }
+    r.status = ParsedLine::Status::Ok;
+    return r;
+}
+
+std::string CommandHelp() {
+    return "commands:\n"
+           "  tap TARGET                 tap a button (by name or path), a label (by its text)\n"
+           "                             or a 3D object (by name)\n"
+           "  press X Y                  put the finger down at X Y\n"
+           "  release X Y                lift the finger at X Y\n"
+           "  drag X0 Y0 X1 Y1 [SECONDS] press, move and release (default 0.3 s)\n"
+           "  key NAME                   press a key (0-9, a-z, space, return, escape, ...)\n"
+           "  wait SECONDS               let time pass\n"
+           "  pause SECONDS              send the app to the background for a while\n"
+           "  ad close                   close the ad on show before it ends\n"
+           "  purchase confirm|cancel    answer the store's purchase screen\n"
+           "  screen                     show what is on the screen\n"
+           "  state                      show the time and the player's counters\n"
+           "  help                       show this text\n"
+           "  quit                       leave\n"
+           "X and Y are fractions of the screen from its top-left corner (0 0) to its\n"
+           "bottom-right corner (1 1).\n";
+}
+
+}  // namespace tallyfold

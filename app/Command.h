@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/Input.h"
+
+namespace tallyfold {
+
+enum class CommandKind {
+    Tap,
+    Press,
+    Release,
+    Drag,
+    Key,
+    Wait,
+    Pause,
+    CloseAd,
+    ConfirmPurchase,
+    CancelPurchase,
+    Screen,
+    State,
+    Help,
+    Quit
+};
+
+// One line of the command language. Coordinates are screen fractions 0..1 from the
+// top-left corner as a person reads the screen.
+struct Command {
+    CommandKind kind = CommandKind::Screen;
+    std::string target;  // tap
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double seconds = 0;  // drag (its duration), wait, pause
+    platform::KeyCode key = platform::KeyCode::None;
+};
+
+struct ParsedLine {
+    enum class Status { Empty, Ok, Error };
+    Status status = Status::Empty;
+    Command command;
+    std::string error;
+};
+
+// Parses one line: a command word (any case) and its arguments separated by blanks.
+// Blank lines and lines starting with '#' are Empty. `tap` takes the rest of the line as
+// its target (surrounding double quotes are removed).
+ParsedLine ParseCommandLine(std::string_view line);
+
+// Actions change the game (and are followed by a settle); the others only report.
+bool IsAction(CommandKind kind);
+
+std::string CommandHelp();
+
+// The duration of a drag when the line gives none.
+constexpr double kDefaultDragSeconds = 0.3;
+
+}  // namespace tallyfold

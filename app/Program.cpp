@@ -1,0 +1,309 @@
+#include "app/Program.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <istream>
+#include <ostream>
+
+#include "app/DataDir.h"
+#include "app/LineEditor.h"
+#include "app/TapTarget.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/services/Services.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/world/WorldTaps.h"
+
+namespace tallyfold {
+
+using namespace platform;
+
+namespace {
+EngineConfig ConfigFor(const ProgramOptions& o) {
+    EngineConfig c;
+    c.screenWidth = o.screenWidth;
+    c.screenHeight = o.screenHeight;
+    c.seed = o.seed;
+    if (o.clock) c.clockStartUtc = {o.clock->ticks, DateTimeKind::Utc};
+    c.localOffsetMinutes = 0;
+    c.version = ProgramVersion();
+    c.dataDir = o.dataDir;
+    return c;
+}
+}  // namespace
+
+Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
+    : options_(std::move(options)), out_(out), err_(err), log_(std::make_shared<LogTarget>()) {
+    log_->err = &err_;
+    logSink_ = Debug::AddSink([log = log_](const LogEntry& e) {
+        std::lock_guard lock(log->mutex);
+        if (!log->err) return;
+        *log->err << "[" << ToString(e.type) << "] " << e.message << "\n";
+        log->err->flush();
+    });
+    engine_ = std::make_unique<Engine>(ConfigFor(options_));
+    hooks_.screens = DefaultScreens;
+    hooks_.state.push_back(DefaultState);
+    ServicesConfig services;
+    services.dataDir = options_.dataDir;
+    services.adFill = options_.ads == AdsMode::Fill     ? AdFillMode::Fill
+                      : options_.ads == AdsMode::NoFill ? AdFillMode::NoFill
+                                                        : AdFillMode::None;
+    Services::Setup(services);
+    hooks_.notices.push_back([] { return Describe(Services::Screen()); });
+    hooks_.tappables.push_back([] {
+        std::vector<TappableEntry> out;
+        for (auto& t : ListTappableObjects())
+            out.push_back({t.description, AimAtWorldObject(t.name).screenPoint, t.object});
+        return out;
+    });
+}
+
+Program::~Program() {
+    engine_.reset();  // teardown hooks may still log
+    Debug::RemoveSink(logSink_);
+    std::lock_guard lock(log_->mutex);
+    log_->err = nullptr;
+}
+
+Vector2 Program::ToScreen(float x, float y) const {
+    return {x * static_cast<float>(engine_->screenWidth()),
+            (1 - y) * static_cast<float>(engine_->screenHeight())};
+}
+
+void Program::Start() {
+    engine_->Step(kFrame);
+    Settle();
+}
+
+void Program::Settle() {
+    engine_->Advance(kSettleSeconds, kFrame);
+}
+
+void Program::PrintScreen() {
+    ScreenReport r = Report();
+    out_ << r.Text();
+    out_.flush();
+    if (onScreenPrinted) onScreenPrinted(r);
+}
+
+std::string Program::BlockerName(GameObject& front) {
+    if (hooks_.screens)
+        for (auto& s : hooks_.screens())
+            if (s.root &&
+                (s.root.get() == &front || front.transform().IsChildOf(s.root->transform())))
+                return s.name;
+    return front.name();
+}
+
+void Program::Tap(const std::string& target) {
+    auto t = FindTapTarget(hooks_, target);
+    if (!t) {
+        out_ << "no such target: " << target << "\n";
+        return;
+    }
+    float w = static_cast<float>(engine_->screenWidth()),
+          h = static_cast<float>(engine_->screenHeight());
+    if (t->point.x < 0 || t->point.y < 0 || t->point.x > w || t->point.y > h) {
+        out_ << "not tapped: " << target << " is off screen\n";
+        return;
+    }
+    auto hits = EventSystem::current().RaycastAll(t->point);
+    if (!hits.empty() && hits.front().gameObject) {
+        GameObject& front = *hits.front().gameObject;
+        GameObject* aim = t->object.get();
+        // The tap reaches the target when what takes it is the target, inside it, or
+        // (for a target that takes no taps itself, such as a label) one of its parents.
+        bool reaches = !t->world && aim &&
+                       (&front == aim || front.transform().IsChildOf(aim->transform()) ||
+                        aim->transform().IsChildOf(front.transform()));
+        if (!reaches) {
+            out_ << "not tapped: behind " << BlockerName(front) << "\n";
+            return;
+        }
+    }
+    if (t->world && t->object) {
+        WorldTapAim aim = AimAtWorldObject(t->object->name());
+        if (aim.status != WorldTapStatus::Ready) {
+            out_ << aim.message << "\n";
+            return;
+        }
+    }
+    Input::SetPointerPosition(t->point);
+    Input::SetPointerDown(true);
+    engine_->Step(kFrame);
+    Input::SetPointerDown(false);
+    engine_->Step(kFrame);
+    out_ << "tapped " << target << "\n";
+    Settle();
+}
+
+void Program::Drag(const Command& c) {
+    Vector2 from = ToScreen(c.x0, c.y0), to = ToScreen(c.x1, c.y1);
+    Input::SetPointerPosition(from);
+    Input::SetPointerDown(true);
+    engine_->Step(kFrame);
+    int frames = std::max(1, static_cast<int>(c.seconds / kFrame + 0.5));
+    for (int i = 1; i <= frames; ++i) {
+        float f = static_cast<float>(i) / static_cast<float>(frames);
+        Input::SetPointerPosition(from + (to - from) * f);
+        engine_->Step(kFrame);
+    }
+    Input::SetPointerDown(false);
+    engine_->Step(kFrame);
+    Settle();
+}
+
+bool Program::Execute(const Command& c) {
+    switch (c.kind) {
+        case CommandKind::Tap:
+            Tap(c.target);
+            break;
+        case CommandKind::Press:
+            Input::SetPointerPosition(ToScreen(c.x0, c.y0));
+            Input::SetPointerDown(true);
+            engine_->Step(kFrame);
+            Settle();
+            break;
+        case CommandKind::Release:
+            Input::SetPointerPosition(ToScreen(c.x0, c.y0));
+            Input::SetPointerDown(false);
+            engine_->Step(kFrame);
+            Settle();
+            break;
+        case CommandKind::Drag:
+            Drag(c);
+            break;
+        case CommandKind::Key:
+            Input::PressKey(c.key);
+            engine_->Step(kFrame);
+            Settle();
+            break;
+        case CommandKind::Wait:
+            engine_->Advance(c.seconds, kFrame);
+            break;
+        case CommandKind::Pause:
+            engine_->SetApplicationPaused(true);
+            engine_->PassTime(c.seconds);
+            engine_->SetApplicationPaused(false);
+            engine_->Step(kFrame);
+            Settle();
+            break;
+        case CommandKind::CloseAd:
+            if (!Services::CloseAdEarly()) out_ << "no ad on show\n";
+            Settle();
+            break;
+        case CommandKind::ConfirmPurchase:
+        case CommandKind::CancelPurchase: {
+            bool done = c.kind == CommandKind::ConfirmPurchase ? Services::ConfirmPurchase()
+                                                               : Services::CancelPurchase();
+            if (!done) out_ << "no purchase waiting\n";
+            Settle();
+            break;
+        }
+        case CommandKind::Screen:
+            PrintScreen();
+            break;
+        case CommandKind::State:
+            out_ << StateText(BuildState(hooks_));
+            break;
+        case CommandKind::Help:
+            out_ << CommandHelp();
+            break;
+        case CommandKind::Quit:
+            return false;
+    }
+    out_.flush();
+    return true;
+}
+
+int Program::RunScript(std::istream& in) {
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        ParsedLine p = ParseCommandLine(line);
+        if (p.status == ParsedLine::Status::Empty) continue;
+        if (p.status == ParsedLine::Status::Error) {
+            out_.flush();
+            err_ << "tallyfold: line " << number << ": " << p.error << "\n";
+            return 2;
+        }
+        if (!Execute(p.command)) return 0;
+    }
+    return 0;
+}
+
+int Program::RunInteractive(LineEditor& editor) {
+    out_ << "tallyfold " << ProgramVersion() << " (type help for the commands)\n";
+    PrintScreen();
+    std::string line;
+    while (true) {
+        out_.flush();
+        if (!editor.ReadLine("> ", line)) return 0;
+        ParsedLine p = ParseCommandLine(line);
+        if (p.status == ParsedLine::Status::Empty) continue;
+        if (p.status == ParsedLine::Status::Error) {
+            out_ << "error: " << p.error << "\n";
+            continue;
+        }
+        if (!Execute(p.command)) return 0;
+        if (IsAction(p.command.kind)) PrintScreen();
+    }
+}
+
+int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err, bool terminal, const RunHooks& run) {
+    ProgramOptions options;
+    std::string error;
+    if (!ParseOptions(args, options, error)) {
+        err << "tallyfold: " << error << "\ntry 'tallyfold --help'\n";
+        return 2;
+    }
+    if (options.help) {
+        out << UsageText();
+        return 0;
+    }
+    if (options.version) {
+        out << "tallyfold " << ProgramVersion() << "\n";
+        return 0;
+    }
+    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+    if (options.dataDir.empty()) {
+        err << "tallyfold: no data directory: give --data-dir, or set XDG_DATA_HOME or HOME\n";
+        return 2;
+    }
+    if (!EnsureDataDir(options.dataDir, error)) {
+        err << "tallyfold: " << error << "\n";
+        return 1;
+    }
+    std::ifstream script;
+    if (!options.script.empty()) {
+        script.open(options.script);
+        if (!script) {
+            err << "tallyfold: cannot read script " << options.script.string() << "\n";
+            return 2;
+        }
+    }
+
+    Program program(options, out, err);
+    program.onScreenPrinted = run.onScreen;
+    (run.scenes ? run.scenes : SceneInstaller(InstallScenes))(program);
+    program.Start();
+    int status;
+    if (script.is_open()) {
+        status = program.RunScript(script);
+    } else if (terminal) {
+        LineEditor editor(STDIN_FILENO, STDOUT_FILENO);
+        status = program.RunInteractive(editor);
+    } else {
+        status = program.RunScript(in);
+    }
+    out.flush();
+    if (run.atEnd) run.atEnd(program);
+    return status;
+}
+
+}  // namespace tallyfold

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "app/Command.h"
+#include "app/FrontEndHooks.h"
+#include "app/Options.h"
+#include "app/ScreenReport.h"
+#include "platform/core/Engine.h"
+
+namespace tallyfold {
+
+class LineEditor;
+
+// The running program: one engine, the front-end hooks, and the command language on top.
+// Messages of commands go to `out`; the console log and errors go to `err`.
+//
+// Messages (one line each): "tapped TARGET", "not tapped: behind NAME" (NAME is the
+// open screen, else the object, that takes the tap at the target's point),
+// "not tapped: TARGET is off screen", "no such target: TARGET". A command that cannot
+// be carried out runs no frames.
+class Program {
+public:
+    Program(ProgramOptions options, std::ostream& out, std::ostream& err);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    platform::Engine& engine() { return *engine_; }
+    const ProgramOptions& options() const { return options_; }
+    FrontEndHooks& hooks() { return hooks_; }
+    std::ostream& out() { return out_; }
+
+    // Called for every screen the program prints.
+    std::function<void(const ScreenReport&)> onScreenPrinted;
+
+    // After the scenes are installed: the first frame and a settle.
+    void Start();
+    // Runs one command; false for quit.
+    bool Execute(const Command& command);
+    ScreenReport Report() { return BuildScreenReport(hooks_); }
+    void PrintScreen();
+    // The short run of frames after each action (0.25 s).
+    void Settle();
+
+    // Headless: every line of the input; 0 at the end or at quit, 2 at a malformed line
+    // (its number and the reason go to `err`).
+    int RunScript(std::istream& in);
+    // Interactive: the screen, then a prompt; the screen again after every action.
+    int RunInteractive(LineEditor& editor);
+
+    // A script point (fractions from the top-left) in engine pixels (bottom-left origin).
+    platform::Vector2 ToScreen(float x, float y) const;
+
+    static constexpr double kSettleSeconds = 0.25;
+    static constexpr double kFrame = 1.0 / 60.0;
+
+private:
+    void Tap(const std::string& target);
+    void Drag(const Command& c);
+    std::string BlockerName(platform::GameObject& front);
+
+    ProgramOptions options_;
+    std::ostream& out_;
+    std::ostream& err_;
+    // The console log's way to `err`; cut at shutdown so a late line from another
+    // thread goes nowhere.
+    struct LogTarget {
+        std::mutex mutex;
+        std::ostream* err = nullptr;
+    };
+    std::shared_ptr<LogTarget> log_;
+    int logSink_ = 0;
+    std::unique_ptr<platform::Engine> engine_;
+    FrontEndHooks hooks_;
+};
+
+using SceneInstaller = std::function<void(Program&)>;
+
+// Extras for running the program in-process (tests).
+struct RunHooks {
+    SceneInstaller scenes;                              // default: InstallScenes
+    std::function<void(const ScreenReport&)> onScreen;  // every printed screen
+    std::function<void(Program&)> atEnd;                // after the commands, before shutdown
+};
+
+// The whole program: options (without the program name), data directory, scenes, then
+// the commands from --script, from the terminal (interactive) or from `in`. Returns the
+// exit status: 0, 2 for a bad command line or a malformed script line, 1 when the data
+// directory cannot be used.
+int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err, bool terminal, const RunHooks& hooks = {});
+
+// The scenes of the program (app/Scenes.cpp).
+void InstallScenes(Program& program);
+
+}  // namespace tallyfold

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/FrontEndHooks.h"
+#include "platform/core/GameObject.h"
+#include "platform/math/Vector2.h"
+
+namespace tallyfold {
+
+// Where a `tap TARGET` goes.
+struct TapTarget {
+    platform::Ref<platform::GameObject> object;
+    platform::Vector2 point;  // engine screen pixels
+    bool world = false;       // a 3D object rather than UI
+};
+
+// Finds the target among the open screens, front-most screen first: a shown button by
+// name or path, then any UI object by name or path, then a visible label by its exact
+// text; failing those, a tappable 3D object by name. A path is the names from the scene
+// root down ("Canvas/Home/Play"), and may be shortened from the front ("Home/Play").
+std::optional<TapTarget> FindTapTarget(const FrontEndHooks& hooks, std::string_view target);
+
+// "Root/Child/Leaf".
+std::string ObjectPath(const platform::GameObject& go);
+bool MatchesNameOrPath(const platform::GameObject& go, std::string_view target);
+
+}  // namespace tallyfold

@@ -1,0 +1,557 @@
+#include "platform/world/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Collider.h"
+#include "platform/world/Rigidbody.h"
+
+namespace platform {
+
+namespace {
+
+// Penetration left alone by the overlap pass; sweeps treat it as touching.
+constexpr float kSlop = 1e-4f;
+constexpr int kSweepIterations = 4;
+
+float Dot(const Vector3& a, const Vector3& b) {
+    return Vector3::Dot(a, b);
+}
+
+struct Surface {
+    float dynamicFriction, staticFriction, bounciness;
+};
+
+Surface Combine(const PhysicMaterial& a, const PhysicMaterial& b) {
+    return {(a.dynamicFriction + b.dynamicFriction) * 0.5f,
+            (a.staticFriction + b.staticFriction) * 0.5f, (a.bounciness + b.bounciness) * 0.5f};
+}
+
+// Removes the approach speed along n (bouncing above the threshold) and applies friction
+// to the sliding speed. Returns the normal velocity change.
+float Respond(Vector3& v, const Vector3& n, const Surface& s, float bounceThreshold) {
+    float vn = Dot(v, n);
+    if (vn >= 0) return 0;
+    float e = -vn > bounceThreshold ? s.bounciness : 0.0f;
+    float jn = -(1 + e) * vn;
+    v += n * jn;
+    Vector3 vt = v - n * Dot(v, n);
+    float slide = vt.magnitude();
+    if (slide > 1e-9f) {
+        if (slide <= s.staticFriction * jn)
+            v -= vt;
+        else
+            v -= vt * (std::min(slide, s.dynamicFriction * jn) / slide);
+    }
+    return jn;
+}
+
+void ApplyFreeze(Vector3& v, int flags, int xBit) {
+    if (flags & xBit) v.x = 0;
+    if (flags & (xBit << 1)) v.y = 0;
+    if (flags & (xBit << 2)) v.z = 0;
+}
+
+uint32_t LayerBit(int layer) {
+    return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
+
+void SendToObject(GameObject& go, void (Behaviour::*hook)()) {
+    std::vector<Ref<Behaviour>> targets;
+    for (auto& c : go.components())
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+    for (auto& b : targets)
+        if (b && b->isActiveAndEnabled()) ((*b).*hook)();
+}
+
+// A pointer hook goes to the collider's object and to its rigid body's object.
+void SendPointer(Collider& c, void (Behaviour::*hook)()) {
+    Ref<GameObject> self(&c.gameObject());
+    Rigidbody* rb = c.attachedRigidbody();
+    Ref<GameObject> body(rb && &rb->gameObject() != self.get() ? &rb->gameObject() : nullptr);
+    if (self) SendToObject(*self, hook);
+    if (body) SendToObject(*body, hook);
+}
+
+void SendTrigger(const Ref<Collider>& self, const Ref<Collider>& other, bool enter) {
+    if (!self || !other) return;
+    std::vector<GameObject*> objects{&self->gameObject()};
+    if (Rigidbody* rb = self->attachedRigidbody(); rb && &rb->gameObject() != objects[0])
+        objects.push_back(&rb->gameObject());
+    std::vector<Ref<Behaviour>> targets;
+    for (GameObject* go : objects)
+        for (auto& c : go->components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) targets.emplace_back(b);
+    for (auto& b : targets) {
+        if (!b || !b->isActiveAndEnabled() || !other) continue;
+        if (enter)
+            b->OnTriggerEnter(*other);
+        else
+            b->OnTriggerExit(*other);
+    }
+}
+
+}  // namespace
+
+struct PhysicsWorld::Entry {
+    Collider* collider;
+    Shape shape;
+    Bounds box;
+    Rigidbody* body;  // attached body or null
+    bool dynamic;     // moved by this step
+    bool trigger;
+    int layer;
+    const GameObject* object;
+};
+
+struct PhysicsWorld::BodyState {
+    Rigidbody* rb;
+    int entry;  // its own solid shape, -1 when it has none
+    Vector3 push;
+};
+
+PhysicsWorld::PhysicsWorld() {
+    layerCollisions_.fill(0xFFFFFFFFu);
+    Engine& e = Engine::Current();
+    e.AddSystem(FramePhase::FixedStep, [this] {
+        if (autoSimulation) Step(Time::fixedDeltaTime());
+    });
+    e.AddSystem(FramePhase::Input, [this] { RunPointer(); });
+}
+
+PhysicsWorld& PhysicsWorld::Current() {
+    return Engine::Current().Extension<PhysicsWorld>();
+}
+
+PhysicsWorld* PhysicsWorld::TryCurrent() {
+    Engine* e = Engine::TryCurrent();
+    return e ? &e->Extension<PhysicsWorld>() : nullptr;
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+    auto it = std::find(colliders_.begin(), colliders_.end(), &c);
+    if (it != colliders_.end()) colliders_.erase(it);
+}
+
+void PhysicsWorld::Remove(Rigidbody& b) {
+    auto it = std::find(bodies_.begin(), bodies_.end(), &b);
+    if (it != bodies_.end()) bodies_.erase(it);
+}
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+    if (LayerBit(a) == 0 || LayerBit(b) == 0) return;
+    auto set = [&](int x, int y) {
+        if (collide)
+            layerCollisions_[static_cast<size_t>(x)] |= LayerBit(y);
+        else
+            layerCollisions_[static_cast<size_t>(x)] &= ~LayerBit(y);
+    };
+    set(a, b);
+    set(b, a);
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    if (LayerBit(a) == 0 || LayerBit(b) == 0) return true;
+    return (layerCollisions_[static_cast<size_t>(a)] & LayerBit(b)) != 0;
+}
+
+bool PhysicsWorld::HitsTriggers(QueryTriggerInteraction q) const {
+    switch (q) {
+        case QueryTriggerInteraction::Ignore:
+            return false;
+        case QueryTriggerInteraction::Collide:
+            return true;
+        case QueryTriggerInteraction::UseGlobal:
+            break;
+    }
+    return queriesHitTriggers;
+}
+
+// ---------------------------------------------------------------------------- queries
+
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                           QueryTriggerInteraction triggers) const {
+    bool withTriggers = HitsTriggers(triggers);
+    auto mask = static_cast<uint32_t>(layerMask);
+    bool found = false;
+    float best = maxDistance;
+    for (Collider* c : colliders_) {
+        if (!c->enabled_ || (c->isTrigger_ && !withTriggers)) continue;
+        const GameObject& go = c->gameObject();
+        if (!(mask & LayerBit(go.layer())) || !go.HooksLive()) continue;
+        ShapeHit h;
+        if (!RaycastShape(c->WorldShape(), ray, best, h)) continue;
+        if (found && h.distance >= best) continue;
+        found = true;
+        best = h.distance;
+        hit.point = h.point;
+        hit.normal = h.normal;
+        hit.distance = h.distance;
+        hit.collider = c;
+    }
+    return found;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
+                                                 QueryTriggerInteraction triggers) const {
+    bool withTriggers = HitsTriggers(triggers);
+    auto mask = static_cast<uint32_t>(layerMask);
+    std::vector<RaycastHit> out;
+    for (Collider* c : colliders_) {
+        if (!c->enabled_ || (c->isTrigger_ && !withTriggers)) continue;
+        const GameObject& go = c->gameObject();
+        if (!(mask & LayerBit(go.layer())) || !go.HooksLive()) continue;
+        ShapeHit h;
+        if (!RaycastShape(c->WorldShape(), ray, maxDistance, h)) continue;
+        out.push_back({h.point, h.normal, h.distance, c});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
+    return out;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(Vector3 center, float radius, int layerMask,
+                                                   QueryTriggerInteraction triggers) const {
+    bool withTriggers = HitsTriggers(triggers);
+    auto mask = static_cast<uint32_t>(layerMask);
+    Shape ball;
+    ball.kind = ShapeKind::Sphere;
+    ball.center = ball.a = ball.b = center;
+    ball.radius = std::abs(radius);
+    ball.half = {ball.radius, ball.radius, ball.radius};
+    Bounds box = ball.Aabb();
+    std::vector<Collider*> out;
+    for (Collider* c : colliders_) {
+        if (!c->enabled_ || (c->isTrigger_ && !withTriggers)) continue;
+        const GameObject& go = c->gameObject();
+        if (!(mask & LayerBit(go.layer())) || !go.HooksLive()) continue;
+        Shape s = c->WorldShape();
+        if (box.Intersects(s.Aabb()) && ShapesOverlap(ball, s)) out.push_back(c);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------- step
+
+void PhysicsWorld::ApplyKinematicMoves() {
+    for (Rigidbody* rb : bodies_) {
+        if (rb->pendingPosition_) rb->transform().SetPosition(*rb->pendingPosition_);
+        if (rb->pendingRotation_) rb->transform().SetRotation(*rb->pendingRotation_);
+        rb->pendingPosition_.reset();
+        rb->pendingRotation_.reset();
+    }
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (dt <= 0) return;
+    ApplyKinematicMoves();
+
+    std::vector<BodyState> bodies;
+    for (Rigidbody* rb : bodies_)
+        if (!rb->isKinematic_ && rb->isLive()) bodies.push_back({rb, -1, {}});
+    if (bodies.empty()) {
+        bool anyTrigger = false;
+        for (Collider* c : colliders_)
+            if (c->isTrigger_ && c->isLive()) {
+                anyTrigger = true;
+                break;
+            }
+        if (!anyTrigger) {
+            for (Collider* c : colliders_) c->hasLast_ = false;
+            if (!triggerPairs_.empty()) {
+                std::vector<Entry> none;
+                UpdateTriggers(none);
+            }
+            return;
+        }
+    }
+
+    std::vector<Entry> entries;
+    entries.reserve(colliders_.size());
+    for (Collider* c : colliders_) {
+        if (!c->isLive()) {
+            c->hasLast_ = false;
+            continue;
+        }
+        Entry e;
+        e.collider = c;
+        e.shape = c->WorldShape();
+        e.box = e.shape.Aabb();
+        e.body = c->attachedRigidbody();
+        e.dynamic = e.body && !e.body->isKinematic_ && e.body->isLive();
+        e.trigger = c->isTrigger_;
+        e.layer = c->gameObject().layer();
+        e.object = &c->gameObject();
+        entries.push_back(e);
+    }
+
+    std::vector<int> solids;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        if (e.trigger || e.dynamic) continue;
+        if (e.body && !e.body->detectCollisions_) continue;
+        solids.push_back(static_cast<int>(i));
+    }
+    for (BodyState& b : bodies)
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (!entries[i].trigger && entries[i].object == &b.rb->gameObject()) {
+                b.entry = static_cast<int>(i);
+                break;
+            }
+
+    // Bodies move one after the other; each treats the others where they are as obstacles.
+    std::vector<int> obstacles = solids;
+    for (BodyState& b : bodies)
+        if (b.entry >= 0 && b.rb->detectCollisions_) obstacles.push_back(b.entry);
+    for (BodyState& b : bodies) Integrate(b, entries, obstacles, dt);
+    ResolveOverlaps(bodies, entries, solids);
+
+    for (Entry& e : entries)
+        if (e.dynamic) {
+            e.shape = e.collider->WorldShape();
+            e.box = e.shape.Aabb();
+        }
+    UpdateTriggers(entries);
+}
+
+void PhysicsWorld::Integrate(BodyState& s, std::vector<Entry>& entries,
+                             const std::vector<int>& solids, float dt) {
+    Rigidbody& rb = *s.rb;
+    Transform& tr = rb.transform();
+    Pose pose = WorldPose(tr);
+
+    Vector3 acc = rb.acceleration_;
+    if (rb.useGravity_) acc += gravity;
+    if (rb.gravityPoint_) {
+        Vector3 to = rb.gravityPoint_->point - pose.position;
+        float len = to.magnitude();
+        if (len > 1e-6f) acc += to * (rb.gravityPoint_->acceleration / len);
+    }
+    Vector3 v = rb.velocity_ + rb.deltaV_ + acc * dt;
+    if (rb.drag_ > 0) v *= 1.0f / (1.0f + rb.drag_ * dt);
+    Vector3 w = rb.angularVelocity_ + rb.deltaW_ + rb.angularAcceleration_ * dt;
+    if (rb.angularDrag_ > 0) w *= 1.0f / (1.0f + rb.angularDrag_ * dt);
+    rb.acceleration_ = rb.deltaV_ = rb.angularAcceleration_ = rb.deltaW_ = Vector3::zero();
+    ApplyFreeze(v, rb.constraints_, FreezePositionX);
+    ApplyFreeze(w, rb.constraints_, FreezeRotationX);
+    rb.angularVelocity_ = w;
+
+    float spin = w.magnitude();
+    if (spin > 1e-9f) {
+        Quaternion q = Quaternion::AngleAxis(spin * dt * Mathf::Rad2Deg, w / spin) * pose.rotation;
+        tr.SetRotation(q.normalized());
+    }
+
+    if (s.entry < 0 || !rb.detectCollisions_) {
+        tr.SetPosition(pose.position + v * dt);
+        rb.velocity_ = v;
+        return;
+    }
+
+    Entry& self = entries[static_cast<size_t>(s.entry)];
+    if (spin > 1e-9f) self.shape = self.collider->WorldShape();
+    Vector3 moved;
+    float remaining = 1;
+    for (int iter = 0; iter < kSweepIterations && remaining > 1e-6f; ++iter) {
+        Vector3 delta = v * (dt * remaining);
+        if (delta.sqrMagnitude() < 1e-14f) break;
+        Shape from = self.shape.Moved(moved);
+        Bounds swept = from.Aabb();
+        Bounds to = swept;
+        to.center += delta;
+        swept.Encapsulate(to);
+        float best = 2;
+        Vector3 normal;
+        const Entry* other = nullptr;
+        for (int k : solids) {
+            const Entry& o = entries[static_cast<size_t>(k)];
+            if (o.object == self.object || o.body == &rb || !LayersCollide(self.layer, o.layer))
+                continue;
+            if (!swept.Intersects(o.box)) continue;
+            Sweep sw;
+            if (!SweepShape(from, delta, o.shape, sw)) continue;
+            if (sw.initial && Dot(delta, sw.normal) >= 0) continue;  // already leaving
+            if (sw.toi < best) {
+                best = sw.toi;
+                normal = sw.normal;
+                other = &o;
+            }
+        }
+        if (!other) {
+            moved += delta;
+            break;
+        }
+        moved += delta * best;
+        Respond(v, normal, Combine(self.collider->material, other->collider->material),
+                bounceThreshold);
+        remaining *= 1 - best;
+    }
+    tr.SetPosition(pose.position + moved);
+    rb.velocity_ = v;
+    self.shape = self.shape.Moved(moved);
+    self.box = self.shape.Aabb();
+}
+
+void PhysicsWorld::ResolveOverlaps(std::vector<BodyState>& bodies, std::vector<Entry>& entries,
+                                   const std::vector<int>& solids) {
+    // Body pairs first, then the static world, which has the last word: no body is left
+    // inside a static collider, bodies may be left touching each other.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < bodies.size(); ++i) {
+            BodyState& bs = bodies[i];
+            if (bs.entry < 0 || !bs.rb->detectCollisions_) continue;
+            Entry& self = entries[static_cast<size_t>(bs.entry)];
+            for (size_t j = i + 1; j < bodies.size(); ++j) {
+                BodyState& os = bodies[j];
+                if (os.entry < 0 || !os.rb->detectCollisions_) continue;
+                Entry& o = entries[static_cast<size_t>(os.entry)];
+                if (!LayersCollide(self.layer, o.layer) || !self.box.Intersects(o.box)) continue;
+                Contact c;
+                if (!ShapeContact(self.shape, o.shape, c) || c.depth <= kSlop) continue;
+                float ia = 1 / bs.rb->mass_, ib = 1 / os.rb->mass_;
+                float share = ia / (ia + ib);
+                Vector3 pa = c.normal * (c.depth * share);
+                Vector3 pb = -c.normal * (c.depth * (1 - share));
+                bs.push += pa;
+                os.push += pb;
+                self.shape = self.shape.Moved(pa);
+                self.box = self.shape.Aabb();
+                o.shape = o.shape.Moved(pb);
+                o.box = o.shape.Aabb();
+                // The approach speed along the normal is shared as by one reduced mass.
+                Vector3 rel = bs.rb->velocity_ - os.rb->velocity_;
+                Vector3 before = rel;
+                Respond(rel, c.normal, Combine(self.collider->material, o.collider->material),
+                        bounceThreshold);
+                Vector3 dv = rel - before;
+                bs.rb->velocity_ += dv * share;
+                os.rb->velocity_ -= dv * (1 - share);
+            }
+        }
+        for (BodyState& bs : bodies) {
+            if (bs.entry < 0 || !bs.rb->detectCollisions_) continue;
+            Entry& self = entries[static_cast<size_t>(bs.entry)];
+            for (int k : solids) {
+                const Entry& o = entries[static_cast<size_t>(k)];
+                if (o.object == self.object || !LayersCollide(self.layer, o.layer)) continue;
+                if (!self.box.Intersects(o.box)) continue;
+                Contact c;
+                if (!ShapeContact(self.shape, o.shape, c) || c.depth <= kSlop) continue;
+                Vector3 push = c.normal * c.depth;
+                bs.push += push;
+                self.shape = self.shape.Moved(push);
+                self.box = self.shape.Aabb();
+                Respond(bs.rb->velocity_, c.normal,
+                        Combine(self.collider->material, o.collider->material), bounceThreshold);
+            }
+        }
+    }
+    for (BodyState& bs : bodies)
+        if (bs.push.sqrMagnitude() > 0) {
+            Transform& tr = bs.rb->transform();
+            tr.SetPosition(WorldPose(tr).position + bs.push);
+        }
+}
+
+void PhysicsWorld::UpdateTriggers(std::vector<Entry>& entries) {
+    struct Event {
+        Ref<Collider> a, b;
+        bool enter;
+    };
+    std::vector<Event> events;
+    std::map<std::pair<int64_t, int64_t>, TriggerPair> now;
+
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& A = entries[i];
+        if (!A.trigger) continue;
+        for (size_t j = 0; j < entries.size(); ++j) {
+            const Entry& B = entries[j];
+            if (j == i || (B.trigger && j < i)) continue;
+            if (A.object == B.object || (A.body && A.body == B.body)) continue;
+            int64_t ia = A.collider->GetInstanceID(), ib = B.collider->GetInstanceID();
+            auto key = std::minmax(ia, ib);
+            bool was = triggerPairs_.count(key) > 0;
+            bool overlap = A.box.Intersects(B.box) && ShapesOverlap(A.shape, B.shape);
+            if (overlap) {
+                now[key] = {A.collider, B.collider};
+                if (!was) events.push_back({A.collider, B.collider, true});
+                continue;
+            }
+            if (was) continue;
+            // Passed through each other within the step.
+            Vector3 dA =
+                A.collider->hasLast_ ? A.shape.center - A.collider->lastCenter_ : Vector3::zero();
+            Vector3 dB =
+                B.collider->hasLast_ ? B.shape.center - B.collider->lastCenter_ : Vector3::zero();
+            Vector3 rel = dB - dA;
+            if (rel.sqrMagnitude() < 1e-12f) continue;
+            Shape prevA = A.shape.Moved(-dA), prevB = B.shape.Moved(-dB);
+            Bounds boxA = prevA.Aabb(), boxB = prevB.Aabb();
+            boxA.Encapsulate(A.box);
+            boxB.Encapsulate(B.box);
+            if (!boxA.Intersects(boxB)) continue;
+            Sweep sw;
+            if (SweepShape(prevB, rel, prevA, sw) && !sw.initial) {
+                events.push_back({A.collider, B.collider, true});
+                events.push_back({A.collider, B.collider, false});
+            }
+        }
+    }
+    for (auto& [key, pair] : triggerPairs_)
+        if (!now.count(key) && pair.a && pair.b) events.push_back({pair.a, pair.b, false});
+    triggerPairs_ = std::move(now);
+    for (Entry& e : entries) {
+        e.collider->lastCenter_ = e.shape.center;
+        e.collider->hasLast_ = true;
+    }
+    for (auto& ev : events) {
+        SendTrigger(ev.a, ev.b, ev.enter);
+        SendTrigger(ev.b, ev.a, ev.enter);
+    }
+}
+
+// ---------------------------------------------------------------------------- pointer
+
+void PhysicsWorld::RunPointer() {
+    const PointerState& p = Engine::Current().pointer();
+    if (p.down) {
+        pressed_ = nullptr;
+        if (pointerOverUi && pointerOverUi()) return;
+        Camera* cam = Camera::main();
+        if (!cam) return;
+        RaycastHit hit;
+        if (!Raycast(cam->ScreenPointToRay(p.position), hit, Mathf::Infinity,
+                     cam->cullingMask() & Physics::DefaultRaycastLayers,
+                     QueryTriggerInteraction::UseGlobal))
+            return;
+        pressed_ = hit.collider;
+        SendPointer(*hit.collider, &Behaviour::OnMouseDown);
+        return;
+    }
+    Collider* c = pressed_.get();
+    if (!c) return;
+    if (p.held) {
+        SendPointer(*c, &Behaviour::OnMouseDrag);
+        return;
+    }
+    if (!p.up) return;
+    Ref<Collider> self(c);
+    pressed_ = nullptr;
+    SendPointer(*c, &Behaviour::OnMouseUp);
+    if (!self) return;
+    Camera* cam = Camera::main();
+    RaycastHit hit;
+    if (cam &&
+        Raycast(cam->ScreenPointToRay(p.position), hit, Mathf::Infinity,
+                cam->cullingMask() & Physics::DefaultRaycastLayers,
+                QueryTriggerInteraction::UseGlobal) &&
+        hit.collider == self.get())
+        SendPointer(*self, &Behaviour::OnMouseUpAsButton);
+}
+
+}  // namespace platform

@@ -1,0 +1,9 @@
+#include "platform/world/SpriteMask.h"
+
+namespace platform {
+
+std::string SpriteMask::Describe() const {
+    return {};
+}
+
+}  // namespace platform

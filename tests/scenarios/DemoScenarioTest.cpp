@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "platform/core/Log.h"
+#include "support/ScenarioRunner.h"
+
+using tallyfold::ScenarioRunner;
+
+namespace {
+std::vector<std::string> Names(const std::vector<tallyfold::ScreenReport::Button>& buttons) {
+    std::vector<std::string> out;
+    for (auto& b : buttons) out.push_back(b.name);
+    return out;
+}
+}  // namespace
+
+TEST(DemoScenarioTest, TheScreenListsDialogsLabelsAndButtons) {
+    ScenarioRunner run;
+    auto r = run.Run("screen\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.screens.size(), 1u);
+    EXPECT_EQ(r.output,
+              "screen\n"
+              "  dialog Home\n"
+              "    label tallyfold demo\n"
+              "    label plays: 0\n"
+              "    label Play\n"
+              "    label Shop\n"
+              "    label Options\n"
+              "    button Play\n"
+              "    button Shop (not interactable)\n"
+              "    button Options\n");
+    const auto* home = r.lastScreen().FindDialog("Home");
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(Names(home->buttons), (std::vector<std::string>{"Play", "Shop", "Options"}));
+    EXPECT_FALSE(r.lastScreen().FindButton("Shop")->interactable);
+}
+
+TEST(DemoScenarioTest, TapOnAButtonFiresItsListenerOnce) {
+    ScenarioRunner run;
+    auto r = run.Run("tap Play\nstate\nscreen\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_TRUE(r.Printed("tapped Play\n"));
+    EXPECT_TRUE(r.Printed("  plays 1\n"));
+    EXPECT_TRUE(r.lastScreen().HasLabel("plays: 1"));
+}
+
+TEST(DemoScenarioTest, TargetsByPathAndByLabelText) {
+    ScenarioRunner run;
+    auto r = run.Run({"tap Home/Menu/Play", "tap Canvas/Home/Menu/Play", "tap plays: 2",
+                      "tap Menu/Play", "state"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.Count("tapped "), 4);
+    EXPECT_TRUE(r.Printed("  plays 3\n"));  // the label takes its tap and does nothing
+    auto missing = run.Run("tap Menu/Nothing\ntap ay/Play\n");
+    EXPECT_EQ(missing.Count("no such target: "), 2);
+}
+
+TEST(DemoScenarioTest, ANonInteractableButtonIsTappedButDoesNothing) {
+    ScenarioRunner run;
+    auto r = run.Run("tap Shop\nscreen\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_TRUE(r.Printed("tapped Shop\n"));
+    EXPECT_EQ(r.lastScreen().DialogNames(), (std::vector<std::string>{"Home"}));
+}
+
+TEST(DemoScenarioTest, AButtonUnderTheOverlayIsNotTapped) {
+    ScenarioRunner run;
+    auto r =
+        run.Run({"tap Options", "screen", "tap Play", "state", "tap Close", "tap Play", "state"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.screens.at(0).DialogNames(), (std::vector<std::string>{"OptionsPanel", "Home"}));
+    EXPECT_TRUE(r.Printed("not tapped: behind OptionsPanel\n"));
+    auto lines = r.OutputLines();
+    auto firstState = std::find(lines.begin(), lines.end(), "state");
+    ASSERT_NE(firstState, lines.end());
+    EXPECT_NE(std::find(firstState, lines.end(), "  plays 0"), lines.end());
+    EXPECT_TRUE(r.Printed("  plays 1\n"));
+}
+
+TEST(DemoScenarioTest, AnUnknownTargetIsReportedAndTheScriptGoesOn) {
+    ScenarioRunner run;
+    auto r = run.Run("tap Nowhere\ntap Play\nstate\n");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.Printed("no such target: Nowhere\n"));
+    EXPECT_TRUE(r.Printed("tapped Play\n"));
+    EXPECT_TRUE(r.Printed("  plays 1\n"));
+}
+
+TEST(DemoScenarioTest, AMalformedLineStopsWithStatusTwoNamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    std::vector<Case> cases = {
+        {"tap Play\n\n# comment\ntapp Play\ntap Play\n",
+         "tallyfold: line 4: unknown command 'tapp'"},
+        {"press 0.5\n", "tallyfold: line 1: press needs X and Y"},
+        {"press 0.5 1.5\n", "tallyfold: line 1: Y must be a number from 0 to 1, not '1.5'"},
+        {"drag 0 0 1 1 -2\n", "tallyfold: line 1: SECONDS must be a number"},
+        {"key nosuchkey\n", "tallyfold: line 1: unknown key 'nosuchkey'"},
+        {"wait soon\n", "tallyfold: line 1: SECONDS must be a number"},
+        {"wait nan\n", "tallyfold: line 1: SECONDS must be a number"},
+        {"screen now\n", "tallyfold: line 1: screen takes no arguments"},
+        {"tap\n", "tallyfold: line 1: tap needs a target"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScenarioRunner run;
+        auto r = run.Run(c.script);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
+    }
+    ScenarioRunner run;
+    auto r = run.Run("tap Play\ntapp Play\ntap Play\nstate\n");
+    EXPECT_EQ(r.Count("tapped Play"), 1);  // nothing after the bad line runs
+    EXPECT_FALSE(r.Printed("state"));
+}
+
+TEST(DemoScenarioTest, PressReleaseDragKeyWaitPauseAndQuit) {
+    ScenarioRunner run;
+    // The Play button's centre is 80 canvas units above the screen's centre; a press and
+    // release there is a click; a drag that leaves the button is not.
+    auto r =
+        run.Run({"press 0.5 0.4583", "release 0.5 0.4583", "drag 0.5 0.4583 0.9 0.1 0.5",
+                 "tap Options", "key escape", "wait 2", "pause 3600", "state", "quit", "tap Play"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_TRUE(r.Printed("  plays 1\n"));
+    EXPECT_TRUE(r.Printed("  clock 2026-12-26T11:00:0"));  // an hour and a few seconds
+    EXPECT_FALSE(r.Printed("tapped Play"));
+}
+
+TEST(DemoScenarioTest, TabletScreenGivesTheSameScreen) {
+    ScenarioRunner run;
+    run.args = {"--screen", "1536x2048"};
+    auto r = run.Run("tap Play\ntap Options\ntap Play\nstate\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_TRUE(r.Printed("tapped Play\ntapped Options\nnot tapped: behind OptionsPanel\n"));
+    EXPECT_TRUE(r.Printed("  plays 1\n"));
+}
+
+TEST(DemoScenarioTest, TheDataDirectoryIsForItsOwnerOnly) {
+    ScenarioRunner run;
+    auto r = run.Run("state\n");
+    ASSERT_EQ(r.exitCode, 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(run.dataDir().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST(DemoScenarioTest, InstalledProvidersExtendTheScreenAndTheState) {
+    ScenarioRunner run;
+    run.scenes = [](tallyfold::Program& p) {
+        tallyfold::InstallScenes(p);
+        p.hooks().tappables.push_back([] {
+            return std::vector<tallyfold::TappableEntry>{{"Shelf", {540, 100}, nullptr}};
+        });
+        p.hooks().notices.push_back([] { return std::vector<std::string>{"ad shown: banner"}; });
+        p.hooks().state.push_back([] { return tallyfold::StateLines{{"gold", "100"}}; });
+    };
+    bool inspected = false;
+    run.inspect = [&](tallyfold::Program& p) { inspected = p.engine().time().frameCount > 0; };
+    auto r = run.Run("screen\nstate\ntap Shelf\ntap Options\ntap Shelf\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_TRUE(r.Printed("  tappable Shelf\n  notice ad shown: banner\n"));
+    EXPECT_TRUE(r.Printed("  gold 100\n"));
+    EXPECT_TRUE(r.Printed("tapped Shelf\ntapped Options\nnot tapped: behind OptionsPanel\n"));
+    EXPECT_TRUE(inspected);
+}
+
+TEST(DemoScenarioTest, TheConsoleLogGoesToStandardError) {
+    ScenarioRunner run;
+    run.scenes = [](tallyfold::Program& p) {
+        tallyfold::InstallScenes(p);
+        platform::Debug::LogError("[PopupController] Popup does not exist");
+    };
+    auto r = run.Run("quit\n");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_NE(r.errors.find("[error] [PopupController] Popup does not exist\n"), std::string::npos);
+    EXPECT_EQ(r.output.find("Popup"), std::string::npos);
+}

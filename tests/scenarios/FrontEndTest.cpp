@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/Command.h"
+#include "app/DataDir.h"
+#include "app/LineEditor.h"
+#include "app/Options.h"
+#include "app/Program.h"
+#include "app/ScreenReport.h"
+#include "support/ScenarioRunner.h"
+
+using namespace tallyfold;
+
+namespace {
+int RunMain(std::vector<std::string> args, std::string& out, std::string& err) {
+    std::istringstream in;
+    std::ostringstream o, e;
+    int status = RunProgram(args, in, o, e, false);
+    out = o.str();
+    err = e.str();
+    return status;
+}
+}  // namespace
+
+TEST(OptionsTest, ParsesEveryOptionInBothForms) {
+    ProgramOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseOptions({"--data-dir", "/tmp/x", "--seed=42", "--clock", "2026-12-26T10:00:00",
+                              "--screen=1536x2048", "--ads", "nofill", "--script", "s.txt"},
+                             o, error))
+        << error;
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.seed, 42u);
+    ASSERT_TRUE(o.clock);
+    EXPECT_EQ(o.clock->ToIsoString(), "2026-12-26T10:00:00");
+    EXPECT_EQ(o.screenWidth, 1536);
+    EXPECT_EQ(o.screenHeight, 2048);
+    EXPECT_EQ(o.ads, AdsMode::NoFill);
+    EXPECT_EQ(o.script, "s.txt");
+}
+
+TEST(OptionsTest, BadCommandLinesExitTwoWithAClearMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    std::vector<Case> cases = {
+        {{"--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"--seed"}, "option --seed needs a value"},
+        {{"--seed", "-3"}, "--seed needs a whole number"},
+        {{"--seed", "12abc"}, "--seed needs a whole number"},
+        {{"--clock", "tomorrow"}, "--clock needs a time like 2026-12-26T10:00:00"},
+        {{"--screen", "1080"}, "--screen needs WIDTHxHEIGHT"},
+        {{"--screen", "0x100"}, "--screen needs WIDTHxHEIGHT"},
+        {{"--screen", "99999x100"}, "--screen needs WIDTHxHEIGHT"},
+        {{"--ads", "maybe"}, "--ads needs fill, nofill or none"},
+        {{"--help=yes"}, "option --help takes no value"},
+        {{"extra"}, "unexpected argument 'extra'"},
+        {{"--script", "/nonexistent/script.txt", "--data-dir", "/tmp"},
+         "cannot read script /nonexistent/script.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        std::string out, err;
+        EXPECT_EQ(RunMain(c.args, out, err), 2);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_TRUE(out.empty());
+    }
+}
+
+TEST(OptionsTest, HelpAndVersion) {
+    std::string out, err;
+    EXPECT_EQ(RunMain({"--help"}, out, err), 0);
+    for (const char* word : {"--data-dir", "--seed", "--clock", "--screen", "--ads", "--script",
+                             "--help", "--version"})
+        EXPECT_NE(out.find(word), std::string::npos) << word;
+    EXPECT_EQ(RunMain({"--version"}, out, err), 0);
+    EXPECT_EQ(out, std::string("tallyfold ") + ProgramVersion() + "\n");
+}
+
+TEST(OptionsTest, ScriptFileRuns) {
+    ScenarioRunner run;  // for its temporary directory
+    std::filesystem::create_directories(run.dataDir());
+    auto script = run.dataDir() / "demo.txt";
+    {
+        std::ofstream f(script);
+        f << "tap Play\nstate\n";
+    }
+    std::string out, err;
+    EXPECT_EQ(RunMain({"--data-dir", (run.dataDir() / "d").string(), "--script", script.string()},
+                      out, err),
+              0)
+        << err;
+    EXPECT_NE(out.find("  plays 1\n"), std::string::npos);
+}
+
+TEST(DataDirTest, DefaultFollowsXdgThenHome) {
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    const char* savedHome = std::getenv("HOME");
+    std::string xdg = savedXdg ? savedXdg : "", home = savedHome ? savedHome : "";
+    ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    ::setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(DefaultDataDir(), "/data/xdg/tallyfold");
+    ::setenv("XDG_DATA_HOME", "relative/dir", 1);  // not absolute: ignored
+    EXPECT_EQ(DefaultDataDir(), "/home/someone/.local/share/tallyfold");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(DefaultDataDir(), "/home/someone/.local/share/tallyfold");
+    if (savedXdg) ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    if (savedHome) ::setenv("HOME", home.c_str(), 1);
+}
+
+TEST(DataDirTest, CreatesMissingDirectoriesForTheOwnerOnly) {
+    ScenarioRunner run;
+    auto parent = run.dataDir().parent_path();
+    auto dir = parent / "a" / "b" / "tallyfold";
+    std::string error;
+    ::mode_t old = ::umask(0);
+    ASSERT_TRUE(EnsureDataDir(dir, error)) << error;
+    ::umask(old);
+    for (auto p : {parent / "a", parent / "a" / "b", dir}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(p.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << p;
+    }
+    // An existing directory is used as it is.
+    ::chmod((parent / "a").c_str(), 0755);
+    ASSERT_TRUE(EnsureDataDir(parent / "a", error));
+    struct stat st {};
+    ::stat((parent / "a").c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0755u);
+    // A file in the way is an error.
+    std::ofstream(parent / "file").put('x');
+    EXPECT_FALSE(EnsureDataDir(parent / "file", error));
+    EXPECT_NE(error.find("not a directory"), std::string::npos);
+}
+
+TEST(CommandTest, ParsesTheCommandLanguage) {
+    auto ok = [](std::string_view line) {
+        ParsedLine p = ParseCommandLine(line);
+        EXPECT_EQ(p.status, ParsedLine::Status::Ok) << line << ": " << p.error;
+        return p.command;
+    };
+    EXPECT_EQ(ParseCommandLine("   ").status, ParsedLine::Status::Empty);
+    EXPECT_EQ(ParseCommandLine("  # a comment").status, ParsedLine::Status::Empty);
+    Command tap = ok("TAP   plays: 0  \r");
+    EXPECT_EQ(tap.kind, CommandKind::Tap);
+    EXPECT_EQ(tap.target, "plays: 0");
+    EXPECT_EQ(ok("tap \"Buy now\"").target, "Buy now");
+    Command drag = ok("drag 0 0.25 1 0.75");
+    EXPECT_EQ(drag.kind, CommandKind::Drag);
+    EXPECT_FLOAT_EQ(drag.y0, 0.25f);
+    EXPECT_DOUBLE_EQ(drag.seconds, kDefaultDragSeconds);
+    EXPECT_DOUBLE_EQ(ok("drag 0 0 1 1 2.5").seconds, 2.5);
+    EXPECT_EQ(ok("key Escape").key, platform::KeyCode::Escape);
+    EXPECT_DOUBLE_EQ(ok("wait 1.5").seconds, 1.5);
+    EXPECT_DOUBLE_EQ(ok("pause 86400").seconds, 86400);
+    for (const char* word : {"screen", "state", "help", "quit"}) ok(word);
+    for (const char* bad : {"wait -1", "wait 1e9", "press 0.5 0.5 0.5", "release x y", "drag 0 0 1",
+                            "key", "key a b", "pause", "jump", "quit now", "press inf 0"})
+        EXPECT_EQ(ParseCommandLine(bad).status, ParsedLine::Status::Error) << bad;
+}
+
+TEST(ScreenReportTest, TextIsOneLinePerItem) {
+    ScreenReport r;
+    r.dialogs.push_back(
+        {"Toast", {"line one\nline two", "tab\there", "back\\slash"}, {{"Ok", true}}});
+    r.dialogs.push_back({"Shop", {}, {{"Buy", false}}});
+    r.tappables = {"Pack"};
+    r.notices = {"ad shown"};
+    EXPECT_EQ(r.Text(),
+              "screen\n"
+              "  dialog Toast\n"
+              "    label line one\\nline two\n"
+              "    label tab\\there\n"
+              "    label back\\\\slash\n"
+              "    button Ok\n"
+              "  dialog Shop\n"
+              "    button Buy (not interactable)\n"
+              "  tappable Pack\n"
+              "  notice ad shown\n");
+    EXPECT_EQ(ScreenReport{}.Text(), "screen\n");
+    EXPECT_EQ(StateText({{"gold", "5"}}), "state\n  gold 5\n");
+}
+
+TEST(LineEditorTest, EditingKeepsCharactersWhole) {
+    EditBuffer b;
+    b.Insert("tap");
+    b.Insert(" caf\xC3\xA9");
+    b.Left();
+    EXPECT_EQ(b.CharsAfterCursor(), 1);
+    b.Backspace();  // the "f"
+    EXPECT_EQ(b.text(), "tap ca\xC3\xA9");
+    b.End();
+    b.Backspace();  // the two-byte character at once
+    EXPECT_EQ(b.text(), "tap ca");
+    b.Home();
+    b.Delete();
+    EXPECT_EQ(b.text(), "ap ca");
+    b.Right();
+    b.KillToEnd();
+    EXPECT_EQ(b.text(), "a");
+    b.Home();
+    b.Left();
+    b.Backspace();  // nothing at the start
+    EXPECT_EQ(b.text(), "a");
+}
+
+TEST(LineEditorTest, HistoryBrowsesBackAndReturnsToTheDraft) {
+    History h;
+    h.Add("screen");
+    h.Add("screen");
+    h.Add("  ");
+    h.Add("tap Play");
+    EXPECT_EQ(h.entries().size(), 2u);
+    h.Begin("ta");
+    std::string s;
+    ASSERT_TRUE(h.Older(s));
+    EXPECT_EQ(s, "tap Play");
+    ASSERT_TRUE(h.Older(s));
+    EXPECT_EQ(s, "screen");
+    EXPECT_FALSE(h.Older(s));
+    ASSERT_TRUE(h.Newer(s));
+    EXPECT_EQ(s, "tap Play");
+    ASSERT_TRUE(h.Newer(s));
+    EXPECT_EQ(s, "ta");
+    EXPECT_FALSE(h.Newer(s));
+}
+
+TEST(LineEditorTest, DecodesTerminalKeys) {
+    struct Case {
+        std::string bytes;
+        EditKey key;
+        size_t used;
+    };
+    std::vector<Case> cases = {
+        {"a", EditKey::Text, 1},          {"\xC3\xA9x", EditKey::Text, 2},
+        {"\xC3", EditKey::None, 0},       {"\r", EditKey::Enter, 1},
+        {"\x7f", EditKey::Backspace, 1},  {"\x1b[D", EditKey::Left, 3},
+        {"\x1b[C", EditKey::Right, 3},    {"\x1b[A", EditKey::Up, 3},
+        {"\x1b[B", EditKey::Down, 3},     {"\x1bOH", EditKey::Home, 3},
+        {"\x1b[4~", EditKey::End, 4},     {"\x1b[3~", EditKey::Delete, 4},
+        {"\x1b[1;5C", EditKey::Right, 6}, {"\x1b[", EditKey::None, 0},
+        {"\x03", EditKey::Interrupt, 1},  {"\x04", EditKey::EndOfInput, 1},
+        {"\x07", EditKey::None, 1},
+    };
+    for (const auto& c : cases) {
+        EditKey key;
+        std::string text;
+        EXPECT_EQ(DecodeKey(c.bytes, key, text), c.used) << c.bytes;
+        EXPECT_EQ(key, c.key) << c.bytes;
+    }
+}

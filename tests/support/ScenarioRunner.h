@@ -1,0 +1,110 @@
+#pragma once
+
+// Runs the tallyfold program in-process on a script, the way a player would drive it, and
+// collects what it printed. A test links tallyfold_app (test_scenarios does).
+//
+//   ScenarioRunner run;                       // fresh data directory, seed 1, fixed clock
+//   auto r = run.Run("tap Play\nscreen\n");
+//   EXPECT_EQ(r.exitCode, 0);
+//   EXPECT_TRUE(r.lastScreen().HasLabel("plays: 1"));
+//
+// Every run of one runner uses the same data directory, so a second Run is the next start
+// of the game on the same device. The directory is removed with the runner.
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Program.h"
+#include "app/ScreenReport.h"
+
+namespace tallyfold {
+
+struct ScenarioResult {
+    int exitCode = 0;
+    std::string output;                 // standard output: messages and printed screens
+    std::string errors;                 // standard error: console log and error messages
+    std::vector<ScreenReport> screens;  // every screen printed, in order
+
+    // The last printed screen (an empty one when none was printed).
+    const ScreenReport& lastScreen() const {
+        static const ScreenReport none;
+        return screens.empty() ? none : screens.back();
+    }
+    bool Printed(std::string_view text) const { return output.find(text) != std::string::npos; }
+    int Count(std::string_view text) const {
+        int n = 0;
+        for (size_t at = output.find(text); at != std::string::npos;
+             at = output.find(text, at + text.size()))
+            ++n;
+        return n;
+    }
+    std::vector<std::string> OutputLines() const {
+        std::vector<std::string> lines;
+        std::istringstream in(output);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+};
+
+class ScenarioRunner {
+public:
+    ScenarioRunner() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tallyfold-scenario-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary directory");
+        root_ = pattern;
+        dataDir_ = root_ / "data";
+    }
+    ~ScenarioRunner() {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    ScenarioRunner(const ScenarioRunner&) = delete;
+    ScenarioRunner& operator=(const ScenarioRunner&) = delete;
+
+    // Options added after the defaults (--data-dir, --seed 1, --clock 2026-12-26T10:00:00);
+    // a repeated option replaces the default.
+    std::vector<std::string> args;
+    // Replaces the program's scenes when set.
+    SceneInstaller scenes;
+    // Called after the script, before the program shuts down (the engine is current).
+    std::function<void(Program&)> inspect;
+
+    ScenarioResult Run(std::string_view script) {
+        std::vector<std::string> all = {"--data-dir", dataDir_.string(), "--seed",
+                                        "1",          "--clock",         "2026-12-26T10:00:00"};
+        all.insert(all.end(), args.begin(), args.end());
+        std::istringstream in{std::string(script)};
+        std::ostringstream out, err;
+        ScenarioResult r;
+        RunHooks hooks;
+        hooks.scenes = scenes;
+        hooks.onScreen = [&r](const ScreenReport& s) { r.screens.push_back(s); };
+        hooks.atEnd = inspect;
+        r.exitCode = RunProgram(all, in, out, err, false, hooks);
+        r.output = out.str();
+        r.errors = err.str();
+        return r;
+    }
+    ScenarioResult Run(const std::vector<std::string>& lines) {
+        std::string script;
+        for (const auto& l : lines) script += l + "\n";
+        return Run(script);
+    }
+
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+private:
+    std::filesystem::path root_;
+    std::filesystem::path dataDir_;
+};
+
+}  // namespace tallyfold

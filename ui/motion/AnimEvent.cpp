@@ -1,0 +1,5 @@
+#include "ui/motion/AnimEvent.h"
+
+void AnimEvent::PlayFx() {
+    if (fx) fx->Play();
+}
