@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SDKTemplate/EventBus.h"
+#include "SDKTemplate/GameGlobalManager.h"
 #include "SDKTemplate/OnFirebaseInitSuccess.h"
 #include "SDKTemplate/QORFirebaseManager.h"
 #include "SDKTemplate/TrackUser.h"
@@ -57,7 +58,7 @@ TEST_F(FirebaseTest, KeyNormalisationFirstOpenedDayAndParameterPairing) {
     StartAnalytics();
     local->attribution().Start();
     LogCapture log;
-    QORFirebaseManager::LogEventProxy({}, " level start ", {"pack_id", 3, "time_duration"});
+    GameGlobalManager::LogEventProxy(" level start ", {"pack_id", 3, "time_duration"});
 
     auto events = Events();
     ASSERT_EQ(events.size(), 1u);
