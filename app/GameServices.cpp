@@ -1,0 +1,13 @@
+#include "app/GameServices.h"
+
+#include "SDKTemplate/ServiceStartup.h"
+#include "app/Program.h"
+
+namespace tallyfold {
+
+void InstallGameServices(Program& /*program*/) {
+    ServiceStartup::RegisterAssets();
+    ServiceStartup::CreateServiceObjects();
+}
+
+}  // namespace tallyfold

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+// A designer data file that cannot be used. The message names the file and, for a bad
+// entry, the entry ("bot_names.json: givenNames[3] \"Al\": ...").
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Where the designer data files (the JSON tables under assets/) are read from: the folder the
+// program set for the current engine, else the folder named by the environment variable
+// TALLYFOLD_ASSETS, else "assets" in the working directory.
+class AssetFiles {
+public:
+    static constexpr const char* kEnvironmentVariable = "TALLYFOLD_ASSETS";
+
+    static std::filesystem::path Folder();
+    // For the current engine; an empty path goes back to the default.
+    static void SetFolder(std::filesystem::path folder);
+    static std::filesystem::path PathOf(std::string_view name);
+
+    // The parsed file. Throws AssetError naming the file when it cannot be read or is not JSON.
+    static nlohmann::json ReadJson(std::string_view name);
+};

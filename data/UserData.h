@@ -1,0 +1,4 @@
+#pragma once
+
+// Has no members and no users.
+class UserData {};
