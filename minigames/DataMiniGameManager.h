@@ -79,7 +79,7 @@ struct MiniGameProgressData {
     DataMiniGameManager::RewardTable RewardStar{};
     std::vector<std::string> iconMiniGame;
 
-    // Throws AssetLoadError naming the file and the entry.
+    // Throws AssetError naming the file and the entry.
     static MiniGameProgressData Parse(const nlohmann::json& document, std::string_view file);
     static MiniGameProgressData Load(std::string_view file = MiniGameProgressData::kFile);
 };

@@ -46,7 +46,7 @@ const D& LevelDifficulty(const std::vector<LevelData>& rows, int lv, const D& ea
 }
 
 // Reading the level-table assets (see the three SO_LvData_ classes). Each check throws
-// AssetLoadError naming the file and the entry.
+// AssetError naming the file and the entry.
 namespace level_asset {
 
 // A non-empty list of {"levelID", "eLevelType"} rows; any whole number is a type.

@@ -1,19 +1,10 @@
 #include "shell/AssetJson.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <utility>
 
-#include "platform/core/Engine.h"
-
 namespace {
-
-struct AssetFolder {
-    std::filesystem::path folder;
-};
 
 std::string Where(std::string_view where, std::string_view key) {
     std::string out(where);
@@ -24,27 +15,9 @@ std::string Where(std::string_view where, std::string_view key) {
 
 }  // namespace
 
-std::filesystem::path AssetJson::Folder() {
-    if (platform::Engine* engine = platform::Engine::TryCurrent()) {
-        const auto& set = engine->Extension<AssetFolder>().folder;
-        if (!set.empty()) return set;
-    }
-    if (const char* env = std::getenv(kEnvironmentVariable); env && *env) return env;
-    return "assets";
-}
-
-void AssetJson::SetFolder(std::filesystem::path folder) {
-    platform::Engine::Current().Extension<AssetFolder>().folder = std::move(folder);
-}
-
 nlohmann::json AssetJson::Read(std::string_view file) {
-    const std::filesystem::path path = Folder() / std::filesystem::path(file);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetLoadError(std::string(file) + ": cannot read " + path.string());
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) throw AssetLoadError(std::string(file) + ": not valid JSON");
-    if (!document.is_object()) throw AssetLoadError(std::string(file) + ": not a JSON object");
+    nlohmann::json document = AssetFiles::ReadJson(file);
+    if (!document.is_object()) throw AssetError(std::string(file) + ": not a JSON object");
     return document;
 }
 
@@ -56,7 +29,7 @@ void AssetJson::Fail(std::string_view file, std::string_view where, std::string_
     }
     message += ": ";
     message += what;
-    throw AssetLoadError(message);
+    throw AssetError(message);
 }
 
 const nlohmann::json& AssetJson::Member(const nlohmann::json& node, std::string_view key,

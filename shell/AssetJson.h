@@ -1,31 +1,18 @@
 #pragma once
 
-#include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "data/AssetFiles.h"
 #include "platform/math/Vector3.h"
 
-// A designer data file that cannot be used; the message names the file and the entry.
-class AssetLoadError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Reads the JSON tables under assets/ and checks their entries. The folder is the one set
-// for the current engine, else the environment variable TALLYFOLD_ASSETS, else "assets" in
-// the working directory. Every check throws AssetLoadError with "<file>: <where>: <what>".
+// Reads a JSON table under assets/ (see AssetFiles) and checks its entries. Every failure
+// throws AssetError with "<file>: <where>: <what>".
 class AssetJson {
 public:
-    static constexpr const char* kEnvironmentVariable = "TALLYFOLD_ASSETS";
-
-    static std::filesystem::path Folder();
-    // For the current engine; an empty path goes back to the default.
-    static void SetFolder(std::filesystem::path folder);
-
+    // The file's document, which must be an object.
     static nlohmann::json Read(std::string_view file);
 
     [[noreturn]] static void Fail(std::string_view file, std::string_view where,

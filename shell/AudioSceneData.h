@@ -24,7 +24,7 @@ struct AudioSceneData {
     std::vector<Clip> effectsBattle;
     std::vector<Clip> effectsAttackPOs;
 
-    // Throws AssetLoadError naming the file and the entry: volumes outside 0..1, clips without
+    // Throws AssetError naming the file and the entry: volumes outside 0..1, clips without
     // a name or with a length not above 0.
     static AudioSceneData Parse(const nlohmann::json& document, std::string_view file);
     static AudioSceneData Load(std::string_view file = kFile);

@@ -18,7 +18,7 @@ struct CameraRigData {
     platform::Vector3 pointSpawnCardPack;
     float uiOrthographicSize = 960;
 
-    // Throws AssetLoadError naming the file and the entry.
+    // Throws AssetError naming the file and the entry.
     static CameraRigData Parse(const nlohmann::json& document, std::string_view file);
     static CameraRigData Load(std::string_view file = kFile);
 };

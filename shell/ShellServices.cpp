@@ -1,5 +1,6 @@
 #include "shell/ShellServices.h"
 
+#include "SDKTemplate/GlobalVariables.h"
 #include "platform/core/Engine.h"
 
 ShellServices& ShellServices::Current() {
@@ -7,8 +8,8 @@ ShellServices& ShellServices::Current() {
 }
 
 bool ShellServices::BoughtNoAds() {
-    auto& s = Current();
-    return s.boughtNoAds && s.boughtNoAds();
+    GlobalVariables* variables = GlobalVariables::Instance();
+    return variables && variables->boughtNoAds && variables->boughtNoAds->Value();
 }
 
 void ShellServices::HideBanner() {

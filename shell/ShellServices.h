@@ -2,11 +2,10 @@
 
 #include <functional>
 
-// What the shell's small components ask of the ad services: the shared no-ads value and the
-// bottom banner. One set per engine; the services layer installs its own functions when it
-// starts, and until then there is no ad removal and no banner.
+// What the shell's small components ask of the ad services. The no-ads value is the shared
+// one of GlobalVariables (off while that asset is not loaded). The bottom banner goes through
+// functions the ads layer installs for the current engine; until then there is no banner.
 struct ShellServices {
-    std::function<bool()> boughtNoAds = [] { return false; };
     std::function<void()> hideBanner = [] {};
     std::function<void()> showBannerBottom = [] {};
 

@@ -202,7 +202,7 @@ TEST(MiniGameProgressAsset, ShapesOutsideTheTableFailNamingTheFileAndTheEntry) {
     auto message = [](const char* text) {
         try {
             MiniGameProgressData::Parse(nlohmann::json::parse(text), "progress.json");
-        } catch (const AssetLoadError& e) {
+        } catch (const AssetError& e) {
             return std::string(e.what());
         }
         return std::string("loaded");

@@ -97,7 +97,7 @@ namespace {
 std::string LoadError(const json& document) {
     try {
         SO_LvData_SortCard::Parse(document, "level_sort_card.json");
-    } catch (const AssetLoadError& e) {
+    } catch (const AssetError& e) {
         return e.what();
     }
     return "loaded";
@@ -167,7 +167,7 @@ TEST(LevelAssets, MemoryAndPuzzleTablesCheckTheirRanges) {
     try {
         SO_LvData_MemCard::Parse(mem, "level_mem_card.json");
         ADD_FAILURE() << "loaded";
-    } catch (const AssetLoadError& e) {
+    } catch (const AssetError& e) {
         EXPECT_STREQ(e.what(), "level_mem_card.json: so_Easy: minPair is above maxPair");
     }
     json combine = {{"so_Easy",
@@ -180,7 +180,7 @@ TEST(LevelAssets, MemoryAndPuzzleTablesCheckTheirRanges) {
     try {
         SO_LvData_CombineCard::Parse(combine, "level_combine_card.json");
         ADD_FAILURE() << "loaded";
-    } catch (const AssetLoadError& e) {
+    } catch (const AssetError& e) {
         EXPECT_STREQ(e.what(),
                      "level_combine_card.json: so_Easy.maxClass: more classes than card classes");
     }

@@ -28,7 +28,7 @@ template <class Data>
 std::string LoadError(const json& document, const char* file) {
     try {
         Data::Parse(document, file);
-    } catch (const AssetLoadError& e) {
+    } catch (const AssetError& e) {
         return e.what();
     }
     return "loaded";
@@ -79,21 +79,26 @@ TEST(ShellAssets, CameraRigNeedsThreeNumbersPerPoseAndAUsableView) {
               "camera_rig.json: fieldOfView: must lie between 0 and 180 degrees");
 }
 
-TEST(ShellAssets, FilesAreReadFromTheFolderSetForTheEngineAndBadFilesAreNamed) {
+TEST(ShellAssets, TablesAreObjectsReadFromTheAssetFolderAndBadFilesAreNamed) {
     platform::Engine engine;
     const auto dir = std::filesystem::path(::testing::TempDir()) / "shell_assets";
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "broken.json") << "{\"a\": ";
-    AssetJson::SetFolder(dir);
-    EXPECT_EQ(AssetJson::Folder(), dir);
+    AssetFiles::SetFolder(dir);
     try {
         AssetJson::Read("broken.json");
         ADD_FAILURE() << "read";
-    } catch (const AssetLoadError& e) {
+    } catch (const AssetError& e) {
         EXPECT_STREQ(e.what(), "broken.json: not valid JSON");
     }
-    EXPECT_THROW(AssetJson::Read("absent.json"), AssetLoadError);
-    AssetJson::SetFolder({});
-    EXPECT_NE(AssetJson::Folder(), dir);
+    std::ofstream(dir / "list.json") << "[1, 2]";
+    try {
+        AssetJson::Read("list.json");
+        ADD_FAILURE() << "read";
+    } catch (const AssetError& e) {
+        EXPECT_STREQ(e.what(), "list.json: not a JSON object");
+    }
+    EXPECT_THROW(AssetJson::Read("absent.json"), AssetError);
+    AssetFiles::SetFolder({});
     std::filesystem::remove_all(dir);
 }

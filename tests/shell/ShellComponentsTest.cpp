@@ -2,9 +2,12 @@
 
 #include <vector>
 
+#include "SDKTemplate/GlobalVariables.h"
+#include "SDKTemplate/ServiceStartup.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Resources.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/RectTransform.h"
@@ -39,15 +42,22 @@ protected:
         c.seed = 11;
         return c;
     }()};
-    bool noAds = false;
     int hides = 0;
     int shows = 0;
 
     void SetUp() override {
         auto& services = ShellServices::Current();
-        services.boughtNoAds = [this] { return noAds; };
         services.hideBanner = [this] { ++hides; };
         services.showBannerBottom = [this] { ++shows; };
+    }
+
+    // The shared no-ads value of the services' configuration asset.
+    static void SetNoAds(bool value) {
+        ServiceStartup::RegisterAssets();
+        auto* shared =
+            platform::Resources::Load<GlobalVariables>(ServiceStartup::kGlobalVariablesPath);
+        ASSERT_NE(shared, nullptr);
+        shared->boughtNoAds->SetValue(value);
     }
 
     void AddAudio() {
@@ -90,9 +100,13 @@ TEST_F(ShellComponentsTest, BottomPanelTakesTheBannersPlaceOncePerEnableWhileAds
     (void)panel;
 
     rect->gameObject().SetActive(true);
+    EXPECT_FLOAT_EQ(rect->offsetMin().y, 200) << "no services asset: nothing changes";
+    SetNoAds(false);
+    rect->gameObject().SetActive(false);
+    rect->gameObject().SetActive(true);
     EXPECT_FLOAT_EQ(rect->offsetMin().y, 200) << "ads not removed: nothing changes";
 
-    noAds = true;
+    SetNoAds(true);
     rect->gameObject().SetActive(false);
     rect->gameObject().SetActive(true);
     EXPECT_FLOAT_EQ(rect->offsetMin().y, 50);
@@ -111,7 +125,7 @@ TEST_F(ShellComponentsTest, BannerPanelHidesTheBannerAndShowsItAgainUnlessAdsAre
     EXPECT_EQ(hides, 1);
     go->SetActive(false);
     EXPECT_EQ(shows, 1);
-    noAds = true;
+    SetNoAds(true);
     go->SetActive(true);
     EXPECT_EQ(hides, 2);
     go->SetActive(false);
