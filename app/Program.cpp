@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -10,9 +11,13 @@
 #include "app/DataDir.h"
 #include "app/LineEditor.h"
 #include "app/TapTarget.h"
+#include "data/AssetFiles.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/TypedSave.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/world/WorldTaps.h"
 
@@ -44,6 +49,14 @@ Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
         log->err->flush();
     });
     engine_ = std::make_unique<Engine>(ConfigFor(options_));
+    StoreOptions stores;
+    stores.dataDir = options_.dataDir;
+    stores.timestamp = [] { return Clock::UtcNow().ToString("yyyyMMdd-HHmmss"); };
+    prefs_ = std::make_unique<PreferenceStore>(stores);
+    saves_ = std::make_unique<SaveStore>(stores);
+    PlayerPrefs::SetStore(prefs_.get());
+    TypedSave::SetStore(saves_.get());
+    if (!std::getenv("TALLYFOLD_ASSETS")) AssetFiles::SetFolder(TALLYFOLD_ASSETS_DIR);
     hooks_.screens = DefaultScreens;
     hooks_.state.push_back(DefaultState);
     ServicesConfig services;
@@ -63,6 +76,8 @@ Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
 
 Program::~Program() {
     engine_.reset();  // teardown hooks may still log
+    PlayerPrefs::SetStore(nullptr);
+    TypedSave::SetStore(nullptr);
     Debug::RemoveSink(logSink_);
     std::lock_guard lock(log_->mutex);
     log_->err = nullptr;
@@ -290,8 +305,14 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
 
     Program program(options, out, err);
     program.onScreenPrinted = run.onScreen;
-    (run.scenes ? run.scenes : SceneInstaller(InstallScenes))(program);
-    program.Start();
+    try {
+        (run.scenes ? run.scenes : SceneInstaller(InstallScenes))(program);
+        program.Start();
+    } catch (const std::exception& e) {
+        // Broken designer data: the loaders name the file and the row.
+        err << "tallyfold: " << e.what() << "\n";
+        return 1;
+    }
     int status;
     if (script.is_open()) {
         status = program.RunScript(script);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/SaveStore.h"
+
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -76,6 +79,10 @@ private:
     };
     std::shared_ptr<LogTarget> log_;
     int logSink_ = 0;
+    // The player's stores in the data directory; they outlive the engine, whose teardown
+    // hooks may still write.
+    std::unique_ptr<platform::PreferenceStore> prefs_;
+    std::unique_ptr<platform::SaveStore> saves_;
     std::unique_ptr<platform::Engine> engine_;
     FrontEndHooks hooks_;
 };
