@@ -1,0 +1,63 @@
+#include "cards/ShelfsDialog.h"
+
+#include "SDKTemplate/GameGlobalManager.h"
+#include "cards/CollectionLinks.h"
+#include "cards/ShowCardDialog.h"
+#include "framework/kit/dialog/DialogManager.h"
+#include "minigames/GameCollectionManager.h"
+#include "platform/core/GameObject.h"
+
+namespace {
+
+void ShowHomeModel(bool shown) {
+    if (platform::GameObject* model = GameCollectionManager::Instance()->homeModel.get())
+        model->SetActive(shown);
+}
+
+void LogClick(const char* uiName) {
+    GameGlobalManager::LogEventProxy("shelf_screen_click", {"ui_name", uiName});
+}
+
+}  // namespace
+
+void ShelfsDialog::Awake() {
+    if (homeButton) homeButton->onClick.AddListener(this, &ShelfsDialog::OnClickHome);
+    if (buyPackWithGoldButton)
+        buyPackWithGoldButton->onClick.AddListener(this, &ShelfsDialog::OnClickBuyPackWithGold);
+    if (buyPackWithAdsButton)
+        buyPackWithAdsButton->onClick.AddListener(this, &ShelfsDialog::OnClickBuyPackWithAds);
+    if (buyOpenlistCardCollection)
+        buyOpenlistCardCollection->onClick.AddListener(this, &ShelfsDialog::ShowCardCollection);
+}
+
+void ShelfsDialog::Show(Action onShow) {
+    Dialog::Show(std::move(onShow));
+    CollectionLinks::Run(&CollectionLinks::showGiftButton);
+    ShowHomeModel(true);
+}
+
+void ShelfsDialog::Hide(Action onHide) {
+    Dialog::Hide(std::move(onHide));
+    CollectionLinks::Run(&CollectionLinks::hideGiftButton);
+    ShowHomeModel(false);
+}
+
+void ShelfsDialog::OnClickHome() {
+    LogClick("back");
+    CollectionLinks::Run(&CollectionLinks::showHome);
+}
+
+void ShelfsDialog::OnClickBuyPackWithGold() {
+    LogClick("card_store");
+    CollectionLinks::Run(&CollectionLinks::showCardStore);
+}
+
+void ShelfsDialog::OnClickBuyPackWithAds() {
+    LogClick("card_store");
+    CollectionLinks::Run(&CollectionLinks::showCardStore);
+}
+
+void ShelfsDialog::ShowCardCollection() {
+    LogClick("view_card");
+    if (ShowCardDialog* album = Brask::DialogManager::Show<ShowCardDialog>(true)) album->FillData();
+}
