@@ -4,8 +4,10 @@
 #include "battle/LeaderBoardPVPDialog.h"
 #include "battle/RankPanel.h"
 #include "cards/CardStoreDialog.h"
+#include "cards/FillCardCtrl.h"
 #include "cards/IngameCardBoxDialog.h"
 #include "cards/ShelfsDialog.h"
+#include "cards/ShowCardDialog.h"
 #include "data/DataManager.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "minigames/DataMiniGameManager.h"
@@ -41,6 +43,7 @@ const std::vector<DialogBuilder>& GameSceneDialogs() {
         BuildIngameCardBoxDialog,
         BuildCardStoreDialog,
         BuildShelfsDialog,
+        BuildShowCardDialog,
         BuildMiniGameDialog,
         BuildLeaderBoardPVPDialog,
         BuildRankPanel,
@@ -69,9 +72,6 @@ GameObject* BuildHomeModel() {
     model->transform().SetPosition({120, 0, -35});
     GameObject* table = GameObject::Create("Table", &model->transform());
     table->AddComponent<MeshRenderer>()->mesh = "HomeTable";
-    GameObject* shelf = GameObject::Create("Shelf", &model->transform());
-    shelf->transform().SetLocalPosition({0, 10, 20});
-    shelf->AddComponent<MeshRenderer>()->mesh = "CardShelf";
     return model;
 }
 
@@ -108,6 +108,12 @@ void BuildGameScene() {
     modes->homeModel = BuildHomeModel();
 
     Canvas* canvas = BuildCanvas();
+    // The collection shelf on the home model; the shelf screen holds its collection buttons.
+    ShelfsDialog* shelfScreen =
+        canvas->GetComponent<Brask::DialogManager>()->GetDialog<ShelfsDialog>();
+    BuildCollectionShelf(&modes->homeModel->transform(),
+                         shelfScreen ? ShelfCollectionButton(*shelfScreen, true) : nullptr,
+                         shelfScreen ? ShelfCollectionButton(*shelfScreen, false) : nullptr);
     hud->Dialog = canvas->GetComponent<Brask::DialogManager>();
     flights->canvas = canvas;
     // The flying icons' templates: 0 the gold coin, 1 the gem.

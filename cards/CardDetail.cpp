@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "cards/CollectionLinks.h"
 #include "data/CardDataManager.h"
+#include "data/DataManager.h"
 #include "framework/common/NumberParse.h"
 #include "framework/kit/CustomDebug.h"
 #include "framework/kit/utils/StringUtils.h"
@@ -33,7 +33,7 @@ void CardDetail::FillCommon(const CardDataSO& cardData) {
     for (size_t i = 0; i < starsIcon.size(); ++i)
         if (starsIcon[i]) starsIcon[i]->SetActive(static_cast<int>(i) < cardData.Star);
     if (iconClass)
-        if (CardDataManager* cards = CollectionLinks::CardData())
+        if (CardDataManager* cards = DataManager::Instance()->cardData.get())
             iconClass->SetSprite(cards->GetIconClass(cardData.Class));
 }
 
@@ -44,7 +44,7 @@ void CardDetail::ShowBorder(int rarity) {
     if (index >= cardBorderMeshRenderer.size() || !cardBorderMeshRenderer[index]) return;
     platform::MeshRenderer& border = *cardBorderMeshRenderer[index];
     border.gameObject().SetActive(true);
-    CardDataManager* cards = CollectionLinks::CardData();
+    CardDataManager* cards = DataManager::Instance()->cardData.get();
     Sprite* background = nullptr;
     if (cards && rarity >= 0 && rarity < static_cast<int>(cards->bgRarityCardUnlock.size()))
         background = cards->bgRarityCardUnlock[static_cast<size_t>(rarity)].get();
@@ -52,7 +52,7 @@ void CardDetail::ShowBorder(int rarity) {
 }
 
 void CardDetail::FillData(const CardDataSO& cardData) {
-    CardDataManager* cards = CollectionLinks::CardData();
+    CardDataManager* cards = DataManager::Instance()->cardData.get();
     auto rarity = static_cast<ECardRarity>(cardData.Rarity);
     CardDataSO stats =
         cards ? cards->GetDataStats(IdNumber(cardData.ID), rarity, cardData.Star) : CardDataSO{};

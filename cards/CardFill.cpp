@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "cards/CollectionLinks.h"
 #include "cards/FillCardCtrl.h"
 #include "data/CardDataManager.h"
+#include "data/DataManager.h"
 #include "platform/core/Log.h"
 #include "platform/world/SpriteTextures.h"
 
@@ -26,7 +26,7 @@ Sprite* At(const std::vector<platform::Ref<Sprite>>& table, int index) {
 
 void CardFill::Start() {
     if (isFill) return;
-    CardDataManager* cards = CollectionLinks::CardData();
+    CardDataManager* cards = DataManager::Instance()->cardData.get();
     if (!cards) return;
     try {
         FillData(cards->RandomCardWithRarity(rarity, false, cards->currTheme() + 1));
@@ -42,7 +42,7 @@ void CardFill::FillData(const CardDataSO& cardData) {
     shownCard_ = cardData.NameCard;
     for (size_t i = 0; i < starsIcon.size(); ++i)
         if (starsIcon[i]) starsIcon[i]->SetActive(static_cast<int>(i) < cardData.Star);
-    CardDataManager* cards = CollectionLinks::CardData();
+    CardDataManager* cards = DataManager::Instance()->cardData.get();
     if (!cards) return;
     auto rarityValue = static_cast<ECardRarity>(cardData.Rarity);
     if (iconRarity) iconRarity->sprite = cards->GetRarityIcon(rarityValue);

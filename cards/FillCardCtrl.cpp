@@ -4,10 +4,10 @@
 
 #include "SDKTemplate/GameGlobalManager.h"
 #include "cards/CardFill.h"
-#include "cards/CollectionLinks.h"
 #include "cards/ShowCardDialog.h"
 #include "cards/TabCtrl.h"
 #include "data/CardDataManager.h"
+#include "data/DataManager.h"
 #include "data/ECardRarity.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Input.h"
@@ -31,7 +31,7 @@ constexpr int kUltimate = static_cast<int>(ECardRarity::Ultimate);
 constexpr int kModelsPerCollection = 6;
 
 int ShownCollection() {
-    CardDataManager* cards = CollectionLinks::CardData();
+    CardDataManager* cards = DataManager::Instance()->cardData.get();
     return cards ? cards->currTheme() : 0;
 }
 
@@ -148,7 +148,7 @@ void FillCardCtrl::Land(int group, int index, Transform* card, const CardDataSO&
 
 void FillCardCtrl::LoadData() {
     CheckStatusBtn();
-    CardDataManager* cards = CollectionLinks::CardData();
+    CardDataManager* cards = DataManager::Instance()->cardData.get();
     const int shown = cards ? cards->currTheme() : 0;
     std::vector<CardDataSO> owned;
     if (cards) owned = cards->GetListCardUnlock();
@@ -177,7 +177,7 @@ void FillCardCtrl::LoadData() {
 }
 
 void FillCardCtrl::SelectCollection(bool isNext) {
-    if (CardDataManager* cards = CollectionLinks::CardData())
+    if (CardDataManager* cards = DataManager::Instance()->cardData.get())
         cards->SetcurrTheme(cards->currTheme() + (isNext ? 1 : -1));
     LoadData();
     GameGlobalManager::LogEventProxy(

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "SDKTemplate/GameGlobalManager.h"
-#include "cards/CollectionLinks.h"
+#include "cards/CardTileLinks.h"
 #include "cards/ShowCardDialog.h"
 #include "data/CardDataManager.h"
+#include "data/DataManager.h"
 #include "framework/common/NumberParse.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Log.h"
@@ -35,7 +36,7 @@ void ItemCardInforUI::SetInfo(const CardDataSO& cardData, bool isEquipCard) {
     _cardData = cardData;
     _isEquipCard = isEquipCard;
     if (_nameText) _nameText->SetText(cardData.NameCard);
-    CardDataManager* cards = CollectionLinks::CardData();
+    CardDataManager* cards = DataManager::Instance()->cardData.get();
     auto rarity = static_cast<ECardRarity>(cardData.Rarity);
     if (cards) {
         if (_iconTypeAttack)
@@ -62,7 +63,7 @@ std::string ItemCardInforUI::TapName(const CardDataSO& card, bool equipped) {
 
 void ItemCardInforUI::OnClick() {
     platform::Debug::Log("Click Card: " + _cardData.ID);
-    CollectionLinks& links = CollectionLinks::Current();
+    CardTileLinks& links = CardTileLinks::Current();
     const bool editorShowing = links.deckEditorShowing && links.deckEditorShowing();
     const int chosen = links.deckEditorSelection ? links.deckEditorSelection() : -1;
     if (chosen == -1 || StatusCard != EStatusCard::Equipped) {

@@ -1,11 +1,13 @@
 #include "cards/ShelfsDialog.h"
 
 #include "SDKTemplate/GameGlobalManager.h"
-#include "cards/CollectionLinks.h"
+#include "cards/CardStoreDialog.h"
 #include "cards/ShowCardDialog.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "minigames/GameCollectionManager.h"
 #include "platform/core/GameObject.h"
+#include "shell/HomeScreenLinks.h"
+#include "shell/HomeUI.h"
 
 namespace {
 
@@ -32,29 +34,29 @@ void ShelfsDialog::Awake() {
 
 void ShelfsDialog::Show(Action onShow) {
     Dialog::Show(std::move(onShow));
-    CollectionLinks::Run(&CollectionLinks::showGiftButton);
+    HomeScreenLinks::Run(&HomeScreenLinks::showGiftButton);
     ShowHomeModel(true);
 }
 
 void ShelfsDialog::Hide(Action onHide) {
     Dialog::Hide(std::move(onHide));
-    CollectionLinks::Run(&CollectionLinks::hideGiftButton);
+    HomeScreenLinks::Run(&HomeScreenLinks::hideGiftButton);
     ShowHomeModel(false);
 }
 
 void ShelfsDialog::OnClickHome() {
     LogClick("back");
-    CollectionLinks::Run(&CollectionLinks::showHome);
+    Brask::DialogManager::Show<HomeUI>(true);
 }
 
 void ShelfsDialog::OnClickBuyPackWithGold() {
     LogClick("card_store");
-    CollectionLinks::Run(&CollectionLinks::showCardStore);
+    Brask::DialogManager::Show<CardStoreDialog>(true);
 }
 
 void ShelfsDialog::OnClickBuyPackWithAds() {
     LogClick("card_store");
-    CollectionLinks::Run(&CollectionLinks::showCardStore);
+    Brask::DialogManager::Show<CardStoreDialog>(true);
 }
 
 void ShelfsDialog::ShowCardCollection() {

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "SDKTemplate/GameGlobalManager.h"
-#include "cards/CollectionLinks.h"
+#include "cards/CardStoreDialog.h"
 #include "cards/FillCardCtrl.h"
 #include "cards/ShelfsDialog.h"
 #include "data/CardDataManager.h"
@@ -23,7 +23,7 @@ using platform::Transform;
 namespace {
 
 int ShownTheme() {
-    CardDataManager* cards = CollectionLinks::CardData();
+    CardDataManager* cards = DataManager::Instance()->cardData.get();
     return cards ? cards->currTheme() : 0;
 }
 
@@ -51,11 +51,11 @@ void ShowCardDialog::OnClose() {
 
 void ShowCardDialog::OnBuyPack() {
     GameGlobalManager::LogEventProxy("collection_screen_click", {"ui_name", "card_store"});
-    CollectionLinks::Run(&CollectionLinks::showCardStore);
+    Brask::DialogManager::Show<CardStoreDialog>(true);
 }
 
 void ShowCardDialog::SelectCollection(bool isNext) {
-    if (CardDataManager* cards = CollectionLinks::CardData())
+    if (CardDataManager* cards = DataManager::Instance()->cardData.get())
         cards->SetcurrTheme(cards->currTheme() + (isNext ? 1 : -1));
     FillData();
     if (tweenPlayer) tweenPlayer->Play();
@@ -77,7 +77,7 @@ void ShowCardDialog::CheckStatusBtn() {
 
 void ShowCardDialog::FillData() {
     CheckStatusBtn();
-    CardDataManager* cards = CollectionLinks::CardData();
+    CardDataManager* cards = DataManager::Instance()->cardData.get();
     const int theme = ShownTheme();
     const int shown = theme + 1;
     const bool locked = DataManager::Instance()->ThemeSelected() < theme;

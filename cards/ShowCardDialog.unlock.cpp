@@ -1,5 +1,4 @@
 #include "cards/ShowCardDialog.h"
-#include "cards/CollectionLinks.h"
 #include "cards/ItemCardInfor.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "shell/AudioManager.h"

@@ -1,9 +1,9 @@
 #include "cards/WatchAdsPanel.h"
 
 #include "SDKTemplate/GameGlobalManager.h"
-#include "cards/CollectionLinks.h"
 #include "cards/ShowCardDialog.h"
 #include "data/CardDataManager.h"
+#include "data/DataManager.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/world/SpriteTextures.h"
@@ -91,6 +91,7 @@ void WatchAdsPanel::ActionGetCard() {
     }
     if (ShowCardDialog* album = Brask::DialogManager::Get<ShowCardDialog>())
         if (_emptyTf) album->GenCard(_cardData, _emptyTf->transform());
-    if (CardDataManager* cards = CollectionLinks::CardData()) cards->AddCardUnlock(_cardData);
+    if (CardDataManager* cards = DataManager::Instance()->cardData.get())
+        cards->AddCardUnlock(_cardData);
     Hide();
 }

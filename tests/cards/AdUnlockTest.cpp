@@ -13,6 +13,7 @@
 #include "cards/WatchAdsPanel.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "framework/kit/dialog/NotificationDialog.h"
+#include "platform/audio/AudioRecorder.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PreferenceStore.h"
@@ -96,6 +97,7 @@ TEST_F(AdUnlockTest, ACommonCardUnlocksAfterOneAd) {
     EXPECT_EQ(view.panel()._itemCardInforUI->attackText->text(), "?");
     view.TapWatchAd();  // no ads manager: the reward comes at once
     EXPECT_FALSE(view.PanelShown());
+    EXPECT_EQ(AudioRecorder::Current().PlayCount("pack_buy"), 1);
     EXPECT_TRUE(Owned(id));
     EXPECT_EQ(view.CellStatus(id), "tile");
     EXPECT_EQ(view.CellOf(id).itemCard->gameObject().name(), "Common 02");
@@ -160,6 +162,16 @@ TEST_F(AdUnlockTest, OneLegendaryUnlockCapsTheLegendaryGroup) {
     view.TapCell(Id(4, 1));
     EXPECT_FALSE(view.PanelShown());
     EXPECT_EQ(view.Toast(), kLegendCap);
+}
+
+TEST_F(AdUnlockTest, AnUnreadableStoredCountReadsAsNoAdsWatched) {
+    const int id = Id(3);
+    PlayerPrefs::SetString(WatchAdsPanel::kCountKey + std::to_string(id), "two");
+    view.album().FillData();
+    EXPECT_EQ(view.CellStatus(id), "+");
+    view.TapCell(id);
+    view.TapWatchAd();
+    EXPECT_EQ(view.CellStatus(id), "1/2");
 }
 
 TEST_F(AdUnlockTest, TheCapsAndTheirMessages) {

@@ -225,10 +225,18 @@ TEST_F(AlbumTest, TheShelfScreenButtons) {
     ShelfsDialog& screen = *world->shelfScreen;
     Brask::DialogManager::Show<ShelfsDialog>(false);
     EXPECT_TRUE(world->homeModel->activeSelf());
+    EXPECT_EQ(world->calls, (std::vector<std::string>{"gift shown"}));
     screen.homeButton->onClick.Invoke();
-    screen.buyPackWithGoldButton->onClick.Invoke();
-    screen.buyPackWithAdsButton->onClick.Invoke();
-    EXPECT_EQ(world->calls, (std::vector<std::string>{"gift shown", "home", "store", "store"}));
+    EXPECT_TRUE(world->home->gameObject().activeSelf());
+    EXPECT_FALSE(screen.gameObject().activeSelf());
+    EXPECT_FALSE(world->homeModel->activeSelf());
+    for (Button* button : {screen.buyPackWithGoldButton.get(), screen.buyPackWithAdsButton.get()}) {
+        Brask::DialogManager::Show<ShelfsDialog>(true);
+        button->onClick.Invoke();
+        EXPECT_TRUE(world->store->gameObject().activeSelf());
+        EXPECT_FALSE(screen.gameObject().activeSelf());
+    }
+    Brask::DialogManager::Show<ShelfsDialog>(true);
     screen.buyOpenlistCardCollection->onClick.Invoke();
     EXPECT_TRUE(album().gameObject().activeSelf());
     EXPECT_FALSE(screen.gameObject().activeSelf());
@@ -243,15 +251,17 @@ TEST_F(AlbumTest, TheShelfScreenButtons) {
 
 TEST_F(AlbumTest, TheAlbumButtonsLeadBackToTheShelfScreenOrToTheStore) {
     Open();
-    album().buyPackBtn->onClick.Invoke();
-    EXPECT_EQ(world->calls.back(), "store");
     album().closeBtn->onClick.Invoke();
     EXPECT_FALSE(album().gameObject().activeSelf());
     EXPECT_TRUE(world->shelfScreen->gameObject().activeSelf());
     EXPECT_TRUE(world->homeModel->activeSelf());
+    Open();
+    album().buyPackBtn->onClick.Invoke();
+    EXPECT_TRUE(world->store->gameObject().activeSelf());
+    EXPECT_FALSE(album().gameObject().activeSelf());
     EXPECT_EQ(Clicks("collection_screen_click"),
-              (std::vector<std::string>{"collection_screen_click card_store",
-                                        "collection_screen_click back"}));
+              (std::vector<std::string>{"collection_screen_click back",
+                                        "collection_screen_click card_store"}));
 }
 
 TEST_F(AlbumTest, ATileTapOpensTheCardPopupAndLogsTheCard) {
@@ -266,7 +276,7 @@ TEST_F(AlbumTest, ATileTapWhileTheDeckEditorShowsIsLoggedAsTheEditorsAndMaySwap)
     world->Own(5);
     Open();
     ItemCardInforUI& tile = *world->Cell(1, 0)->itemCard;
-    CollectionLinks& links = CollectionLinks::Current();
+    CardTileLinks& links = CardTileLinks::Current();
     int chosen = -1;
     std::vector<int> swapped;
     links.deckEditorShowing = [] { return true; };

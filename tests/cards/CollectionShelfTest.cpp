@@ -8,6 +8,7 @@
 #include "cards/FillCardCtrl.h"
 #include "cards/ModelPreview.h"
 #include "cards/TabCtrl.h"
+#include "platform/audio/AudioRecorder.h"
 #include "platform/core/Objects.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Image.h"
@@ -199,13 +200,16 @@ TEST_F(ShelfTest, AnEarnedModelPopsUpAfterItsEffectOrATenthOfASecondWithoutOne) 
     without.VFXShowUp = nullptr;
     withEffect.ShowModel(0);
     without.ShowModel(1);
+    AudioRecorder::Current().Clear();
     EXPECT_TRUE(withEffect.VFXShowUp->isPlaying());
     EXPECT_EQ(withEffect.model->localScale(), Vector3::zero());
     Run(0.2);
     EXPECT_GT(without.model->localScale().x, 0.0f);
+    EXPECT_EQ(AudioRecorder::Current().PlayCount("card_epic_appear"), 1);
     EXPECT_EQ(withEffect.model->localScale(), Vector3::zero());
     Run(0.7);
     EXPECT_GT(withEffect.model->localScale().x, 0.0f);
+    EXPECT_EQ(AudioRecorder::Current().PlayCount("card_epic_appear"), 2);
     Run(0.6);
     EXPECT_NEAR(withEffect.model->localScale().x, 1.0f, 1e-4f);
     EXPECT_NEAR(without.model->localScale().x, 1.0f, 1e-4f);

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "cards/CollectionLinks.h"
+#include "cards/CardStoreDialog.h"
+#include "cards/CardTileLinks.h"
 #include "cards/FillCardCtrl.h"
 #include "cards/ShelfsDialog.h"
 #include "cards/ShowCardDialog.h"
 #include "data/CardDataManager.h"
 #include "data/DataCardStatsSO.h"
+#include "data/DataManager.h"
 #include "data/RateUnlockCardSOExcel.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "framework/kit/dialog/NotificationDialog.h"
@@ -25,6 +27,9 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "platform/world/PictureLibrary.h"
+#include "shell/AudioManager.h"
+#include "shell/HomeScreenLinks.h"
+#include "shell/HomeUI.h"
 
 namespace collectiontest {
 
@@ -80,8 +85,9 @@ inline std::vector<CardDataSO> FullSizeTable() {
 }
 
 // The collection's pieces in the current engine: the card service with a table, a main
-// camera at the initial pose, a canvas with the dialog registry, the shelf screen, the album
-// and the shelf under a home model. Links record what they were asked to do.
+// camera at the initial pose, a canvas with the dialog registry, the home screen, the card
+// store, the shelf screen, the album and the shelf under a home model. Links record what they
+// were asked to do.
 class CollectionWorld {
 public:
     explicit CollectionWorld(std::vector<CardDataSO> table = TestTable()) {
@@ -89,13 +95,22 @@ public:
         stats = std::make_unique<DataCardStatsSO>();
         stats->DataStatsBase = std::move(table);
         scripted = std::make_unique<RateUnlockCardSOExcel>();
-        GameObject* data = GameObject::Create("CardDataManager");
-        cards = data->AddComponent<CardDataManager>();
+        // The player-data root with the card service, as the game scene has them.
+        GameObject* root = GameObject::Create("DataManager");
+        root->SetActive(false);
+        data = root->AddComponent<DataManager>();
+        data->resData = root->AddComponent<ResData>();
+        GameObject* service = GameObject::Create("CardDataManager", &root->transform());
+        cards = service->AddComponent<CardDataManager>();
         cards->dataCardStatsSO = stats.get();
         cards->rateUnlockCardSoExcel = scripted.get();
+        data->cardData = cards;
+        root->SetActive(true);
         for (int r = 0; r < 6; ++r)
             cards->bgRarityCardUnlock.emplace_back(
                 PictureLibrary::LoadSprite("Backgrounds/unlock_" + std::to_string(r)));
+
+        BuildAudioManager();
 
         GameObject* camObject = GameObject::Create("Main Camera");
         camObject->SetTag("MainCamera");
@@ -112,10 +127,13 @@ public:
         manager->parrentAllDialog = dialogRoot;
         RegisterNotificationDialogPrefab();
 
+        home = BuildHomeUI(*dialogRoot);
+        store = BuildCardStoreDialog(*dialogRoot);
         shelfScreen = BuildShelfsDialog(*dialogRoot);
         album = BuildShowCardDialog(*dialogRoot);
-        manager->Dialogs.emplace_back(shelfScreen);
-        manager->Dialogs.emplace_back(album);
+        for (Brask::Dialog* d :
+             std::initializer_list<Brask::Dialog*>{home, store, shelfScreen, album})
+            manager->Dialogs.emplace_back(d);
 
         homeModel = GameObject::Create("HomeModel");
         GameCollectionManager::Instance()->homeModel = homeModel;
@@ -123,12 +141,10 @@ public:
             BuildCollectionShelf(&homeModel->transform(), ShelfCollectionButton(*shelfScreen, true),
                                  ShelfCollectionButton(*shelfScreen, false));
 
-        CollectionLinks& links = CollectionLinks::Current();
-        links.showHome = [this] { calls.push_back("home"); };
-        links.showCardStore = [this] { calls.push_back("store"); };
-        links.showGiftButton = [this] { calls.push_back("gift shown"); };
-        links.hideGiftButton = [this] { calls.push_back("gift hidden"); };
-        links.showCardPopup = [this](const CardDataSO& card, bool equip) {
+        HomeScreenLinks& homeLinks = HomeScreenLinks::Current();
+        homeLinks.showGiftButton = [this] { calls.push_back("gift shown"); };
+        homeLinks.hideGiftButton = [this] { calls.push_back("gift hidden"); };
+        CardTileLinks::Current().showCardPopup = [this](const CardDataSO& card, bool equip) {
             calls.push_back("popup " + card.ID + (equip ? " equip" : ""));
         };
     }
@@ -180,10 +196,13 @@ public:
 
     std::unique_ptr<DataCardStatsSO> stats;
     std::unique_ptr<RateUnlockCardSOExcel> scripted;
+    DataManager* data = nullptr;
     CardDataManager* cards = nullptr;
     platform::Canvas* canvas = nullptr;
     platform::RectTransform* dialogRoot = nullptr;
     Brask::DialogManager* manager = nullptr;
+    HomeUI* home = nullptr;
+    CardStoreDialog* store = nullptr;
     ShelfsDialog* shelfScreen = nullptr;
     ShowCardDialog* album = nullptr;
     platform::GameObject* homeModel = nullptr;
