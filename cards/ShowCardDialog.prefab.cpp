@@ -22,9 +22,11 @@ using namespace CollectionUi;
 
 namespace {
 
-constexpr float kRowHeight = 900;
-constexpr Vector2 kCellSize{340, 860};
-constexpr Vector2 kTileSize{320, 760};
+// With the designer's table (5, 5, 4, 3, 3 and 2 rows in each collection) the first
+// collection's section tops then lie just below the tabs' fixed scroll positions.
+constexpr float kRowHeight = 970;
+constexpr Vector2 kCellSize{340, 930};
+constexpr Vector2 kTileSize{320, 820};
 constexpr float kTopBar = 380;  // the title bar and the tabs above the scroll view
 const Color kTileColour{0.85f, 0.8f, 0.65f, 1};
 const Color kMissingColour{0.3f, 0.3f, 0.35f, 1};
@@ -101,7 +103,7 @@ GameObject* BuildRowTemplate() {
         cellRect->SetAnchoredPosition({-360 + 360 * static_cast<float>(c), 0});
         cellRect->SetSizeDelta(kCellSize);
         row->itemCard.emplace_back(cellRect->gameObject().AddComponent<ItemCardInfor>());
-        row->listText.emplace_back(Label(*cellRect, "Number", "", 40, {0, -400}, {200, 50}));
+        row->listText.emplace_back(Label(*cellRect, "Number", "", 40, {0, -440}, {200, 50}));
     }
     return &go;
 }
