@@ -205,6 +205,18 @@ TEST_F(FullAlbumTest, ATabScrollsToItsSectionInHalfASecondAndTheHighlightWaitsFo
     EXPECT_FLOAT_EQ(album().content->anchoredPosition().y, 14345);
 }
 
+TEST_F(FullAlbumTest, ReopeningTheAlbumFromTheShelfScreenKeepsTheScrollPosition) {
+    Open();
+    tabs().ScrollToRarity(2);
+    Run(0.6);
+    album().closeBtn->onClick.Invoke();
+    engine.Step();
+    world->shelfScreen->buyOpenlistCardCollection->onClick.Invoke();
+    Run(0.1);
+    EXPECT_FLOAT_EQ(album().content->anchoredPosition().y, 9448);
+    EXPECT_EQ(tabs().currId, 2);
+}
+
 TEST_F(FullAlbumTest, TappingATabLogsItOnceAndScrollsThere) {
     Open();
     Button& first = *tabs().buttonTabs[0]->GetComponent<Button>();
