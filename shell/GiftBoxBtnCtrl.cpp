@@ -131,6 +131,8 @@ void GiftBoxBtnCtrl::UpdateCountReceive() {
         currTime = static_cast<float>(WaitAt(0));
     }
     SetDaySaveGiftBox(today);
+    // The countdown's seconds are counted from this refresh.
+    timeCd = 1;
 
     const int runnerLevel = DataMiniGameManager::CardEvolutionLevel();
     if (CountReceive() > kGiftsPerDay - 1) {
@@ -167,7 +169,9 @@ void GiftBoxBtnCtrl::UpdateCountReceive() {
 void GiftBoxBtnCtrl::UpdateTimeCountDown() {
     timeCd -= platform::Time::deltaTime();
     if (timeCd >= 0) return;
-    timeCd = 1;
+    // The part of the frame past the tick counts toward the next one, so the ticks keep to
+    // the clock.
+    timeCd += 1;
     currTime -= 1;
     if (m_TimeFreeSpinTxt) m_TimeFreeSpinTxt->SetText(TimeText(currTime));
     if (IsZeroTime(currTime)) UpdateCountReceive();

@@ -41,7 +41,7 @@ public:
     platform::Ref<platform::GameObject> fx;  // shown while a gift is ready
 
     float currTime = 0;  // seconds left on the countdown
-    float timeCd = 1;    // seconds to the next tick
+    float timeCd = 1;    // seconds to the next tick; 1 again at every refresh
     bool isCoolDown = false;
 
     // Saved state, read and written at every access.
