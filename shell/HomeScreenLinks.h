@@ -2,21 +2,18 @@
 
 #include <functional>
 
-// What the quest screen, the gift box and the settings panel do to the home screen: show or
-// hide its 3D preview model and its native-ad holder, and refresh its quest preview. Per
-// engine; the home screen installs them. Until it does, the model and the ad holder are left
-// alone and the quest preview refresh updates every quest button in the loaded scenes.
+// How the home screen reaches parts of the game whose classes are not in the scene yet: the
+// card manager's backgrounds, the quest preview and screen, the settings panel and the gift
+// button. One set per engine; an unset link does nothing.
 struct HomeScreenLinks {
-    std::function<void(bool shown)> setPreviewModelShown;
-    std::function<void(bool shown)> setNativeAdsShown;
+    std::function<void()> hideCardBackgrounds;  // the card manager's blur and dark backgrounds
     std::function<void()> updateQuestButton;
+    std::function<void()> showQuestDialog;
+    std::function<void()> showSettingPanel;
+    std::function<void()> showGiftButton;
+    std::function<void()> hideGiftButton;
 
     static HomeScreenLinks& Current();
-
-    // HomeUI.modelAnimalPreview
-    static void SetPreviewModelShown(bool shown);
-    // HomeUI._nativeAdsTf
-    static void SetNativeAdsShown(bool shown);
-    // HomeUI.UpdateQuestButton()
-    static void UpdateQuestButton();
+    // Runs the link when it is set.
+    static void Run(const std::function<void()> HomeScreenLinks::*link);
 };

@@ -1,29 +1,19 @@
 #pragma once
 
-#include <functional>
-
 #include "platform/core/Transform.h"
 
-// The gold and gem counters of the HUD as the quest and gift-box rewards use them: bring a
-// counter up, add through it (the balance is stored at once, clamped at 0; the label animates
-// afterwards) and the icon the reward icons fly to. Per engine; the counters install their
-// operations. Until they do, an add writes the balance through ResData of the player-data
-// root, shows nothing and has no icon.
+// The gold and gem counters (GoldUI, GemUI) as the quest and gift-box rewards use them. An add
+// goes through the registered counter, which stores the balance at once and animates its
+// label; without a registered counter the balance is stored through ResData alone (clamped at
+// 0, as the counter does).
 struct HudCounters {
-    std::function<void()> showGold;
-    std::function<void()> showGem;
-    std::function<void(int amount, float delay)> addGold;
-    std::function<void(int amount, float delay)> addGem;
-    std::function<platform::Transform*()> goldIcon;
-    std::function<platform::Transform*()> gemIcon;
-
-    static HudCounters& Current();
-
+    // DialogManager.Show<GoldUI>(false), Show<GemUI>(false).
     static void ShowGold();
     static void ShowGem();
+    // GoldUI.AddGold(amount, delay, no callback), GemUI.AddGem(amount, delay).
     static void AddGold(int amount, float delay);
     static void AddGem(int amount, float delay);
-    // Null when the counter is not there.
+    // GoldUI.posIcon and GemUI.GetPosIcon(); null without the counter.
     static platform::Transform* GoldIcon();
     static platform::Transform* GemIcon();
 };
