@@ -164,6 +164,9 @@ void GiftBoxBtnCtrl::UpdateCountReceive() {
         currTime = static_cast<float>(kFirstActivationWait);
         SetFirstActiveWhenDoneMiniGame(1);
     }
+    // A button that waits shows its wait at once, not the last look until the first tick.
+    const bool ready = m_BtnAdsReward && m_BtnAdsReward->interactable();
+    if (!ready && m_TimeFreeSpinTxt) m_TimeFreeSpinTxt->SetText(TimeText(currTime));
 }
 
 void GiftBoxBtnCtrl::UpdateTimeCountDown() {

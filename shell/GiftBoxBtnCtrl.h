@@ -96,6 +96,6 @@ struct GiftBoxData {
     static GiftBoxData Load(std::string_view file = kFile);
 };
 
-// The gift button as authored, inactive under `parent` (the dialog root): the button "GiftBox"
+// The gift button as authored, hidden under the dialog root: the button "GiftBox"
 // with its label, animator and ready effect, and the waits of assets/gift_box.json.
-GiftBoxBtnCtrl* BuildGiftBoxBtnCtrl(platform::Transform* parent);
+GiftBoxBtnCtrl* BuildGiftBoxBtnCtrl(platform::Transform& dialogRoot);

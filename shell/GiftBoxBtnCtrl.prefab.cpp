@@ -7,11 +7,10 @@
 using namespace platform;
 using namespace shellprefab;
 
-GiftBoxBtnCtrl* BuildGiftBoxBtnCtrl(Transform* parent) {
+GiftBoxBtnCtrl* BuildGiftBoxBtnCtrl(Transform& dialogRoot) {
     const GiftBoxData data = GiftBoxData::Load();
-    RectTransform* root = Place("GiftBoxBtnCtrl", parent, {0, 0}, {240, 260});
-    root->SetAnchors({1, 0.5f}, {1, 0.5f});
-    root->SetAnchoredPosition({-150, 300});
+    // In the home screen's left column, below its Spin button.
+    RectTransform* root = Place("GiftBoxBtnCtrl", &dialogRoot, {-380, 30}, {240, 260});
     root->gameObject().SetActive(false);
     auto* ctrl = root->gameObject().AddComponent<GiftBoxBtnCtrl>();
     ctrl->listTime = data.listTime;

@@ -9,7 +9,7 @@
 #include "platform/tween/Tweens.h"
 #include "shell/AudioManager.h"
 #include "shell/GiftBoxBtnCtrl.h"
-#include "shell/HomeScreenLinks.h"
+#include "shell/HomeScreenParts.h"
 
 using Brask::DialogManager;
 using platform::Ref;
@@ -59,7 +59,7 @@ void GiftBoxPanel::Show(Action onShow) {
     if (m_ClaimAllBtn) m_ClaimAllBtn->SetInteractable(true);
     if (m_ChooseGiftTxt) m_ChooseGiftTxt->SetActive(true);
     if (m_ClaimAllBtn) m_ClaimAllBtn->gameObject().SetActive(false);
-    HomeScreenLinks::SetPreviewModelShown(false);
+    SetHomePreviewModelShown(false);
 }
 
 void GiftBoxPanel::Update() {
@@ -121,7 +121,7 @@ platform::Routine GiftBoxPanel::ScaleOut() {
     co_await WaitForSeconds{0.1};
     DialogManager::Show<GiftBoxBtnCtrl>(false);
     Hide(nullptr);
-    HomeScreenLinks::SetPreviewModelShown(true);
+    SetHomePreviewModelShown(true);
 }
 
 platform::Routine GiftBoxPanel::CloseRoutine() {

@@ -63,6 +63,6 @@ private:
     int showing_ = 0;
 };
 
-// The gift popup as authored, inactive under `parent` (the dialog root): "Background" (closes),
+// The gift popup as authored, hidden under the dialog root: "Background" (closes),
 // the prompt, "Box0" to "Box2", the timer, "Close" and "ClaimAll".
-GiftBoxPanel* BuildGiftBoxPanel(platform::Transform* parent);
+GiftBoxPanel* BuildGiftBoxPanel(platform::Transform& dialogRoot);

@@ -41,8 +41,8 @@ BoxItem* Box(int id, Transform* parent, float x,
 
 }  // namespace
 
-GiftBoxPanel* BuildGiftBoxPanel(Transform* parent) {
-    RectTransform* root = Stretched("GiftBoxPanel", parent);
+GiftBoxPanel* BuildGiftBoxPanel(Transform& dialogRoot) {
+    RectTransform* root = Stretched("GiftBoxPanel", &dialogRoot);
     root->gameObject().SetActive(false);
     auto* panel = root->gameObject().AddComponent<GiftBoxPanel>();
 

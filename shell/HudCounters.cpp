@@ -2,7 +2,11 @@
 
 #include "data/DataManager.h"
 #include "data/ResData.h"
-#include "platform/core/Engine.h"
+#include "framework/kit/dialog/DialogManager.h"
+#include "shell/GemUI.h"
+#include "shell/GoldUI.h"
+
+using Brask::DialogManager;
 
 namespace {
 
@@ -12,46 +16,38 @@ ResData* Currencies() {
 
 }  // namespace
 
-HudCounters& HudCounters::Current() {
-    return platform::Engine::Current().Extension<HudCounters>();
-}
-
 void HudCounters::ShowGold() {
-    if (auto& c = Current(); c.showGold) c.showGold();
+    DialogManager::Show<GoldUI>(false);
 }
 
 void HudCounters::ShowGem() {
-    if (auto& c = Current(); c.showGem) c.showGem();
+    DialogManager::Show<GemUI>(false);
 }
 
 void HudCounters::AddGold(int amount, float delay) {
-    if (auto& c = Current(); c.addGold) {
-        c.addGold(amount, delay);
-        return;
-    }
-    if (ResData* res = Currencies()) {
+    if (GoldUI* gold = DialogManager::Get<GoldUI>()) {
+        gold->AddGold(amount, delay, nullptr);
+    } else if (ResData* res = Currencies()) {
         res->SetGold(res->Gold() + amount);
         if (res->Gold() <= 0) res->SetGold(0);
     }
 }
 
 void HudCounters::AddGem(int amount, float delay) {
-    if (auto& c = Current(); c.addGem) {
-        c.addGem(amount, delay);
-        return;
-    }
-    if (ResData* res = Currencies()) {
+    if (GemUI* gem = DialogManager::Get<GemUI>()) {
+        gem->AddGem(amount, delay);
+    } else if (ResData* res = Currencies()) {
         res->SetGem(res->Gem() + amount);
         if (res->Gem() <= 0) res->SetGem(0);
     }
 }
 
 platform::Transform* HudCounters::GoldIcon() {
-    auto& c = Current();
-    return c.goldIcon ? c.goldIcon() : nullptr;
+    GoldUI* gold = DialogManager::Get<GoldUI>();
+    return gold ? gold->posIcon.get() : nullptr;
 }
 
 platform::Transform* HudCounters::GemIcon() {
-    auto& c = Current();
-    return c.gemIcon ? c.gemIcon() : nullptr;
+    GemUI* gem = DialogManager::Get<GemUI>();
+    return gem ? gem->GetPosIcon() : nullptr;
 }

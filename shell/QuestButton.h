@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/core/Object.h"
-#include "platform/core/Transform.h"
 #include "shell/CustomizeButton.h"
 #include "shell/ItemQuestButton.h"
 
@@ -13,6 +12,6 @@ public:
     void UpdateButton();
 };
 
-// The quest button as authored under `parent`, named "Quests": the preview's icon, name,
-// progress bar and number, and the badge "QuestBadge". The home screen attaches its click.
-QuestButton* BuildQuestButton(platform::Transform* parent);
+// The quest preview as authored inside a quest button: the quest's icon, name, progress bar
+// and number, and the badge "QuestBadge". Sets the button's ItemQuestButton.
+::ItemQuestButton* BuildQuestPreview(QuestButton& button);

@@ -6,10 +6,12 @@
 #include "data/DataManager.h"
 #include "minigames/DataMiniGameManager.h"
 #include "platform/core/Objects.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace {
 
 const CardDataManager* CardService() {
+    if (CardDataManager* cards = DataManager::Instance()->cardData.get()) return cards;
     return platform::FindObjectOfType<CardDataManager>(true);
 }
 
@@ -21,7 +23,8 @@ public:
     }
     int OwnedCards(ECardRarity rarity) const override {
         const CardDataManager* cards = CardService();
-        if (!cards) return 0;
+        // No collection yet: nothing owned (and no warning from the card service per quest).
+        if (!cards || !platform::PlayerPrefs::HasKey(CardDataManager::C_ListCardsUnlock)) return 0;
         const auto owned = cards->GetListCardUnlock();
         return static_cast<int>(std::count_if(owned.begin(), owned.end(), [&](const auto& c) {
             return c.Rarity == static_cast<int>(rarity);

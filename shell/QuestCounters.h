@@ -27,7 +27,7 @@ public:
     // threshold for it.
     virtual std::optional<int> MiniGameUnlock(EMiniGame game) const = 0;
 
-    // DataManager, the first CardDataManager of the loaded scenes (no packs and no cards
-    // without one) and DataMiniGameManager.
+    // DataManager with its card service (else the first CardDataManager of the loaded scenes;
+    // no packs and no cards without one) and DataMiniGameManager.
     static const QuestCounters& Stored();
 };

@@ -6,7 +6,7 @@
 #include "data/TrackingData.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "shell/GiftBoxBtnCtrl.h"
-#include "shell/HomeScreenLinks.h"
+#include "shell/HomeScreenParts.h"
 
 using Brask::DialogManager;
 
@@ -20,20 +20,20 @@ void QuestDialog::Show(Action onShow) {
     UpdateButtonStatus(true);
     if (_scrollQuest) _scrollQuest->InitData(SO_QuestData::Current());
     DialogManager::Hide<GiftBoxBtnCtrl>();
-    HomeScreenLinks::SetPreviewModelShown(false);
-    HomeScreenLinks::SetNativeAdsShown(false);
+    SetHomePreviewModelShown(false);
+    SetHomeNativeAdsShown(false);
 }
 
 void QuestDialog::Hide(Action onHide) {
     Dialog::Hide(std::move(onHide));
-    HomeScreenLinks::SetNativeAdsShown(true);
+    SetHomeNativeAdsShown(true);
 }
 
 void QuestDialog::OnClose() {
     Hide(nullptr);
-    HomeScreenLinks::UpdateQuestButton();
+    UpdateHomeQuestButton();
     DialogManager::Show<GiftBoxBtnCtrl>(false);
-    HomeScreenLinks::SetPreviewModelShown(true);
+    SetHomePreviewModelShown(true);
 }
 
 void QuestDialog::OnClaimAll() {

@@ -35,7 +35,7 @@ public:
     void InitQuest(SO_QuestData* table);
 };
 
-// The quest screen as authored, inactive under `parent` (the dialog root): a title, the list
+// The quest screen as authored, hidden under the dialog root: a title, the list
 // with its row template, "Close", "ClaimAll" and the blocker. Rows are named
 // "Quest_index_<n>" and carry a "Claim" button.
-QuestDialog* BuildQuestDialog(platform::Transform* parent);
+QuestDialog* BuildQuestDialog(platform::Transform& dialogRoot);

@@ -53,8 +53,9 @@ ItemQuest* BuildRow(Transform* parent) {
 
 }  // namespace
 
-QuestDialog* BuildQuestDialog(Transform* parent) {
-    RectTransform* root = Stretched("QuestDialog", parent);
+QuestDialog* BuildQuestDialog(Transform& dialogRoot) {
+    SO_QuestData::Current();  // the quest table is checked as the screen is built
+    RectTransform* root = Stretched("QuestDialog", &dialogRoot);
     root->gameObject().SetActive(false);
     Image* backdrop = root->gameObject().AddComponent<Image>();
     backdrop->SetColor({0, 0, 0, 0.75f});

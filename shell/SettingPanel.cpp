@@ -8,7 +8,7 @@
 #include "platform/core/Application.h"
 #include "shell/AudioManager.h"
 #include "shell/GiftBoxBtnCtrl.h"
-#include "shell/HomeScreenLinks.h"
+#include "shell/HomeScreenParts.h"
 
 using Brask::DialogManager;
 
@@ -25,15 +25,15 @@ void SettingPanel::Show(Action onShow) {
     Dialog::Show(std::move(onShow));
     MusicStatus();
     SFXStatus();
-    HomeScreenLinks::SetPreviewModelShown(false);
+    SetHomePreviewModelShown(false);
     if (_txtVersion) _txtVersion->SetText("Version " + platform::Application::version());
     DialogManager::Hide<GiftBoxBtnCtrl>();
-    HomeScreenLinks::SetNativeAdsShown(false);
+    SetHomeNativeAdsShown(false);
 }
 
 void SettingPanel::Hide(Action onHide) {
     Dialog::Hide(std::move(onHide));
-    HomeScreenLinks::SetNativeAdsShown(true);
+    SetHomeNativeAdsShown(true);
 }
 
 void SettingPanel::MusicStatus() {
@@ -60,7 +60,7 @@ void SettingPanel::SFXStatus() {
 
 void SettingPanel::Close() {
     Hide(nullptr);
-    HomeScreenLinks::SetPreviewModelShown(true);
+    SetHomePreviewModelShown(true);
     DialogManager::Show<GiftBoxBtnCtrl>(false);
 }
 

@@ -44,6 +44,6 @@ private:
     int _countCheated = 0;
 };
 
-// The settings popup as authored, inactive under `parent` (the dialog root): "Music",
+// The settings popup as authored, hidden under the dialog root: "Music",
 // "Sound" and "Vibration" switches, the version line, "Close" and the unlabelled "Resources".
-SettingPanel* BuildSettingPanel(platform::Transform* parent);
+SettingPanel* BuildSettingPanel(platform::Transform& dialogRoot);

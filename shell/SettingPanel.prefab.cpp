@@ -27,8 +27,8 @@ SettingButtonStatus* Switch(const std::string& name, Transform* parent, float y)
 
 }  // namespace
 
-SettingPanel* BuildSettingPanel(Transform* parent) {
-    RectTransform* root = Stretched("SettingPanel", parent);
+SettingPanel* BuildSettingPanel(Transform& dialogRoot) {
+    RectTransform* root = Stretched("SettingPanel", &dialogRoot);
     root->gameObject().SetActive(false);
     Image* backdrop = root->gameObject().AddComponent<Image>();
     backdrop->SetColor({0, 0, 0, 0.75f});

@@ -126,6 +126,7 @@ TEST_F(GiftBoxTest, AGiftStartsTheNextWaitWhichHoldsAcrossARestart) {
     EXPECT_EQ(GiftBoxBtnCtrl::TimeAdsReward(), 36000);
     EXPECT_EQ(Button().currTime, 1800);
     EXPECT_FALSE(Ready());
+    EXPECT_EQ(Label(), "00:30:00");  // the wait at once, then a tick a second
     Run(1 + kDt);
     EXPECT_EQ(Label(), "00:29:59");
     Run(60);

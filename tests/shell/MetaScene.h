@@ -15,9 +15,12 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/AudioManager.h"
+#include "shell/GemUI.h"
 #include "shell/GiftBoxBtnCtrl.h"
 #include "shell/GiftBoxPanel.h"
-#include "shell/HudCounters.h"
+#include "shell/GoldUI.h"
+#include "shell/HomeScreenParts.h"
+#include "shell/HomeUI.h"
 #include "shell/QuestButton.h"
 #include "shell/QuestDialog.h"
 #include "shell/SettingPanel.h"
@@ -37,15 +40,23 @@ inline void Click(platform::Button* button) {
     if (button) button->OnPointerClick(data);
 }
 
-// One start of the game scene's shell objects at a fixed clock: the canvas with the dialog
-// registry (gift button, gift popup, quest screen, settings), the home screen's quest button,
-// the player-data root with the card service, the mini-game progress, the audio manager, the
-// reward-icon animator and two counter icons the HUD hooks point at. The preference store is
-// the caller's, so a second scene on the same store is the next start of the app.
+// One start of the game scene's shell at a fixed clock: the player-data root with the card
+// service, the mini-game progress, the audio manager, the reward-icon animator, and the canvas
+// with the dialog registry holding the home screen, the gold and gem counters, the gift button,
+// the quest screen, the settings panel and the gift popup, the home screen linked to them as
+// the game scene links it. The preference store is the caller's, so a second scene on the same
+// store is the next start of the app.
 class MetaScene {
 public:
     explicit MetaScene(platform::DateTime start, uint64_t seed = 1) : engine(Config(start, seed)) {
         using namespace platform;
+        GameObject* managers = GameObject::Create("Managers");
+        data = BuildDataManager(&managers->transform());
+        cards = data->cardData.get();
+        minigames = GameObject::Create("DataMiniGameManager", &managers->transform())
+                        ->AddComponent<DataMiniGameManager>();
+        audio = BuildAudioManager(&managers->transform());
+
         canvas = CreateUIObject<Canvas>("Canvas", nullptr);
         canvas->UpdateRootRect();
         dialogRoot = CreateUIObject("Dialogs", &canvas->transform());
@@ -53,60 +64,45 @@ public:
         dialogs = canvas->gameObject().AddComponent<Brask::DialogManager>();
         dialogs->canvas = &canvas->transform();
         dialogs->parrentAllDialog = dialogRoot;
+        home = BuildHomeUI(*dialogRoot);
+        gold = BuildGoldUI(*dialogRoot);
+        gemCounter = BuildGemUI(*dialogRoot);
+        giftButton = BuildGiftBoxBtnCtrl(*dialogRoot);
+        questDialog = BuildQuestDialog(*dialogRoot);
+        settings = BuildSettingPanel(*dialogRoot);
+        giftPanel = BuildGiftBoxPanel(*dialogRoot);
+        dialogs->GetAllDialogsForChild();
+        LinkHomeScreenToMetaDialogs();
+        questButton = dynamic_cast<QuestButton*>(home->_btnQuest.get());
 
-        GameObject* root = GameObject::Create("DataManager");
-        cards = GameObject::Create("CardDataManager", &root->transform())
-                    ->AddComponent<CardDataManager>();
-        data = root->AddComponent<DataManager>();
-        minigames = GameObject::Create("DataMiniGameManager")->AddComponent<DataMiniGameManager>();
-        audio = BuildAudioManager();
-
-        coin = CreateUIObject("CoinTemplate", &canvas->transform());
-        gem = CreateUIObject("GemTemplate", &canvas->transform());
-        coin->gameObject().SetActive(false);
-        gem->gameObject().SetActive(false);
-        flights = CreateUIObject("Flights", &canvas->transform())
-                      ->gameObject()
-                      .AddComponent<ImageMoveAnimationUI>();
+        flights = GameObject::Create("ImageMoveAnimationUI", &managers->transform())
+                      ->AddComponent<ImageMoveAnimationUI>();
         flights->canvas = canvas;
-        flights->iconClones = {Ref<GameObject>(&coin->gameObject()),
-                               Ref<GameObject>(&gem->gameObject())};
-        goldIcon = CreateUIObject("GoldIcon", &canvas->transform());
-        goldIcon->SetAnchoredPosition({-400, 900});
-        gemIcon = CreateUIObject("GemIcon", &canvas->transform());
-        gemIcon->SetAnchoredPosition({400, 900});
-        HudCounters& hud = HudCounters::Current();
-        hud.goldIcon = [t = Ref<Transform>(goldIcon)] { return t.get(); };
-        hud.gemIcon = [t = Ref<Transform>(gemIcon)] { return t.get(); };
-
-        giftButton = BuildGiftBoxBtnCtrl(dialogRoot);
-        giftPanel = BuildGiftBoxPanel(dialogRoot);
-        questDialog = BuildQuestDialog(dialogRoot);
-        settings = BuildSettingPanel(dialogRoot);
-        dialogs->Dialogs = {Ref<Brask::Dialog>(giftButton), Ref<Brask::Dialog>(giftPanel),
-                            Ref<Brask::Dialog>(questDialog), Ref<Brask::Dialog>(settings)};
-        questButton = BuildQuestButton(&canvas->transform());
+        for (const char* name : {"CoinIcon", "GemIcon"}) {
+            RectTransform* icon = CreateUIObject(name, &canvas->transform());
+            icon->gameObject().SetActive(false);
+            flights->iconClones.emplace_back(&icon->gameObject());
+        }
         engine.Step();
     }
 
     platform::Engine engine;
+    DataManager* data = nullptr;
+    CardDataManager* cards = nullptr;
+    DataMiniGameManager* minigames = nullptr;
+    AudioManager* audio = nullptr;
     platform::Canvas* canvas = nullptr;
     platform::RectTransform* dialogRoot = nullptr;
     Brask::DialogManager* dialogs = nullptr;
-    CardDataManager* cards = nullptr;
-    DataManager* data = nullptr;
-    DataMiniGameManager* minigames = nullptr;
-    AudioManager* audio = nullptr;
-    platform::RectTransform* coin = nullptr;
-    platform::RectTransform* gem = nullptr;
-    ImageMoveAnimationUI* flights = nullptr;
-    platform::RectTransform* goldIcon = nullptr;
-    platform::RectTransform* gemIcon = nullptr;
+    HomeUI* home = nullptr;
+    GoldUI* gold = nullptr;
+    GemUI* gemCounter = nullptr;
     GiftBoxBtnCtrl* giftButton = nullptr;
-    GiftBoxPanel* giftPanel = nullptr;
     QuestDialog* questDialog = nullptr;
     SettingPanel* settings = nullptr;
+    GiftBoxPanel* giftPanel = nullptr;
     QuestButton* questButton = nullptr;
+    ImageMoveAnimationUI* flights = nullptr;
 
     // Reward-icon flights started so far (each makes its own parent under the canvas).
     int Flights() const {
