@@ -22,11 +22,16 @@
 #include "shell/CameraManager.h"
 #include "shell/GameManager.h"
 #include "shell/GemUI.h"
+#include "shell/GiftBoxBtnCtrl.h"
+#include "shell/GiftBoxPanel.h"
 #include "shell/GoldUI.h"
 #include "shell/HUDManager.h"
+#include "shell/HomeScreenParts.h"
 #include "shell/HomeUI.h"
 #include "shell/InfoUserDialog.h"
 #include "shell/LeaderBoardDialog.h"
+#include "shell/QuestDialog.h"
+#include "shell/SettingPanel.h"
 #include "shell/TargetFPS.h"
 #include "shell/TutorialManager.h"
 #include "ui/ImageMoveAnimationUI.h"
@@ -52,8 +57,12 @@ const std::vector<DialogBuilder>& GameSceneDialogs() {
         // HUD
         BuildGoldUI,
         BuildGemUI,
+        BuildGiftBoxBtnCtrl,
         // popups
         BuildInfoUserDialog,
+        BuildQuestDialog,
+        BuildSettingPanel,
+        BuildGiftBoxPanel,
     };
     return dialogs;
 }
@@ -114,6 +123,7 @@ void BuildGameScene() {
     BuildCollectionShelf(&modes->homeModel->transform(),
                          shelfScreen ? ShelfCollectionButton(*shelfScreen, true) : nullptr,
                          shelfScreen ? ShelfCollectionButton(*shelfScreen, false) : nullptr);
+    LinkHomeScreenToMetaDialogs();
     hud->Dialog = canvas->GetComponent<Brask::DialogManager>();
     flights->canvas = canvas;
     // The flying icons' templates: 0 the gold coin, 1 the gem.

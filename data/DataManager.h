@@ -8,6 +8,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
+class SO_QuestData;
+
 // The root of the player's saved progress: the scene-local manager of the game scene. Its
 // counters are properties over the preference store, read at every access (the default when
 // the key is absent) and written at once; nothing is cached, validated or flushed.
@@ -23,6 +25,8 @@ public:
     // The currencies; a child component set on the scene object (one is added to this object
     // when the scene gave none).
     platform::Ref<ResData> resData;
+    // The quest table asset (shell/SO_QuestData.h).
+    platform::Ref<SO_QuestData> QuestData;
 
     void Awake() override;
     // The card service no longer reads its counters through this root.

@@ -2,6 +2,7 @@
 #include "platform/world/MeshRenderer.h"
 #include "shell/CustomizeButton.h"
 #include "shell/PowerGroup.h"
+#include "shell/QuestButton.h"
 #include "shell/prefabs/UiPrefabs.h"
 
 using namespace platform;
@@ -44,7 +45,10 @@ HomeUI* BuildHomeUI(Transform& dialogRoot) {
 
     home->_btnShop = HomeButton(root, "Shop", "Shop", {380, 420});
     home->_btnSetting = HomeButton(root, "Settings", "Settings", {380, 260});
-    home->_btnQuest = HomeButton(root, "Quest", "Quests", {380, 100});
+    auto* quest =
+        UiPrefabs::MakeButton<QuestButton>(root, "Quest", "Quests", {380, 100}, {300, 140});
+    BuildQuestPreview(*quest);
+    home->_btnQuest = quest;
     home->_btnRank = HomeButton(root, "Ranking", "Ranking", {380, -60});
     home->_btnArena = HomeButton(root, "Arena", "Arena", {-380, 420});
     home->_btnSpin = HomeButton(root, "Spin", "Spin", {-380, 260});

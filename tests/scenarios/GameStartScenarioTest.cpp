@@ -55,7 +55,8 @@ TEST(GameStartScenario, TheSplashComesFirstThenTheHomeScreenWithTheCounters) {
         << r.screens[0].Text();
 
     const auto& home = r.screens[1];
-    EXPECT_EQ(home.DialogNames(), (std::vector<std::string>{"GemUI", "GoldUI", "HomeUI"}))
+    EXPECT_EQ(home.DialogNames(),
+              (std::vector<std::string>{"GiftBoxBtnCtrl", "GemUI", "GoldUI", "HomeUI"}))
         << home.Text();
     ASSERT_NE(Label(home, "GoldUI", 0), nullptr);
     EXPECT_EQ(*Label(home, "GoldUI", 0), "10");

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/core/Transform.h"
+
+// The gold and gem counters (GoldUI, GemUI) as the quest and gift-box rewards use them. An add
+// goes through the registered counter, which stores the balance at once and animates its
+// label; without a registered counter the balance is stored through ResData alone (clamped at
+// 0, as the counter does).
+struct HudCounters {
+    // DialogManager.Show<GoldUI>(false), Show<GemUI>(false).
+    static void ShowGold();
+    static void ShowGem();
+    // GoldUI.AddGold(amount, delay, no callback), GemUI.AddGem(amount, delay).
+    static void AddGold(int amount, float delay);
+    static void AddGem(int amount, float delay);
+    // GoldUI.posIcon and GemUI.GetPosIcon(); null without the counter.
+    static platform::Transform* GoldIcon();
+    static platform::Transform* GemIcon();
+};

@@ -1,0 +1,5 @@
+#include "shell/QuestButton.h"
+
+void QuestButton::UpdateButton() {
+    if (ItemQuestButton) ItemQuestButton->UpdateQuestButton();
+}
