@@ -6,7 +6,7 @@
 #include "framework/kit/dialog/DialogManager.h"
 #include "minigames/GameCollectionManager.h"
 #include "platform/core/GameObject.h"
-#include "shell/HomeScreenLinks.h"
+#include "shell/GiftBoxBtnCtrl.h"
 #include "shell/HomeUI.h"
 
 namespace {
@@ -34,13 +34,13 @@ void ShelfsDialog::Awake() {
 
 void ShelfsDialog::Show(Action onShow) {
     Dialog::Show(std::move(onShow));
-    HomeScreenLinks::Run(&HomeScreenLinks::showGiftButton);
+    Brask::DialogManager::Show<GiftBoxBtnCtrl>(false);
     ShowHomeModel(true);
 }
 
 void ShelfsDialog::Hide(Action onHide) {
     Dialog::Hide(std::move(onHide));
-    HomeScreenLinks::Run(&HomeScreenLinks::hideGiftButton);
+    Brask::DialogManager::Hide<GiftBoxBtnCtrl>();
     ShowHomeModel(false);
 }
 

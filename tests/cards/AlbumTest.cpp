@@ -237,7 +237,7 @@ TEST_F(AlbumTest, TheShelfScreenButtons) {
     ShelfsDialog& screen = *world->shelfScreen;
     Brask::DialogManager::Show<ShelfsDialog>(false);
     EXPECT_TRUE(world->homeModel->activeSelf());
-    EXPECT_EQ(world->calls, (std::vector<std::string>{"gift shown"}));
+    EXPECT_TRUE(world->giftButton->gameObject().activeSelf());
     screen.homeButton->onClick.Invoke();
     EXPECT_TRUE(world->home->gameObject().activeSelf());
     EXPECT_FALSE(screen.gameObject().activeSelf());
@@ -253,7 +253,7 @@ TEST_F(AlbumTest, TheShelfScreenButtons) {
     EXPECT_TRUE(album().gameObject().activeSelf());
     EXPECT_FALSE(screen.gameObject().activeSelf());
     EXPECT_FALSE(world->homeModel->activeSelf());
-    EXPECT_EQ(world->calls.back(), "gift hidden");
+    EXPECT_FALSE(world->giftButton->gameObject().activeSelf());
     EXPECT_EQ(world->Section(0).totalCard->text(), "/4");
     EXPECT_EQ(Clicks("shelf_screen_click"),
               (std::vector<std::string>{"shelf_screen_click back", "shelf_screen_click card_store",

@@ -28,7 +28,7 @@
 #include "platform/world/Camera.h"
 #include "platform/world/PictureLibrary.h"
 #include "shell/AudioManager.h"
-#include "shell/HomeScreenLinks.h"
+#include "shell/GiftBoxBtnCtrl.h"
 #include "shell/HomeUI.h"
 
 namespace collectiontest {
@@ -129,10 +129,11 @@ public:
 
         home = BuildHomeUI(*dialogRoot);
         store = BuildCardStoreDialog(*dialogRoot);
+        giftButton = BuildGiftBoxBtnCtrl(*dialogRoot);
         shelfScreen = BuildShelfsDialog(*dialogRoot);
         album = BuildShowCardDialog(*dialogRoot);
         for (Brask::Dialog* d :
-             std::initializer_list<Brask::Dialog*>{home, store, shelfScreen, album})
+             std::initializer_list<Brask::Dialog*>{home, store, shelfScreen, album, giftButton})
             manager->Dialogs.emplace_back(d);
 
         homeModel = GameObject::Create("HomeModel");
@@ -141,9 +142,6 @@ public:
             BuildCollectionShelf(&homeModel->transform(), ShelfCollectionButton(*shelfScreen, true),
                                  ShelfCollectionButton(*shelfScreen, false));
 
-        HomeScreenLinks& homeLinks = HomeScreenLinks::Current();
-        homeLinks.showGiftButton = [this] { calls.push_back("gift shown"); };
-        homeLinks.hideGiftButton = [this] { calls.push_back("gift hidden"); };
         CardTileLinks::Current().showCardPopup = [this](const CardDataSO& card, bool equip) {
             calls.push_back("popup " + card.ID + (equip ? " equip" : ""));
         };
@@ -203,6 +201,7 @@ public:
     Brask::DialogManager* manager = nullptr;
     HomeUI* home = nullptr;
     CardStoreDialog* store = nullptr;
+    GiftBoxBtnCtrl* giftButton = nullptr;
     ShelfsDialog* shelfScreen = nullptr;
     ShowCardDialog* album = nullptr;
     platform::GameObject* homeModel = nullptr;
