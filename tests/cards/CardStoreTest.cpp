@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "CardsFixture.h"
+#include "SDKTemplate/FakeAds.h"
+#include "SDKTemplate/GlobalVariables.h"
+#include "SDKTemplate/IAdsManager.h"
 #include "cards/CardPack.h"
 #include "cards/PackCardUI.h"
 #include "cards/PackPurchase.h"
 #include "framework/kit/save/PlayerPrefsUtils.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/core/Log.h"
+
+#include <algorithm>
 
 using namespace platform;
 using P = std::vector<std::pair<std::string, std::string>>;
@@ -183,4 +188,202 @@ TEST_F(CardStoreTest, PackIdsNameRarityNumberAndCollection) {
     EXPECT_EQ(TileOf(ECardRarity::Ultimate, 0)->GetPackId(), "ultimate_000_coll01");
     prefs.SetInt("ThemeSelected", 1);
     EXPECT_EQ(TileOf(ECardRarity::Ultimate, 0)->GetPackId(), "ultimate_000_coll02");
+}
+
+namespace {
+
+struct AdCase {
+    const char* name;
+    std::function<void(FakeAds&)> answer;  // what the ad does after the request
+    std::vector<LoggedEvent> expected;     // after "card_store_buy_pack"
+    bool granted;
+};
+
+}  // namespace
+
+TEST_F(CardStoreTest, AnAdTileRunsOneOutcomeOfTheRewardedAdOrNone) {
+    const P ads{{"pack_id", "common_002_coll01"}, {"type", "ads"}};
+    auto failed = [](const char* reason) {
+        return Event("card_store_buy_pack_failed",
+                     {{"pack_id", "common_002_coll01"}, {"type", "ads"}, {"reason", reason}});
+    };
+    std::vector<AdCase> cases = {
+        {"watched",
+         [](FakeAds& a) { a.rewardedFinished(true); },
+         {Event("card_store_buy_pack_success", ads)},
+         true},
+        {"closed early", [](FakeAds& a) { a.rewardedFinished(false); }, {}, false},
+        {"failed", [](FakeAds& a) { a.rewardedFailed(); }, {failed("ads_failed")}, false},
+        {"not ready", nullptr, {failed("no_ads_ready")}, false},
+    };
+    auto* fake = GameObject::Create("Ads")->AddComponent<FakeAds>();
+    IAdsManager::Register(fake);
+    prefs.SetInt("Gold", 9);
+    OpenStore();
+    for (const AdCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ItemPackShopUI* tile = TileOf(ECardRarity::Common, 2);
+        ASSERT_TRUE(tile->isShowWithAds);
+        EXPECT_TRUE(tile->buyStatus[0]->activeSelf());
+        EXPECT_FALSE(tile->buyStatus[1]->activeSelf());
+        fake->rewardedLoaded = c.answer != nullptr;
+        MarkLog();
+        Tap(*tile->buyButton.get());
+        if (c.answer) {
+            ASSERT_EQ(fake->rewardeds.size(), 1u);
+            c.answer(*fake);
+            fake->rewardeds.clear();
+        }
+        engine.Advance(0.2);
+        std::vector<LoggedEvent> expected{Event("card_store_buy_pack", ads)};
+        expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+        auto logged = Logged();
+        logged.erase(std::remove_if(logged.begin(), logged.end(),
+                                    [](const LoggedEvent& e) {
+                                        return e.name.rfind("card_store_buy_pack", 0) != 0;
+                                    }),
+                     logged.end());
+        EXPECT_EQ(logged, expected);
+        EXPECT_EQ(Bought().size(), c.granted ? 1u : 0u);
+        EXPECT_EQ(Gold(), 9);
+        EXPECT_TRUE(Logged("resource_change").empty());
+        EXPECT_EQ(FindObjectOfType<CardPack>() != nullptr, c.granted);
+        if (c.granted) break;
+    }
+    EXPECT_EQ(prefs.GetInt("CountCardBought", 0), 1);
+}
+
+TEST_F(CardStoreTest, AfterTheAdRemovalAnAdTileIsGrantedAtOnce) {
+    GlobalVariables::Instance()->boughtNoAds->SetValue(true);
+    prefs.SetInt("Gold", 9);
+    OpenStore();
+    ItemPackShopUI* tile = TileOf(ECardRarity::Common, 2);
+    ASSERT_TRUE(tile->isShowWithAds);
+    MarkLog();
+    Tap(*tile->buyButton.get());
+    const P noAds{{"pack_id", "common_002_coll01"}, {"type", "no_ads"}};
+    auto logged = Logged();
+    ASSERT_GE(logged.size(), 2u);
+    EXPECT_EQ(logged[0], Event("card_store_buy_pack", noAds));
+    EXPECT_EQ(logged[1], Event("card_store_buy_pack_success", noAds));
+    EXPECT_EQ(Bought().size(), 1u);
+    EXPECT_NE(FindObjectOfType<CardPack>(), nullptr);
+    EXPECT_EQ(Gold(), 9);
+}
+
+TEST_F(CardStoreTest, TheNinthPackOfARowUnlocksItsSpecialPackWhichIsFree) {
+    BuyRow(ECardRarity::Common, 8);
+    prefs.SetInt("Gold", 100);
+    OpenStore();
+    ItemPackShopUI* special = TileOf(ECardRarity::Common, 0);
+    EXPECT_FALSE(special->buyButton->interactable());
+    EXPECT_EQ(scene.store->_shopItemPackUI->numCard[0]->text(), "8/10");
+
+    Tap(*TileOf(ECardRarity::Common, 9)->buyButton.get());
+    ASSERT_TRUE(RunUntil([&] { return FindObjectOfType<CardPack>() != nullptr; }));
+    EXPECT_TRUE(special->buyButton->interactable());
+    EXPECT_TRUE(special->VfxSpecial->gameObject().activeSelf());
+    EXPECT_EQ(scene.store->_shopItemPackUI->numCard[0]->text(), "9/10");
+    EXPECT_EQ(prefs.GetInt("SaveCurrentPackCardUnlock", 0), 0);  // 9 bought: still Common
+
+    // Back in the store: the special tile is free and opens the special pack model.
+    for (auto* pack : FindObjectsOfType<CardPack>())
+        Destroy(&pack->transform().parent()->gameObject());
+    Brask::DialogManager::Show<CardStoreDialog>(true);
+    engine.Advance(0.6f);
+    EXPECT_EQ(scene.store->_shopItemPackUI->_contentItemPack[0]->anchoredPosition().x, 0);
+    const int gold = Gold();
+    const int count = prefs.GetInt("CountCardBought", 0);
+    MarkLog();
+    Tap(*special->buyButton.get());
+    const P free{{"pack_id", "common_000_coll01"}, {"type", "free"}};
+    auto logged = Logged();
+    ASSERT_GE(logged.size(), 2u);
+    EXPECT_EQ(logged[0], Event("card_store_buy_pack", free));
+    EXPECT_EQ(logged[1], Event("card_store_buy_pack_success", free));
+    EXPECT_TRUE(Logged("resource_change").empty());
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(prefs.GetInt("CountCardBought", 0), count + 1);
+    EXPECT_EQ(prefs.GetInt("SaveCurrentPackCardUnlock", 0), 1);  // the row is bought out
+    engine.Step();
+    CardPack* pack = FindObjectOfType<CardPack>();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_TRUE(pack->isSpecial);
+    EXPECT_EQ(pack->indexCardPack, 10);
+    EXPECT_FALSE(special->VfxSpecial->gameObject().activeSelf());
+}
+
+TEST_F(CardStoreTest, TheGridScrollsToTheHighestOpenRow) {
+    // The first unbought normal pack of the open row comes to the left edge.
+    BuyRow(ECardRarity::Common, 3);
+    OpenStore();
+    EXPECT_NEAR(scene.store->_shopItemPackUI->_contentItemPack[0]->anchoredPosition().x, -750,
+                0.5f);
+
+    struct Case {
+        int open;
+        float y;
+    };
+    auto* content = scene.store->_shopItemPackUI->_scrollRect->content.get();
+    for (Case c : {Case{0, 0}, Case{1, 0}, Case{2, 1100}, Case{4, 2200}, Case{5, 1765}}) {
+        prefs.SetInt("SaveCurrentPackCardUnlock", c.open);
+        Brask::DialogManager::Show<CardStoreDialog>(true);
+        engine.Advance(0.3);
+        EXPECT_NEAR(content->anchoredPosition().y, c.y, 0.5f) << c.open;
+    }
+}
+
+TEST_F(CardStoreTest, EveryTwoSecondsAnUnboughtTileOfTheOpenRowShines) {
+    BuyRow(ECardRarity::Common, 5);
+    OpenStore();
+    auto plays = [&] {
+        int bought = 0, unbought = 0;
+        for (auto& t : scene.store->_shopItemPackUI->listCardPackCommonUI)
+            (t->IsBought ? bought : unbought) += t->VfxGlass->playCount();
+        return std::pair{bought, unbought};
+    };
+    EXPECT_EQ(plays(), (std::pair{0, 0}));
+    engine.Advance(2.1);
+    EXPECT_EQ(plays(), (std::pair{0, 1}));
+    engine.Advance(2.0);
+    EXPECT_EQ(plays(), (std::pair{0, 2}));
+    // With every tile bought nothing shines.
+    for (auto& t : scene.store->_shopItemPackUI->listCardPackCommonUI) t->IsBought = true;
+    engine.Advance(4.1);
+    EXPECT_EQ(plays().first + plays().second, 2);
+}
+
+TEST_F(CardStoreTest, TheCloseButtonReturnsWhereTheCardFlowWasEntered) {
+    prefs.SetInt("CountPlayMiniGame", 2);
+    prefs.SetInt("TutorialProgress", 0);
+    OpenStore();
+    ASSERT_TRUE(scene.store->_btnClose->gameObject().activeSelf());
+    engine.Advance(3.6);  // 4.1 s after the store was shown
+    MarkLog();
+    Tap(*scene.store->_btnClose.get());
+    EXPECT_EQ(Logged(),
+              (std::vector{Event("card_store_screen_hide",
+                                 {{"time_duration", "4"}, {"is_click_buy_pack", "False"}})}));
+    EXPECT_FALSE(scene.store->gameObject().activeSelf());
+    EXPECT_TRUE(scene.home->gameObject().activeSelf());
+
+    // Entered from the pack-opening screen's store button.
+    Brask::DialogManager::Show<IngameCardBoxDialog>(true);
+    engine.Step();
+    Tap(*scene.opening->_btnBuyBack.get());
+    ASSERT_TRUE(scene.store->gameObject().activeSelf());
+    EXPECT_FALSE(CardLinks::IsBackHome());
+    Tap(*scene.store->_btnClose.get());
+    EXPECT_TRUE(scene.opening->gameObject().activeSelf());
+    EXPECT_TRUE(scene.opening->_fillCardBox->activeSelf());
+    EXPECT_TRUE(scene.homeModel->activeSelf());
+    EXPECT_FALSE(scene.home->gameObject().activeSelf());
+
+    // With fewer than two rounds, or while the tutorial runs, there is no way out.
+    for (auto [rounds, tutorial] : {std::pair{1, 0}, std::pair{5, 1}}) {
+        prefs.SetInt("CountPlayMiniGame", rounds);
+        prefs.SetInt("TutorialProgress", tutorial);
+        Brask::DialogManager::Show<CardStoreDialog>(true);
+        EXPECT_FALSE(scene.store->_btnClose->gameObject().activeSelf()) << rounds;
+    }
 }

@@ -161,8 +161,14 @@ struct Scene {
     CardManager* manager = nullptr;
     CameraRig rig;
     platform::GameObject* homeModel = nullptr;
-    // Cards that went to the shelf stand-in, by name.
-    std::vector<std::string> shelved;
+};
+
+// The names of the cards filed to the shelf, in order, for the current engine.
+struct ShelfRecord {
+    std::vector<std::string> names;
+    static std::vector<std::string>& Names() {
+        return platform::Engine::Current().Extension<ShelfRecord>().names;
+    }
 };
 
 template <class T>
@@ -198,7 +204,7 @@ inline std::vector<platform::Ref<platform::Sprite>> Pictures(const std::string& 
     return out;
 }
 
-inline void LinkStandIns(Scene& s) {
+inline void LinkStandIns() {
     CardLinks& links = CardLinks::Current();
     links.showGold = [] { Brask::DialogManager::Show<GoldCounter>(false); };
     links.showGem = [] { Brask::DialogManager::Show<GemCounter>(false); };
@@ -222,10 +228,8 @@ inline void LinkStandIns(Scene& s) {
     links.gotoFirstMiniGame = [] {
         if (auto* hub = Brask::DialogManager::Get<MiniGameHubStandIn>()) hub->StartFirstGame();
     };
-    std::vector<std::string>* shelved = &s.shelved;
-    links.fillToShelf = [shelved](platform::Transform& card, const CardDataSO& data,
-                                  Action onLanded) {
-        shelved->push_back(data.NameCard);
+    links.fillToShelf = [](platform::Transform& card, const CardDataSO& data, Action onLanded) {
+        ShelfRecord::Names().push_back(data.NameCard);
         CardLinks::FlyToShelfPosition(card, std::move(onLanded));
     };
 }
@@ -328,7 +332,7 @@ inline Scene BuildCardRoad() {
     s.hub->gameObject().SetName("MiniGameDialog");
     s.gold->gameObject().SetName("GoldUI");
     s.gem->gameObject().SetName("GemUI");
-    LinkStandIns(s);
+    LinkStandIns();
     return s;
 }
 
