@@ -26,7 +26,7 @@ void CardManager::Init() {
 }
 
 void CardManager::Start() {
-    if (PackPurchase::Pending()) StartCoroutine(CompleteInterruptedPurchase());
+    if (PackPurchase::HasMark()) StartCoroutine(CompleteInterruptedPurchase());
 }
 
 platform::Routine CardManager::CompleteInterruptedPurchase() {

@@ -1,6 +1,7 @@
 #include "cards/PackPurchase.h"
 
 #include "SDKTemplate/GameGlobalManager.h"
+#include "SDKTemplate/QORFirebaseManager.h"
 #include "cards/CardLinks.h"
 #include "cards/CardManager.h"
 #include "cards/IngameCardBoxDialog.h"
@@ -9,7 +10,10 @@
 #include "data/ResData.h"
 #include "data/TrackingData.h"
 #include "framework/kit/dialog/DialogManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
 #include "platform/storage/PlayerPrefs.h"
 
 using platform::PlayerPrefs;
@@ -34,12 +38,41 @@ void PackPurchase::Forget() {
     PlayerPrefs::DeleteKey(kPendingKey);
 }
 
+bool PackPurchase::HasMark() {
+    return PlayerPrefs::HasKey(kPendingKey);
+}
+
 void PackPurchase::LogGoldSpent(int price) {
     GameGlobalManager::LogEventProxy(
         TrackingData::ResourceChangeEventName,
         {TrackingData::CurrencyTypeParamName, "gold", TrackingData::ChangeTypeParamName, "decrease",
          TrackingData::ValueParamName, std::to_string(price), TrackingData::ReasonParamName,
          "buy_pack_card"});
+}
+
+namespace {
+
+bool AnalyticsReady() {
+    QORFirebaseManager* analytics = QORFirebaseManager::Instance();
+    return analytics && analytics->inited();
+}
+
+platform::Task LogWhenReady(int price, double until) {
+    co_await platform::WaitUntil{[until] {
+        return AnalyticsReady() || platform::Time::realtimeSinceStartupAsDouble() > until;
+    }};
+    PackPurchase::LogGoldSpent(price);
+}
+
+}  // namespace
+
+void PackPurchase::LogGoldSpentWhenReady(int price) {
+    if (AnalyticsReady()) {
+        LogGoldSpent(price);
+        return;
+    }
+    platform::Engine::Current().RunTask(
+        LogWhenReady(price, platform::Time::realtimeSinceStartupAsDouble() + kLogWaitSeconds));
 }
 
 DataItemPack* PackPurchase::Catalogue(CardDataManager& cards) {
@@ -70,7 +103,7 @@ bool PackPurchase::CompleteInterrupted() {
     ResData* res = data ? data->resData.get() : nullptr;
     if (res && res->Gold() == p->goldBefore && p->price > 0) CardLinks::AddGold(-p->price);
 
-    LogGoldSpent(p->price);
+    LogGoldSpentWhenReady(p->price);
     if (auto* screen = Brask::DialogManager::Get<IngameCardBoxDialog>())
         screen->SetPackId(p->packId);
     cards->AddCardBoughtItemShop((*row)[static_cast<size_t>(p->ID)]);

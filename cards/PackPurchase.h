@@ -41,9 +41,15 @@ public:
     // counts as none.
     static std::optional<PendingPackPurchase> Pending();
     static void Forget();
+    // Something is stored under the mark's key (readable or not).
+    static bool HasMark();
 
     // "resource_change" for a pack paid with gold.
     static void LogGoldSpent(int price);
+    // The same once analytics has started (at most kLogWaitSeconds of real time from now),
+    // so the event of a purchase completed at start-up is not dropped.
+    static void LogGoldSpentWhenReady(int price);
+    static constexpr double kLogWaitSeconds = 30;
 
     // Completes a pending purchase at the start of a run: takes the gold when the stop came
     // before the payment, logs the spending, records and counts the pack, plays "pack_buy",
