@@ -7,7 +7,6 @@ namespace tallyfold {
 
 void InstallGameServices(Program& /*program*/) {
     ServiceStartup::RegisterAssets();
-    ServiceStartup::CreateServiceObjects();
 }
 
 }  // namespace tallyfold

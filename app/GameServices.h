@@ -4,8 +4,8 @@ namespace tallyfold {
 
 class Program;
 
-// The game's process-wide service objects, made as the splash scene makes them, so the
-// services start with the program: the analytics step, then the attribution client.
+// The data assets the game's service objects refer to, registered for the program's engine.
+// The objects themselves are made by the splash scene, so the services start with it.
 void InstallGameServices(Program& program);
 
 }  // namespace tallyfold

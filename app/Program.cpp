@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -31,8 +32,18 @@ EngineConfig ConfigFor(const ProgramOptions& o) {
     c.screenWidth = o.screenWidth;
     c.screenHeight = o.screenHeight;
     c.seed = o.seed;
-    if (o.clock) c.clockStartUtc = {o.clock->ticks, DateTimeKind::Utc};
-    c.localOffsetMinutes = 0;
+    if (o.clock) {
+        // A given clock is local time in a zone without offset, so runs are reproducible.
+        c.clockStartUtc = {o.clock->ticks, DateTimeKind::Utc};
+        c.localOffsetMinutes = 0;
+    } else {
+        // Otherwise the game's clock starts at the device's time and zone, read once here.
+        std::time_t now = std::time(nullptr);
+        std::tm local{};
+        ::localtime_r(&now, &local);
+        c.clockStartUtc = DateTime::FromUnixMilliseconds(static_cast<int64_t>(now) * 1000);
+        c.localOffsetMinutes = static_cast<int>(local.tm_gmtoff / 60);
+    }
     c.version = ProgramVersion();
     c.dataDir = o.dataDir;
     return c;

@@ -1,13 +1,29 @@
-#include "app/DemoScene.h"
+#include "app/GameScene.h"
+#include "app/GameScreens.h"
 #include "app/GameServices.h"
 #include "app/Program.h"
+#include "app/SplashScene.h"
+#include "data/AssetFiles.h"
+#include "data/CardDataFiles.h"
+#include "framework/kit/dialog/NotificationDialog.h"
 
 namespace tallyfold {
 
-// The scenes the program builds. Until the game's own scenes exist, the demo stands in.
+// The game's two scenes: the splash (0) starts, and loads the game scene (1).
 void InstallScenes(Program& program) {
     InstallGameServices(program);
-    InstallDemo(program);
+    if (std::string error = CardDataFiles::RegisterAssets(AssetFiles::Folder()); !error.empty())
+        throw AssetError(error);
+    RegisterNotificationDialogPrefab();
+
+    platform::Engine& engine = program.engine();
+    engine.RegisterScene(0, "Splash", BuildSplashScene);
+    engine.RegisterScene(1, "Game", BuildGameScene);
+    engine.LoadScene(0);
+
+    FrontEndHooks& hooks = program.hooks();
+    hooks.screens = OpenDialogs;
+    hooks.state.push_back(PlayerState);
 }
 
 }  // namespace tallyfold

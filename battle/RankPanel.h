@@ -3,10 +3,12 @@
 #include <array>
 
 #include "battle/DataUser.h"
+#include "framework/kit/dialog/Dialog.h"
+#include "platform/core/Transform.h"
 
-// The generated leaderboard. This holds its top three, made anew at every launch; the dialog
-// itself is built on top of it.
-class RankPanel {
+// The generated leaderboard, a registered dialog. This holds its top three, made anew at every
+// launch; the dialog's screen is built on top of it.
+class RankPanel : public Brask::Dialog {
 public:
     // The top three of the current run (empty rows until InitListTopRank has run).
     static std::array<DataUser, 3>& listTopRank();
@@ -17,3 +19,6 @@ public:
     // [3000, 5000). Draws come from the engine's generator in that order.
     static void InitListTopRank();
 };
+
+// The dialog, hidden, under the dialog root.
+RankPanel* BuildRankPanel(platform::Transform& dialogRoot);

@@ -12,8 +12,16 @@ void DataManager::Awake() {
         resData = GetComponent<ResData>();
         if (!resData) resData = gameObject().AddComponent<ResData>();
     }
+    if (cardData) {
+        cardData->SetPlayerCounters(this);
+        cardData->Init();
+    }
     RankPanel::InitListTopRank();
     CountLoginDay();
+}
+
+void DataManager::OnDestroy() {
+    if (cardData) cardData->SetPlayerCounters(nullptr);
 }
 
 void DataManager::CountLoginDay() {

@@ -2,29 +2,37 @@
 
 #include <string>
 
+#include "data/CardDataManager.h"
 #include "data/ResData.h"
 #include "framework/kit/SingletonMono.h"
 #include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 
 // The root of the player's saved progress: the scene-local manager of the game scene. Its
 // counters are properties over the preference store, read at every access (the default when
 // the key is absent) and written at once; nothing is cached, validated or flushed.
 //
-// At creation it generates the leaderboard's top three and the player's rank number, and
-// counts a new login day when the stored day of the month differs from today's.
-class DataManager : public Brask::SingletonMono<DataManager> {
+// At creation it loads the card service's bought packs, generates the leaderboard's top three
+// and the player's rank number, and counts a new login day when the stored day of the month
+// differs from today's. The card service reads and writes its counters through this root.
+class DataManager : public Brask::SingletonMono<DataManager>,
+                    public CardDataManager::PlayerCounters {
 public:
+    // The card service; a child of this object in the game scene (may be unset).
+    platform::Ref<CardDataManager> cardData;
     // The currencies; a child component set on the scene object (one is added to this object
     // when the scene gave none).
     platform::Ref<ResData> resData;
 
     void Awake() override;
+    // The card service no longer reads its counters through this root.
+    void OnDestroy() override;
 
     // The collection whose packs the store sells (0 or 1).
-    int ThemeSelected() const;
-    void SetThemeSelected(int v);
+    int ThemeSelected() const override;
+    void SetThemeSelected(int v) override;
     // Packs received: bought in the store or granted by a purchase.
-    int CountCardBought() const;
+    int CountCardBought() const override;
     void SetCountCardBought(int v);
     // Day of the month (1 to 31) of the last launch; key "current_day".
     int Day() const;
@@ -67,3 +75,8 @@ public:
     // the month (local clock), store today's and count one more login day.
     void CountLoginDay();
 };
+
+// The player-data root as the game scene holds it: the currencies on its object and the card
+// service as the child "CardDataManager", with the card table and the scripted first packs
+// loaded by CardDataFiles::RegisterAssets (nothing when they were not registered).
+DataManager* BuildDataManager(platform::Transform* parent = nullptr);

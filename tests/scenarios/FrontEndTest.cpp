@@ -85,17 +85,17 @@ TEST(OptionsTest, HelpAndVersion) {
 TEST(OptionsTest, ScriptFileRuns) {
     ScenarioRunner run;  // for its temporary directory
     std::filesystem::create_directories(run.dataDir());
-    auto script = run.dataDir() / "demo.txt";
+    auto script = run.dataDir() / "start.txt";
     {
         std::ofstream f(script);
-        f << "tap Play\nstate\n";
+        f << "wait 1\nstate\n";
     }
     std::string out, err;
     EXPECT_EQ(RunMain({"--data-dir", (run.dataDir() / "d").string(), "--script", script.string()},
                       out, err),
               0)
         << err;
-    EXPECT_NE(out.find("  plays 1\n"), std::string::npos);
+    EXPECT_NE(out.find("  gold 10\n"), std::string::npos) << out;
 }
 
 TEST(DataDirTest, DefaultFollowsXdgThenHome) {

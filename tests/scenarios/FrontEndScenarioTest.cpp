@@ -3,9 +3,17 @@
 #include <sys/stat.h>
 
 #include "platform/core/Log.h"
+#include "scenarios/FrontEndTestScene.h"
 #include "support/ScenarioRunner.h"
 
 using tallyfold::ScenarioRunner;
+
+namespace {
+// A runner on the front-end test scene.
+struct Runner : ScenarioRunner {
+    Runner() { scenes = tallyfold::InstallFrontEndTestScene; }
+};
+}  // namespace
 
 namespace {
 std::vector<std::string> Names(const std::vector<tallyfold::ScreenReport::Button>& buttons) {
@@ -15,15 +23,15 @@ std::vector<std::string> Names(const std::vector<tallyfold::ScreenReport::Button
 }
 }  // namespace
 
-TEST(DemoScenarioTest, TheScreenListsDialogsLabelsAndButtons) {
-    ScenarioRunner run;
+TEST(FrontEndScenarioTest, TheScreenListsDialogsLabelsAndButtons) {
+    Runner run;
     auto r = run.Run("screen\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     ASSERT_EQ(r.screens.size(), 1u);
     EXPECT_EQ(r.output,
               "screen\n"
               "  dialog Home\n"
-              "    label tallyfold demo\n"
+              "    label front-end test\n"
               "    label plays: 0\n"
               "    label Play\n"
               "    label Shop\n"
@@ -37,8 +45,8 @@ TEST(DemoScenarioTest, TheScreenListsDialogsLabelsAndButtons) {
     EXPECT_FALSE(r.lastScreen().FindButton("Shop")->interactable);
 }
 
-TEST(DemoScenarioTest, TapOnAButtonFiresItsListenerOnce) {
-    ScenarioRunner run;
+TEST(FrontEndScenarioTest, TapOnAButtonFiresItsListenerOnce) {
+    Runner run;
     auto r = run.Run("tap Play\nstate\nscreen\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_TRUE(r.Printed("tapped Play\n"));
@@ -46,8 +54,8 @@ TEST(DemoScenarioTest, TapOnAButtonFiresItsListenerOnce) {
     EXPECT_TRUE(r.lastScreen().HasLabel("plays: 1"));
 }
 
-TEST(DemoScenarioTest, TargetsByPathAndByLabelText) {
-    ScenarioRunner run;
+TEST(FrontEndScenarioTest, TargetsByPathAndByLabelText) {
+    Runner run;
     auto r = run.Run({"tap Home/Menu/Play", "tap Canvas/Home/Menu/Play", "tap plays: 2",
                       "tap Menu/Play", "state"});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
@@ -57,16 +65,16 @@ TEST(DemoScenarioTest, TargetsByPathAndByLabelText) {
     EXPECT_EQ(missing.Count("no such target: "), 2);
 }
 
-TEST(DemoScenarioTest, ANonInteractableButtonIsTappedButDoesNothing) {
-    ScenarioRunner run;
+TEST(FrontEndScenarioTest, ANonInteractableButtonIsTappedButDoesNothing) {
+    Runner run;
     auto r = run.Run("tap Shop\nscreen\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_TRUE(r.Printed("tapped Shop\n"));
     EXPECT_EQ(r.lastScreen().DialogNames(), (std::vector<std::string>{"Home"}));
 }
 
-TEST(DemoScenarioTest, AButtonUnderTheOverlayIsNotTapped) {
-    ScenarioRunner run;
+TEST(FrontEndScenarioTest, AButtonUnderTheOverlayIsNotTapped) {
+    Runner run;
     auto r =
         run.Run({"tap Options", "screen", "tap Play", "state", "tap Close", "tap Play", "state"});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
@@ -79,8 +87,8 @@ TEST(DemoScenarioTest, AButtonUnderTheOverlayIsNotTapped) {
     EXPECT_TRUE(r.Printed("  plays 1\n"));
 }
 
-TEST(DemoScenarioTest, AnUnknownTargetIsReportedAndTheScriptGoesOn) {
-    ScenarioRunner run;
+TEST(FrontEndScenarioTest, AnUnknownTargetIsReportedAndTheScriptGoesOn) {
+    Runner run;
     auto r = run.Run("tap Nowhere\ntap Play\nstate\n");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.Printed("no such target: Nowhere\n"));
@@ -88,7 +96,7 @@ TEST(DemoScenarioTest, AnUnknownTargetIsReportedAndTheScriptGoesOn) {
     EXPECT_TRUE(r.Printed("  plays 1\n"));
 }
 
-TEST(DemoScenarioTest, AMalformedLineStopsWithStatusTwoNamingTheLine) {
+TEST(FrontEndScenarioTest, AMalformedLineStopsWithStatusTwoNamingTheLine) {
     struct Case {
         const char* script;
         const char* message;
@@ -107,19 +115,19 @@ TEST(DemoScenarioTest, AMalformedLineStopsWithStatusTwoNamingTheLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);
-        ScenarioRunner run;
+        Runner run;
         auto r = run.Run(c.script);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
     }
-    ScenarioRunner run;
+    Runner run;
     auto r = run.Run("tap Play\ntapp Play\ntap Play\nstate\n");
     EXPECT_EQ(r.Count("tapped Play"), 1);  // nothing after the bad line runs
     EXPECT_FALSE(r.Printed("state"));
 }
 
-TEST(DemoScenarioTest, PressReleaseDragKeyWaitPauseAndQuit) {
-    ScenarioRunner run;
+TEST(FrontEndScenarioTest, PressReleaseDragKeyWaitPauseAndQuit) {
+    Runner run;
     // The Play button's centre is 80 canvas units above the screen's centre; a press and
     // release there is a click; a drag that leaves the button is not.
     auto r =
@@ -131,8 +139,8 @@ TEST(DemoScenarioTest, PressReleaseDragKeyWaitPauseAndQuit) {
     EXPECT_FALSE(r.Printed("tapped Play"));
 }
 
-TEST(DemoScenarioTest, TabletScreenGivesTheSameScreen) {
-    ScenarioRunner run;
+TEST(FrontEndScenarioTest, TabletScreenGivesTheSameScreen) {
+    Runner run;
     run.args = {"--screen", "1536x2048"};
     auto r = run.Run("tap Play\ntap Options\ntap Play\nstate\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
@@ -140,8 +148,8 @@ TEST(DemoScenarioTest, TabletScreenGivesTheSameScreen) {
     EXPECT_TRUE(r.Printed("  plays 1\n"));
 }
 
-TEST(DemoScenarioTest, TheDataDirectoryIsForItsOwnerOnly) {
-    ScenarioRunner run;
+TEST(FrontEndScenarioTest, TheDataDirectoryIsForItsOwnerOnly) {
+    Runner run;
     auto r = run.Run("state\n");
     ASSERT_EQ(r.exitCode, 0);
     struct stat st {};
@@ -149,10 +157,10 @@ TEST(DemoScenarioTest, TheDataDirectoryIsForItsOwnerOnly) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
-TEST(DemoScenarioTest, InstalledProvidersExtendTheScreenAndTheState) {
-    ScenarioRunner run;
+TEST(FrontEndScenarioTest, InstalledProvidersExtendTheScreenAndTheState) {
+    Runner run;
     run.scenes = [](tallyfold::Program& p) {
-        tallyfold::InstallScenes(p);
+        tallyfold::InstallFrontEndTestScene(p);
         p.hooks().tappables.push_back([] {
             return std::vector<tallyfold::TappableEntry>{{"Shelf", {540, 100}, nullptr}};
         });
@@ -169,10 +177,10 @@ TEST(DemoScenarioTest, InstalledProvidersExtendTheScreenAndTheState) {
     EXPECT_TRUE(inspected);
 }
 
-TEST(DemoScenarioTest, TheConsoleLogGoesToStandardError) {
-    ScenarioRunner run;
+TEST(FrontEndScenarioTest, TheConsoleLogGoesToStandardError) {
+    Runner run;
     run.scenes = [](tallyfold::Program& p) {
-        tallyfold::InstallScenes(p);
+        tallyfold::InstallFrontEndTestScene(p);
         platform::Debug::LogError("[PopupController] Popup does not exist");
     };
     auto r = run.Run("quit\n");

@@ -1,4 +1,4 @@
-#include "app/DemoScene.h"
+#include "scenarios/FrontEndTestScene.h"
 
 #include "app/Program.h"
 #include "platform/core/Input.h"
@@ -65,7 +65,7 @@ void BuildDemoScene() {
     // The home background lets taps through to the world behind; the overlay blocks.
     Image* home = Panel(canvas->transform(), "Home", Color(0.1f, 0.1f, 0.15f));
     home->SetRaycastTarget(false);
-    Text* title = Label(home->transform(), "Title", "tallyfold demo", 90);
+    Text* title = Label(home->transform(), "Title", "front-end test", 90);
     title->rectTransform()->SetSizeDelta({1000, 160});
     title->rectTransform()->SetAnchoredPosition({0, 600});
     Text* plays = Label(home->transform(), "Plays", "plays: 0", 60);
@@ -105,7 +105,7 @@ void BuildDemoScene() {
 
 }  // namespace
 
-void InstallDemo(Program& program) {
+void InstallFrontEndTestScene(Program& program) {
     Engine& e = program.engine();
     e.RegisterScene(0, "Demo", BuildDemoScene);
     e.LoadScene(0);

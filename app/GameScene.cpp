@@ -1,0 +1,125 @@
+#include "app/GameScene.h"
+
+#include "SDKTemplate/ShopDialog.h"
+#include "battle/LeaderBoardPVPDialog.h"
+#include "battle/RankPanel.h"
+#include "cards/CardStoreDialog.h"
+#include "cards/IngameCardBoxDialog.h"
+#include "cards/ShelfsDialog.h"
+#include "data/DataManager.h"
+#include "framework/kit/dialog/DialogManager.h"
+#include "minigames/DataMiniGameManager.h"
+#include "minigames/GameCollectionManager.h"
+#include "minigames/MiniGameDialog.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/world/MeshRenderer.h"
+#include "shell/AudioManager.h"
+#include "shell/CameraManager.h"
+#include "shell/GameManager.h"
+#include "shell/GemUI.h"
+#include "shell/GoldUI.h"
+#include "shell/HUDManager.h"
+#include "shell/HomeUI.h"
+#include "shell/InfoUserDialog.h"
+#include "shell/LeaderBoardDialog.h"
+#include "shell/TargetFPS.h"
+#include "shell/TutorialManager.h"
+#include "ui/ImageMoveAnimationUI.h"
+#include "ui/Tweener.h"
+
+namespace tallyfold {
+
+using namespace platform;
+
+const std::vector<DialogBuilder>& GameSceneDialogs() {
+    static const std::vector<DialogBuilder> dialogs = {
+        // screens
+        BuildHomeUI,
+        BuildIngameCardBoxDialog,
+        BuildCardStoreDialog,
+        BuildShelfsDialog,
+        BuildMiniGameDialog,
+        BuildLeaderBoardPVPDialog,
+        BuildRankPanel,
+        BuildLeaderBoardDialog,
+        BuildShopDialog,
+        // HUD
+        BuildGoldUI,
+        BuildGemUI,
+        // popups
+        BuildInfoUserDialog,
+    };
+    return dialogs;
+}
+
+namespace {
+
+template <class T>
+T* Manager(const char* name, Transform& parent) {
+    return GameObject::Create(name, &parent)->AddComponent<T>();
+}
+
+GameObject* BuildHomeModel() {
+    // Hidden until a screen shows it; the camera's initial pose looks down at it.
+    GameObject* model = GameObject::Create("HomeModel");
+    model->SetActive(false);
+    model->transform().SetPosition({120, 0, -35});
+    GameObject* table = GameObject::Create("Table", &model->transform());
+    table->AddComponent<MeshRenderer>()->mesh = "HomeTable";
+    GameObject* shelf = GameObject::Create("Shelf", &model->transform());
+    shelf->transform().SetLocalPosition({0, 10, 20});
+    shelf->AddComponent<MeshRenderer>()->mesh = "CardShelf";
+    return model;
+}
+
+Canvas* BuildCanvas() {
+    auto* canvas = CreateUIObject<Canvas>("Canvas");
+    RectTransform* root = CreateUIObject("Dialogs", &canvas->transform());
+    root->Stretch();
+    auto* dialogs = canvas->gameObject().AddComponent<Brask::DialogManager>();
+    dialogs->canvas = &canvas->transform();
+    dialogs->parrentAllDialog = root;
+    for (const DialogBuilder& build : GameSceneDialogs()) build(*root);
+    dialogs->GetAllDialogsForChild();
+    return canvas;
+}
+
+}  // namespace
+
+void BuildGameScene() {
+    GameObject* managers = GameObject::Create("Managers");
+    Transform& m = managers->transform();
+    BuildDataManager(&m);
+    Manager<GameManager>("GameManager", m);
+    auto* hud = Manager<HUDManager>("HUDManager", m);
+    Manager<TutorialManager>("TutorialManager", m);
+    Manager<TargetFPS>("TargetFPS", m);
+    BuildAudioManager(&m);
+    auto* modes = Manager<GameCollectionManager>("GameCollectionManager", m);
+    BuildDataMiniGameManager(&m);
+    Manager<Brask::Tweener>("Tweener", m);
+    auto* flights = Manager<ImageMoveAnimationUI>("ImageMoveAnimationUI", m);
+
+    CameraRig rig = BuildCameraRig();
+    modes->cameraMain = &rig.controller->_camera->gameObject();
+    modes->homeModel = BuildHomeModel();
+
+    Canvas* canvas = BuildCanvas();
+    hud->Dialog = canvas->GetComponent<Brask::DialogManager>();
+    flights->canvas = canvas;
+    // The flying icons' templates: 0 the gold coin, 1 the gem.
+    for (Color colour : {Color(1, 0.8f, 0.1f, 1), Color(0.3f, 0.8f, 1, 1)}) {
+        auto* icon = CreateUIObject<Image>(flights->iconClones.empty() ? "CoinIcon" : "GemIcon",
+                                           &canvas->transform());
+        icon->rectTransform()->SetSizeDelta({70, 70});
+        icon->SetColor(colour);
+        icon->SetRaycastTarget(false);
+        icon->gameObject().SetActive(false);
+        flights->iconClones.emplace_back(&icon->gameObject());
+    }
+}
+
+}  // namespace tallyfold

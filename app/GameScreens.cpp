@@ -1,0 +1,44 @@
+#include "app/GameScreens.h"
+
+#include <string>
+
+#include "data/DataManager.h"
+#include "framework/kit/dialog/DialogManager.h"
+#include "platform/core/Objects.h"
+
+namespace tallyfold {
+
+using namespace platform;
+
+std::vector<ScreenEntry> OpenDialogs() {
+    Brask::DialogManager* registry = Brask::DialogManager::Instance();
+    Transform* root = registry ? registry->parrentAllDialog.get() : nullptr;
+    if (!root) return DefaultScreens();
+    std::vector<ScreenEntry> out;
+    for (int i = root->childCount() - 1; i >= 0; --i) {
+        GameObject& child = root->GetChild(i)->gameObject();
+        if (!child.activeInHierarchy() || !child.GetComponent<Brask::Dialog>()) continue;
+        const std::string& name = child.name();
+        const size_t slash = name.rfind('/');
+        out.push_back({slash == std::string::npos ? name : name.substr(slash + 1), &child});
+    }
+    return out;
+}
+
+StateLines PlayerState() {
+    // Looked up, never made: the splash scene has no player-data root.
+    DataManager* data = FindObjectOfType<DataManager>();
+    if (!data || !data->resData) return {};
+    auto text = [](int v) { return std::to_string(v); };
+    return {{"gold", text(data->resData->Gold())},
+            {"gems", text(data->resData->Gem())},
+            {"minigames_started", text(data->CountPlayMiniGame())},
+            {"minigames_ended", text(data->CountPlayMiniGameEnd())},
+            {"packs_bought", text(data->CountCardBought())},
+            {"login_days", text(data->LoginDay())},
+            {"pvp_score", text(data->ScorePVP())},
+            {"pvp_played", text(data->CountPlayPVP())},
+            {"pvp_won", text(data->CountWinPVP())}};
+}
+
+}  // namespace tallyfold

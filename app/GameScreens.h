@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "app/FrontEndHooks.h"
+#include "app/ScreenReport.h"
+
+namespace tallyfold {
+
+// The open dialogs of the scene's dialog registry, front-most first, each by its object's name
+// (a dialog made from a template, such as a toast, by the last part of its path). Without a
+// registry (the splash scene) the canvases' screens as DefaultScreens lists them.
+std::vector<ScreenEntry> OpenDialogs();
+
+// "gold", "gems", "minigames_started", "minigames_ended", "packs_bought", "login_days",
+// "pvp_score", "pvp_played", "pvp_won", once the player-data root is in the scene; none before.
+StateLines PlayerState();
+
+}  // namespace tallyfold

@@ -1,0 +1,7 @@
+#include "shell/TargetFPS.h"
+
+#include "platform/core/Application.h"
+
+void TargetFPS::Start() {
+    platform::Application::SetTargetFrameRate(kFrameRate);
+}
