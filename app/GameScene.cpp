@@ -3,6 +3,7 @@
 #include "SDKTemplate/ShopDialog.h"
 #include "battle/LeaderBoardPVPDialog.h"
 #include "battle/RankPanel.h"
+#include "cards/CardManager.h"
 #include "cards/CardStoreDialog.h"
 #include "cards/IngameCardBoxDialog.h"
 #include "cards/ShelfsDialog.h"
@@ -106,6 +107,7 @@ void BuildGameScene() {
     CameraRig rig = BuildCameraRig();
     modes->cameraMain = &rig.controller->_camera->gameObject();
     modes->homeModel = BuildHomeModel();
+    BuildCardManager(&m);
 
     Canvas* canvas = BuildCanvas();
     hud->Dialog = canvas->GetComponent<Brask::DialogManager>();

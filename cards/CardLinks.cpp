@@ -1,123 +1,94 @@
 #include "cards/CardLinks.h"
 
-#include <algorithm>
-
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
 #include "data/ResData.h"
+#include "framework/kit/dialog/DialogManager.h"
 #include "minigames/GameCollectionManager.h"
+#include "minigames/MiniGameDialog.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
-#include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
 #include "shell/AudioManager.h"
 #include "shell/CameraManager.h"
+#include "shell/GameManager.h"
+#include "shell/GemUI.h"
+#include "shell/GoldUI.h"
+#include "shell/HomeScreenLinks.h"
+#include "shell/HomeUI.h"
+#include "shell/TutorialManager.h"
 
+using Brask::DialogManager;
 namespace tweens = platform::tweens;
-
-namespace {
-
-ResData* Currencies() {
-    DataManager* data = CardLinks::Data();
-    return data ? data->resData.get() : platform::FindObjectOfType<ResData>();
-}
-
-}  // namespace
-
-void CardLinks::FlyToShelfPosition(platform::Transform& card, Action onLanded) {
-    platform::Ref<platform::Transform> self = &card;
-    tweens::Scale(card, card.localScale() * 3.0f, 1).SetEase(platform::Ease::Linear);
-    tweens::Jump(card, CardLinks::kShelfPosition, 100, 1, 1.25f)
-        .SetEase(platform::Ease::InQuart)
-        .OnComplete([self, onLanded = std::move(onLanded)] {
-            if (self) platform::Destroy(&self->gameObject());
-            if (onLanded) onLanded();
-        });
-}
 
 CardLinks& CardLinks::Current() {
     return platform::Engine::Current().Extension<CardLinks>();
 }
 
 bool CardLinks::IsBackHome() {
-    CardLinks& l = Current();
-    return l.isBackHome ? l.isBackHome() : l.backHome_;
+    return GameManager::Instance()->isBackHome;
 }
 
 void CardLinks::SetBackHome(bool value) {
-    CardLinks& l = Current();
-    if (l.setBackHome)
-        l.setBackHome(value);
-    else
-        l.backHome_ = value;
+    GameManager::Instance()->isBackHome = value;
 }
 
 bool CardLinks::IsTutorialInProgress() {
-    CardLinks& l = Current();
-    if (l.isTutorialInProgress) return l.isTutorialInProgress();
-    return platform::PlayerPrefs::GetInt("TutorialProgress", 1) == 1;
+    return TutorialManager::isTutorialProgeress();
 }
 
 void CardLinks::ShowGold() {
-    if (auto& f = Current().showGold) f();
+    DialogManager::Show<GoldUI>(false);
 }
 
 void CardLinks::ShowGem() {
-    if (auto& f = Current().showGem) f();
+    DialogManager::Show<GemUI>(false);
 }
 
 void CardLinks::HideGem() {
-    if (auto& f = Current().hideGem) f();
+    DialogManager::Hide<GemUI>();
 }
 
 void CardLinks::FillCoin(platform::Vector3 target, Action onCoin, Action onEnd) {
-    CardLinks& l = Current();
-    if (l.fillCoin) {
-        l.fillCoin(target, std::move(onCoin), std::move(onEnd));
+    if (auto* gold = DialogManager::Get<GoldUI>()) {
+        gold->OnFillCoin(target, std::move(onCoin), std::move(onEnd));
         return;
     }
     if (onEnd) tweens::DelayedCall(0, std::move(onEnd));
 }
 
 void CardLinks::AddGold(int amount) {
-    CardLinks& l = Current();
-    if (l.addGold) {
-        l.addGold(amount);
-        return;
-    }
-    if (ResData* res = Currencies()) {
-        res->SetGold(res->Gold() + amount);
-        if (res->Gold() <= 0) res->SetGold(0);
-    }
+    if (auto* gold = DialogManager::Show<GoldUI>(false)) gold->AddGold2(amount, 0, false, nullptr);
 }
 
 void CardLinks::AddGem(int amount, float delay) {
-    CardLinks& l = Current();
-    if (l.addGem) {
-        l.addGem(amount, delay);
+    if (auto* gem = DialogManager::Get<GemUI>()) {
+        gem->AddGem(amount, delay);
         return;
     }
-    if (ResData* res = Currencies()) {
+    DataManager* data = Data();
+    if (ResData* res = data ? data->resData.get() : nullptr) {
         res->SetGem(res->Gem() + amount);
         if (res->Gem() <= 0) res->SetGem(0);
     }
 }
 
 platform::Transform* CardLinks::GemIcon() {
-    auto& f = Current().gemIcon;
-    return f ? f() : nullptr;
+    auto* gem = DialogManager::Get<GemUI>();
+    return gem ? gem->GetPosIcon() : nullptr;
 }
 
 void CardLinks::ShowHome(bool hideAll) {
-    if (auto& f = Current().showHome) f(hideAll);
+    DialogManager::Show<HomeUI>(hideAll);
 }
 
 void CardLinks::ShowGiftBoxButton(bool shown) {
-    if (auto& f = Current().showGiftBoxButton) f(shown);
+    HomeScreenLinks::Run(shown ? &HomeScreenLinks::showGiftButton
+                               : &HomeScreenLinks::hideGiftButton);
 }
 
 void CardLinks::ShowMiniGames() {
-    if (auto& f = Current().showMiniGames) f();
+    DialogManager::Show<MiniGameDialog>(false);
 }
 
 void CardLinks::GotoFirstMiniGame() {
@@ -132,6 +103,17 @@ void CardLinks::FillToShelf(platform::Transform& card, const CardDataSO& cardDat
         return;
     }
     FlyToShelfPosition(card, std::move(onLanded));
+}
+
+void CardLinks::FlyToShelfPosition(platform::Transform& card, Action onLanded) {
+    platform::Ref<platform::Transform> self = &card;
+    tweens::Scale(card, card.localScale() * 3.0f, 1).SetEase(platform::Ease::Linear);
+    tweens::Jump(card, kShelfPosition, 100, 1, 1.25f)
+        .SetEase(platform::Ease::InQuart)
+        .OnComplete([self, onLanded = std::move(onLanded)] {
+            if (self) platform::Destroy(&self->gameObject());
+            if (onLanded) onLanded();
+        });
 }
 
 void CardLinks::PlayOneShot(std::string_view clip, float volume, float pitch) {
@@ -168,6 +150,8 @@ void CardLinks::ShowHomeModel(bool shown) {
 }
 
 CardDataManager* CardLinks::Cards() {
+    DataManager* data = Data();
+    if (data && data->cardData) return data->cardData.get();
     return platform::FindObjectOfType<CardDataManager>();
 }
 

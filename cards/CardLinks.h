@@ -12,38 +12,17 @@
 class CardDataManager;
 class DataManager;
 
-// What the card screens use of the rest of the game, in one place. Sound, the camera rig and
-// the home model go straight to their managers. The HUD counters, the home screen, the
-// start-up flags, the gift-box button, the mini-game hub and the shelf go through hooks that
-// the game scene (or a test) installs for the current engine; an unset hook has the plain
-// behaviour given with it.
+// What the card screens use of the rest of the game, in one place. Most calls go straight to
+// the shell's managers and screens. Two go through hooks that the game scene (or a test)
+// installs for the current engine, for parts not built yet: the mini-game hub's start of the
+// first game and the shelf's flight; an unset hook has the plain behaviour given with it.
 struct CardLinks {
     using Action = std::function<void()>;
 
-    // GameManager.isBackHome. Unset: a value of this engine, true at first.
-    std::function<bool()> isBackHome;
-    std::function<void(bool)> setBackHome;
-    // TutorialManager.isTutorialProgeress. Unset: the stored flag "TutorialProgress" is 1.
-    std::function<bool()> isTutorialInProgress;
-    // Show<GoldUI>(false), Show<GemUI>(false), Hide<GemUI>(). Unset: nothing.
-    Action showGold, showGem, hideGem;
-    // GoldUI.OnFillCoin: the coin stream to a world position with its per-coin and end
-    // callbacks. Unset: no coins; the end callback runs in the next frame.
-    std::function<void(platform::Vector3 target, Action onCoin, Action onEnd)> fillCoin;
-    // GoldUI.AddGold2(amount, 0, false, none). Unset: the balance is stored, never below 0.
-    std::function<void(int amount)> addGold;
-    // GemUI.AddGem(amount, delay). Unset: the balance is stored, never below 0.
-    std::function<void(int amount, float delay)> addGem;
-    // GemUI.GetPosIcon(). Unset: none.
-    std::function<platform::Transform*()> gemIcon;
-    // Show<HomeUI>(hideAll). Unset: nothing.
-    std::function<void(bool hideAll)> showHome;
-    // Show<GiftBoxBtnCtrl>(false) and Hide<GiftBoxBtnCtrl>(). Unset: nothing.
-    std::function<void(bool shown)> showGiftBoxButton;
-    // Show<MiniGameDialog>(false), and its GotoMiniGame(CardEvolution). Unset: nothing.
-    Action showMiniGames, gotoFirstMiniGame;
+    // MiniGameDialog.GotoMiniGame(CardEvolution). Unset: nothing.
+    Action gotoFirstMiniGame;
     // FillCardCtrl.FillToShelf: the card flies onto the shelf, its object is destroyed, then
-    // `onLanded` runs. Unset: the flight of the shelf ends at kShelfPosition.
+    // `onLanded` runs. Unset: FlyToShelfPosition.
     std::function<void(platform::Transform& card, const CardDataSO& cardData, Action onLanded)>
         fillToShelf;
 
@@ -52,18 +31,30 @@ struct CardLinks {
 
     static CardLinks& Current();
 
+    // GameManager.isBackHome.
     static bool IsBackHome();
     static void SetBackHome(bool value);
+    // TutorialManager.isTutorialProgeress.
     static bool IsTutorialInProgress();
+    // Show<GoldUI>(false), Show<GemUI>(false), Hide<GemUI>().
     static void ShowGold();
     static void ShowGem();
     static void HideGem();
+    // GoldUI.OnFillCoin: the coin stream to a world position; without the counter the end
+    // callback runs in the next frame.
     static void FillCoin(platform::Vector3 target, Action onCoin, Action onEnd);
+    // Show<GoldUI>(false).AddGold2(amount, 0, false, none).
     static void AddGold(int amount);
+    // GemUI.AddGem(amount, delay), the counter shown; without it the balance is stored.
     static void AddGem(int amount, float delay);
+    // GemUI.GetPosIcon().
     static platform::Transform* GemIcon();
+    // Show<HomeUI>(hideAll).
     static void ShowHome(bool hideAll);
+    // Show<GiftBoxBtnCtrl>(false) and Hide<GiftBoxBtnCtrl>(), through the home screen's
+    // links to the gift button.
     static void ShowGiftBoxButton(bool shown);
+    // Show<MiniGameDialog>(false), then (hook) its first game.
     static void ShowMiniGames();
     static void GotoFirstMiniGame();
     static void FillToShelf(platform::Transform& card, const CardDataSO& cardData, Action onLanded);
@@ -82,10 +73,7 @@ struct CardLinks {
     static void TweenCameraToMain();
     // GameCollectionManager.homeModel.
     static void ShowHomeModel(bool shown);
-    // The card service and the player-data root of the scene (found, or null).
+    // The card service and the player-data root of the scene.
     static CardDataManager* Cards();
     static DataManager* Data();
-
-private:
-    bool backHome_ = true;
 };

@@ -1,6 +1,7 @@
 #include "cards/CardManager.h"
 #include "cards/CardTemplates.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/world/MeshRenderer.h"
 
 using namespace platform;
@@ -27,10 +28,10 @@ CardManager* BuildCardManager(Transform* parent) {
     Transform& t = go->transform();
     manager->blurBg = Backdrop(t, "Blurred backdrop", "BlurBackdrop", {120, 60, -60});
     manager->blackBgMesh = Backdrop(t, "Dark backdrop", "DarkBackdrop", {120, 60, -95});
-    GameObject* overlay = GameObject::Create("Opening view overlay", &t);
-    overlay->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
-    overlay->SetActive(false);
-    manager->canvas = overlay;
+    RectTransform* overlay = CreateUIObject("Opening view overlay", &t);
+    overlay->gameObject().AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    overlay->gameObject().SetActive(false);
+    manager->canvas = &overlay->gameObject();
     manager->cardPackPrefab = CardTemplates::Pack(false);
     manager->cardPackSpecialPrefab = CardTemplates::Pack(true);
     return manager;

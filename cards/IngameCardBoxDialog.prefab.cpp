@@ -36,31 +36,31 @@ IngameCardBoxDialog* BuildIngameCardBoxDialog(Transform& dialogRoot) {
     root->gameObject().SetActive(false);  // hooks wait for the first show
     auto* screen = root->gameObject().AddComponent<IngameCardBoxDialog>();
 
-    RectTransform* store = FromBottom(Node(*root, "Store buttons", {-245, 436}, {420, 150}));
-    screen->_btnBuyBack = MakeButton(*store, "Card store", "Card store", {0, 0}, {420, 150});
+    RectTransform* store = FromBottom(Node(*root, "StoreButtons", {-245, 436}, {420, 150}));
+    screen->_btnBuyBack = MakeButton(*store, "CardStore", "Card store", {0, 0}, {420, 150});
     screen->_buttons[0] = &store->gameObject();
     Button* minigames =
-        FromBottom(MakeButton(*root, "Mini-games", "Mini-games", {245, 436}, {420, 150}));
+        FromBottom(MakeButton(*root, "MiniGame", "Mini-games", {245, 436}, {420, 150}));
     screen->_btnSelectMiniGame = minigames;
     screen->_buttons[1] = &minigames->gameObject();
 
-    RectTransform* bottom = FromBottom(Node(*root, "Bottom bar", {0, 110}, {1080, 200}));
+    RectTransform* bottom = FromBottom(Node(*root, "Bottom", {0, 110}, {1080, 200}));
     screen->_bottom = &bottom->gameObject();
     Button* home = MakeButton(*bottom, "Home", "Home", {0, 0}, {360, 140});
     home->gameObject().SetActive(false);
     screen->_btnBackHome = home;
 
     Button* fillAll =
-        FromTop(MakeButton(*root, "File all cards", "File all cards", {0, -330}, {520, 150}));
+        FromTop(MakeButton(*root, "FillAll", "File all cards", {0, -330}, {520, 150}));
     fillAll->gameObject().SetActive(false);
     screen->_btnFillAllCard = fillAll;
 
-    Image* box = Picture(*root, "Filled box", {0, 0}, {800, 260}, {0, 0, 0, 0.6f});
+    Image* box = Picture(*root, "FillCardBox", {0, 0}, {800, 260}, {0, 0, 0, 0.6f});
     Label(box->transform(), "Caption", "Your cards are on the shelf", 56, {0, 0}, {780, 200});
     box->gameObject().SetActive(false);
     screen->_fillCardBox = &box->gameObject();
 
-    Image* hand = Picture(*root, "Hint hand", {0, -200}, {140, 140}, {1, 1, 1, 1});
+    Image* hand = Picture(*root, "HandTutorial", {0, -200}, {140, 140}, {1, 1, 1, 1});
     hand->SetSprite(PictureLibrary::LoadSprite("Cards/HintHand"));
     hand->gameObject().SetActive(false);
     screen->_handTut = &hand->gameObject();

@@ -23,11 +23,11 @@ protected:
     // The store as the home screen opens it.
     void OpenStore() {
         if (!scene.home->gameObject().activeSelf()) OpenHome();
-        Tap(*scene.home->buyPack.get());
+        Tap(*scene.home->_btnCollect.get());
         engine.Advance(0.5);
     }
     void OpenHome() {
-        Brask::DialogManager::Show<cardroad::HomeStandIn>(false);
+        Brask::DialogManager::Show<HomeUI>(false);
         engine.Step();
     }
     ItemPackShopUI* TileOf(ECardRarity rarity, int id) {
@@ -110,7 +110,7 @@ TEST_F(CardStoreTest, AGoldPurchaseTakesTheGoldAtOnceAndRecordsThePackWhenTheCoi
     EXPECT_EQ(prefs.GetInt("CountCardBought", 0), 0);
     EXPECT_TRUE(scene.store->_objBlock->activeSelf());
     EXPECT_TRUE(PackPurchase::Pending().has_value());
-    EXPECT_EQ(scene.gold->streams, 1);
+    EXPECT_TRUE(scene.gold->VFXCoin->isPlaying());
 
     // The label counts down coin by coin, never below 0.
     RunUntil([&] { return tile->priceText->text() != "10"; });
@@ -159,7 +159,7 @@ TEST_F(CardStoreTest, NotEnoughGoldOnAGoldTileChangesNothing) {
     engine.Advance(3);
     EXPECT_EQ(Gold(), 6);
     EXPECT_TRUE(Bought().empty());
-    EXPECT_EQ(scene.gold->streams, 0);
+    EXPECT_FALSE(scene.gold->VFXCoin->isPlaying());
     EXPECT_FALSE(scene.store->_objBlock->activeSelf());
     EXPECT_FALSE(PackPurchase::Pending().has_value());
     EXPECT_EQ(FindObjectOfType<CardPack>(), nullptr);

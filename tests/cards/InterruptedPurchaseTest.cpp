@@ -77,9 +77,9 @@ TEST(InterruptedGoldPurchase, TheNextStartRecordsThePackAndTheGoldStaysSpent) {
     ScratchDir dir;
     {
         GameRun first(dir.path());
-        Brask::DialogManager::Show<cardroad::HomeStandIn>(false);
+        Brask::DialogManager::Show<HomeUI>(false);
         first.engine.Step();
-        Press(first.engine, *first.scene.home->buyPack.get());
+        Press(first.engine, *first.scene.home->_btnCollect.get());
         ItemPackShopUI* tile = CommonTile(first.scene, 1);
         ASSERT_NE(tile, nullptr);
         Press(first.engine, *tile->buyButton.get());
@@ -149,9 +149,9 @@ TEST(InterruptedGoldPurchase, APurchaseThatWasCompletedIsNotRecordedTwice) {
     ScratchDir dir;
     {
         GameRun first(dir.path());
-        Brask::DialogManager::Show<cardroad::HomeStandIn>(false);
+        Brask::DialogManager::Show<HomeUI>(false);
         first.engine.Step();
-        Press(first.engine, *first.scene.home->buyPack.get());
+        Press(first.engine, *first.scene.home->_btnCollect.get());
         Press(first.engine, *CommonTile(first.scene, 1)->buyButton.get());
         first.engine.Advance(3);
         ASSERT_EQ(first.Bought().size(), 1u);

@@ -190,7 +190,6 @@ TEST_F(PromoCardTest, FilingADuplicateTurnsItIntoGems) {
                                                      {"value", "5"},
                                                      {"reason", "open_card_duplicate"}})}));
     EXPECT_EQ(prefs.GetInt("Gem", 0), gems + 5);
-    EXPECT_EQ(scene.gem->adds.back(), (std::pair{5, 1.0f}));
     EXPECT_TRUE(scene.gem->gameObject().activeSelf());
     EXPECT_EQ(scene.manager->CountCardFill, 1);
     EXPECT_TRUE(cardroad::ShelfRecord::Names().empty());
