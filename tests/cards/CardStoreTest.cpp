@@ -98,6 +98,12 @@ TEST_F(CardStoreTest, AFreshInstallShowsTheCommonRowOpenAtTenGold) {
 TEST_F(CardStoreTest, AGoldPurchaseTakesTheGoldAtOnceAndRecordsThePackWhenTheCoinsLand) {
     OpenStore();
     ItemPackShopUI* tile = TileOf(ECardRarity::Common, 1);
+    int coins = 0;
+    std::vector<std::string> shown;
+    scene.gold->VFXCoin->onParticleArrived.AddListener([&] {
+        ++coins;
+        shown.push_back(tile->priceText->text());
+    });
     MarkLog();
     AudioRecorder::Current().Clear();
     Tap(*tile->buyButton.get());
@@ -112,9 +118,9 @@ TEST_F(CardStoreTest, AGoldPurchaseTakesTheGoldAtOnceAndRecordsThePackWhenTheCoi
     EXPECT_TRUE(PackPurchase::Pending().has_value());
     EXPECT_TRUE(scene.gold->VFXCoin->isPlaying());
 
-    // The label counts down coin by coin, never below 0.
-    RunUntil([&] { return tile->priceText->text() != "10"; });
-    EXPECT_EQ(tile->priceText->text(), "9");
+    // The label counts down coin by coin (the counter's callback runs first), never below 0.
+    RunUntil([&] { return coins > 0; });
+    EXPECT_EQ(shown.front(), "9");
     EXPECT_TRUE(Logged("resource_change").empty());
 
     ASSERT_TRUE(RunUntil([&] { return FindObjectOfType<CardPack>() != nullptr; }));
@@ -134,6 +140,8 @@ TEST_F(CardStoreTest, AGoldPurchaseTakesTheGoldAtOnceAndRecordsThePackWhenTheCoi
     EXPECT_EQ(FindObjectOfType<CardPack>()->indexCardPack, 1);
     EXPECT_FALSE(tile->buyButton->gameObject().activeSelf());
     EXPECT_TRUE(tile->IsBought);
+    ASSERT_EQ(coins, 10);
+    for (int i = 0; i < coins; ++i) EXPECT_EQ(shown[i], std::to_string(9 - i));
 
     auto hide = Logged("card_store_screen_hide");
     ASSERT_EQ(hide.size(), 1u);
