@@ -3,6 +3,7 @@
 #include "SDKTemplate/ShopDialog.h"
 #include "battle/LeaderBoardPVPDialog.h"
 #include "battle/RankPanel.h"
+#include "cards/CardManager.h"
 #include "cards/CardStoreDialog.h"
 #include "cards/FillCardCtrl.h"
 #include "cards/IngameCardBoxDialog.h"
@@ -115,6 +116,7 @@ void BuildGameScene() {
     CameraRig rig = BuildCameraRig();
     modes->cameraMain = &rig.controller->_camera->gameObject();
     modes->homeModel = BuildHomeModel();
+    BuildCardManager(&m);
 
     Canvas* canvas = BuildCanvas();
     // The collection shelf on the home model; the shelf screen holds its collection buttons.

@@ -1,41 +1,68 @@
 #include "cards/IngameCardBoxDialog.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "cards/CardUiParts.h"
+#include "platform/world/PictureLibrary.h"
 
-using platform::Color;
+using namespace platform;
+using namespace CardUiParts;
 
-IngameCardBoxDialog* BuildIngameCardBoxDialog(platform::Transform& dialogRoot) {
-    using namespace UiPrefabs;
-    // The 3D view shows through: the overlay takes no taps of its own.
-    auto* dialog = Screen<IngameCardBoxDialog>(dialogRoot, "", Color(0, 0, 0, 0));
-    platform::Transform& root = dialog->transform();
-    root.gameObject().GetComponent<platform::Image>()->SetRaycastTarget(false);
+namespace {
 
-    platform::Image* box =
-        Panel(root, "FillCardBox", {0, 0}, {900, 500}, {0.1f, 0.1f, 0.15f, 0.8f});
-    Label(box->transform(), "Title", "Pack opened", 64, {0, 0}, {860, 120});
+// Positions from the bottom centre of the screen, below the dealt cards.
+template <class T>
+T* FromBottom(T* part) {
+    if (RectTransform* rt = AsRect(part->gameObject())) {
+        Vector2 at = rt->anchoredPosition();
+        rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+        rt->SetAnchoredPosition(at);
+    }
+    return part;
+}
+
+template <class T>
+T* FromTop(T* part) {
+    if (RectTransform* rt = AsRect(part->gameObject())) {
+        Vector2 at = rt->anchoredPosition();
+        rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+        rt->SetAnchoredPosition(at);
+    }
+    return part;
+}
+
+}  // namespace
+
+IngameCardBoxDialog* BuildIngameCardBoxDialog(Transform& dialogRoot) {
+    // No picture of its own: taps between the buttons reach the cards behind.
+    RectTransform* root = StretchedNode(dialogRoot, "IngameCardBoxDialog");
+    root->gameObject().SetActive(false);  // hooks wait for the first show
+    auto* screen = root->gameObject().AddComponent<IngameCardBoxDialog>();
+
+    RectTransform* store = FromBottom(Node(*root, "StoreButtons", {-245, 436}, {420, 150}));
+    screen->_btnBuyBack = MakeButton(*store, "CardStore", "Card store", {0, 0}, {420, 150});
+    screen->_buttons[0] = &store->gameObject();
+    Button* minigames =
+        FromBottom(MakeButton(*root, "MiniGame", "Mini-games", {245, 436}, {420, 150}));
+    screen->_btnSelectMiniGame = minigames;
+    screen->_buttons[1] = &minigames->gameObject();
+
+    RectTransform* bottom = FromBottom(Node(*root, "Bottom", {0, 110}, {1080, 200}));
+    screen->_bottom = &bottom->gameObject();
+    Button* home = MakeButton(*bottom, "Home", "Home", {0, 0}, {360, 140});
+    home->gameObject().SetActive(false);
+    screen->_btnBackHome = home;
+
+    Button* fillAll =
+        FromTop(MakeButton(*root, "FillAll", "File all cards", {0, -330}, {520, 150}));
+    fillAll->gameObject().SetActive(false);
+    screen->_btnFillAllCard = fillAll;
+
+    Image* box = Picture(*root, "FillCardBox", {0, 0}, {800, 260}, {0, 0, 0, 0.6f});
+    Label(box->transform(), "Caption", "Your cards are on the shelf", 56, {0, 0}, {780, 200});
     box->gameObject().SetActive(false);
-    dialog->_fillCardBox = &box->gameObject();
+    screen->_fillCardBox = &box->gameObject();
 
-    platform::Image* bottom = Panel(root, "Bottom", {0, -860}, {1080, 200}, {0, 0, 0, 0.5f});
-    dialog->_bottom = &bottom->gameObject();
-
-    platform::RectTransform* storeGroup = platform::CreateUIObject("StoreButtons", &root);
-    storeGroup->SetSizeDelta({400, 160});
-    storeGroup->SetAnchoredPosition({-245, 436});
-    dialog->_btnBuyBack = MakeButton(*storeGroup, "CardStore", "Card Store", {0, 0}, {400, 160});
-    dialog->_buttons[0] = &storeGroup->gameObject();
-
-    dialog->_btnSelectMiniGame = MakeButton(root, "MiniGame", "Mini-games", {245, 436}, {400, 160});
-    dialog->_buttons[1] = &dialog->_btnSelectMiniGame->gameObject();
-
-    dialog->_btnFillAllCard = MakeButton(root, "FillAll", "Fill All", {0, -500}, {400, 160});
-    dialog->_btnFillAllCard->gameObject().SetActive(false);
-    dialog->_btnBackHome = MakeButton(bottom->transform(), "Home", "Home", {0, 0}, {300, 140});
-    dialog->_btnBackHome->gameObject().SetActive(false);
-
-    platform::Image* hand = Panel(root, "HandTutorial", {245, 300}, {120, 120}, {1, 1, 1, 1});
-    hand->SetRaycastTarget(false);
+    Image* hand = Picture(*root, "HandTutorial", {0, -200}, {140, 140}, {1, 1, 1, 1});
+    hand->SetSprite(PictureLibrary::LoadSprite("Cards/HintHand"));
     hand->gameObject().SetActive(false);
-    dialog->_handTut = &hand->gameObject();
-    return dialog;
+    screen->_handTut = &hand->gameObject();
+    return screen;
 }

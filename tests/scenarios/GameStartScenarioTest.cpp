@@ -83,8 +83,9 @@ TEST(GameStartScenario, TheAnalyticsLogHoldsTheRunsEventsInOrder) {
     auto r = run.Run(std::vector<std::string>{"wait 2", "tap BuyPack"});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     AnalyticsLog log = ReadAnalytics(run);
-    // The start-up itself logs no event; the first one is the player's tap.
-    ASSERT_EQ(log.entries, std::vector<std::string>{"event home_screen_click"});
+    // The start-up itself logs no event; the first one is the player's tap, then the store's.
+    ASSERT_EQ(log.entries, (std::vector<std::string>{"event home_screen_click",
+                                                     "event card_store_screen_show"}));
     EXPECT_EQ(log.params[0], nlohmann::json::parse(
                                  R"([["first_opened_day","26/12/2026"],["ui_name","buy_pack"]])"));
 
@@ -93,10 +94,10 @@ TEST(GameStartScenario, TheAnalyticsLogHoldsTheRunsEventsInOrder) {
     ASSERT_EQ(again.exitCode, 0) << again.errors;
     log = ReadAnalytics(run);
     ASSERT_EQ(log.entries,
-              (std::vector<std::string>{"event home_screen_click", "event home_screen_click",
-                                        "event home_screen_click"}));
-    EXPECT_EQ(log.params[1][1], nlohmann::json::parse(R"(["ui_name","pvp"])"));
-    EXPECT_EQ(log.params[2][1], nlohmann::json::parse(R"(["ui_name","ranking"])"));
+              (std::vector<std::string>{"event home_screen_click", "event card_store_screen_show",
+                                        "event home_screen_click", "event home_screen_click"}));
+    EXPECT_EQ(log.params[2][1], nlohmann::json::parse(R"(["ui_name","pvp"])"));
+    EXPECT_EQ(log.params[3][1], nlohmann::json::parse(R"(["ui_name","ranking"])"));
 }
 
 TEST(GameStartScenario, ALoginDayIsCountedOncePerDayOfTheMonth) {

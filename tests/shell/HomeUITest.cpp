@@ -47,11 +47,13 @@ TEST_F(HomeUITest, EachButtonLogsItsClickAndOpensItsScreen) {
         std::function<bool()> opened;
         bool homeStays;
         Params params;
+        const char* screenEvent = nullptr;  // logged by the opened screen after the click
     };
     const std::vector<Case> cases = {
         {"shop", &HomeUI::_btnShop, [] { return Shown<ShopDialog>(); }, false, UiName("shop")},
         {"buy_pack", &HomeUI::_btnCollect,
-         [] { return Shown<CardStoreDialog>() && Shown<GoldUI>(); }, false, UiName("buy_pack")},
+         [] { return Shown<CardStoreDialog>() && Shown<GoldUI>(); }, false, UiName("buy_pack"),
+         "card_store_screen_show"},
         {"ranking", &HomeUI::_btnRank, [] { return Shown<RankPanel>(); }, false, UiName("ranking")},
         {"collection", &HomeUI::_btnListCardCollection, [] { return Shown<ShelfsDialog>(); }, false,
          UiName("collection")},
@@ -73,10 +75,13 @@ TEST_F(HomeUITest, EachButtonLogsItsClickAndOpensItsScreen) {
         GameManager::Instance()->isBackHome = false;
         const size_t before = EventNames().size();
         (home->*c.button)->onClick.Invoke();
-        ASSERT_EQ(EventNames().size(), before + 1);
-        EXPECT_EQ(EventNames().back(),
+        ASSERT_EQ(EventNames().size(), before + (c.screenEvent ? 2 : 1));
+        EXPECT_EQ(EventNames()[before],
                   c.params[0].name == "ui_name" ? "home_screen_click" : "select_mode_click");
-        EXPECT_EQ(LastEventParams(), c.params);
+        if (c.screenEvent)
+            EXPECT_EQ(EventNames().back(), c.screenEvent);
+        else
+            EXPECT_EQ(LastEventParams(), c.params);
         EXPECT_TRUE(c.opened());
         EXPECT_EQ(Shown<HomeUI>(), c.homeStays);
     }

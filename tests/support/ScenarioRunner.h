@@ -77,6 +77,8 @@ public:
     SceneInstaller scenes;
     // Called after the script, before the program shuts down (the engine is current).
     std::function<void(Program&)> inspect;
+    // Called at every printed screen, while the program runs (its stores are current).
+    std::function<void(const ScreenReport&)> onScreen;
 
     ScenarioResult Run(std::string_view script) {
         std::vector<std::string> all = {"--data-dir", dataDir_.string(), "--seed",
@@ -87,7 +89,10 @@ public:
         ScenarioResult r;
         RunHooks hooks;
         hooks.scenes = scenes;
-        hooks.onScreen = [&r](const ScreenReport& s) { r.screens.push_back(s); };
+        hooks.onScreen = [&r, this](const ScreenReport& s) {
+            r.screens.push_back(s);
+            if (onScreen) onScreen(s);
+        };
         hooks.atEnd = inspect;
         r.exitCode = RunProgram(all, in, out, err, false, hooks);
         r.output = out.str();

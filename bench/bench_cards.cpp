@@ -1,0 +1,140 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "cards/CardPack.h"
+#include "data/AssetFiles.h"
+#include "framework/common/Extensions.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Objects.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/world/WorldTaps.h"
+#include "support/CardRoadScene.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The card road's scene over in-memory stores, one frame in.
+struct Road {
+    Road() {
+        if (!std::getenv(AssetFiles::kEnvironmentVariable))
+            AssetFiles::SetFolder(TALLYFOLD_ASSETS_DIR);
+        scene = cardroad::BuildCardRoad();
+        engine.Step(kFrame);
+        Brask::DialogManager::Show<IngameCardBoxDialog>(true);
+        engine.Step(kFrame);
+    }
+    CardPack* SpawnAndTear() {
+        scene.manager->SpawnPackCard(ECardRarity::Common, CardLinks::PackSpawnPoint(), false, 1);
+        engine.Step(kFrame);
+        CardPack* pack = nullptr;
+        for (CardPack* p : FindObjectsOfType<CardPack>())
+            if (!p->isOpenPack) pack = p;
+        Input::SetPointerPosition({540, 1200});
+        Input::SetPointerDown(true);
+        engine.Step(kFrame);
+        Input::SetPointerPosition({540, 800});
+        engine.Step(kFrame);
+        Input::SetPointerDown(false);
+        engine.Step(kFrame);
+        return pack;
+    }
+    // Clears the cards and resets the counters between runs.
+    void Clear() {
+        Extensions::DestroyAllChildren(scene.manager->parrentCardPack->transform());
+        for (CardPack* p : FindObjectsOfType<CardPack>())
+            Destroy(&p->transform().parent()->gameObject());
+        engine.Step(kFrame);
+        scene.manager->CountCardPackOpen = 0;
+        scene.manager->CountCardFill = 0;
+        prefs.DeleteKey("C_ListCardsUnlock");
+    }
+
+    PreferenceStore prefs;
+    PlayerPrefs::Scope scope{prefs};
+    Engine engine{[] {
+        EngineConfig c;
+        c.seed = 7;
+        return c;
+    }()};
+    cardroad::Scene scene;
+};
+
+// Frames from the tear of the first scripted pack until its four cards lie on the grid (the
+// delay, the staggered flights and the pack's end), at 60 frames a second.
+void FrameWhileDealing(benchmark::State& state) {
+    Road road;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        road.SpawnAndTear();
+        state.ResumeTiming();
+        for (int i = 0; i < 186; ++i) road.engine.Step(kFrame);  // 3.1 s
+        frames += 186;
+        state.PauseTiming();
+        road.Clear();
+        state.ResumeTiming();
+    }
+    state.counters["frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(FrameWhileDealing)->Unit(benchmark::kMillisecond);
+
+// Frames while the dealt cards are tapped one after another and flip (a tap every 6 frames,
+// then the flips' end), the pointer's collider ray casts included.
+void FrameWhileRevealing(benchmark::State& state) {
+    Road road;
+    int64_t frames = 0;
+    int unrevealed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        CardPack* pack = road.SpawnAndTear();
+        std::vector<Ref<PromoCard>> cards(pack->listPromoCard.begin(), pack->listPromoCard.end());
+        road.engine.Advance(3.1, kFrame);
+        std::vector<Vector2> points;
+        for (auto& c : cards)
+            points.push_back(AimAtWorldObject(c->gameObject().name()).screenPoint);
+        state.ResumeTiming();
+        for (const Vector2& p : points) {
+            Input::SetPointerPosition(p);
+            Input::SetPointerDown(true);
+            road.engine.Step(kFrame);
+            Input::SetPointerDown(false);
+            for (int i = 0; i < 5; ++i) road.engine.Step(kFrame);
+        }
+        for (int i = 0; i < 36; ++i) road.engine.Step(kFrame);
+        frames += 4 * 6 + 36;
+        state.PauseTiming();
+        unrevealed += 4 - road.scene.manager->CountCardPackOpen;
+        road.Clear();
+        state.ResumeTiming();
+    }
+    state.counters["frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (unrevealed > 0) state.SkipWithError("a tapped card was not revealed");
+}
+BENCHMARK(FrameWhileRevealing)->Unit(benchmark::kMillisecond);
+
+// One frame of the opening view at rest with four revealed cards on the grid (the tilt and
+// the scene's per-frame work), for comparison.
+void FrameWithRevealedCards(benchmark::State& state) {
+    Road road;
+    CardPack* pack = road.SpawnAndTear();
+    std::vector<Ref<PromoCard>> cards(pack->listPromoCard.begin(), pack->listPromoCard.end());
+    road.engine.Advance(3.1, kFrame);
+    for (auto& c : cards) TapWorldObject(c->gameObject().name());
+    road.engine.Advance(0.5, kFrame);
+    for (auto _ : state) road.engine.Step(kFrame);
+    state.counters["frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(FrameWithRevealedCards)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "cards/CardLinks.h"
+
+#include "data/CardDataManager.h"
+#include "data/DataManager.h"
+#include "data/ResData.h"
+#include "framework/kit/dialog/DialogManager.h"
+#include "minigames/GameCollectionManager.h"
+#include "minigames/MiniGameDialog.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Objects.h"
+#include "platform/tween/Tweens.h"
+#include "shell/AudioManager.h"
+#include "shell/CameraManager.h"
+#include "shell/GameManager.h"
+#include "shell/GemUI.h"
+#include "shell/GoldUI.h"
+#include "shell/HomeScreenLinks.h"
+#include "shell/HomeUI.h"
+#include "shell/TutorialManager.h"
+
+using Brask::DialogManager;
+namespace tweens = platform::tweens;
+
+CardLinks& CardLinks::Current() {
+    return platform::Engine::Current().Extension<CardLinks>();
+}
+
+bool CardLinks::IsBackHome() {
+    return GameManager::Instance()->isBackHome;
+}
+
+void CardLinks::SetBackHome(bool value) {
+    GameManager::Instance()->isBackHome = value;
+}
+
+bool CardLinks::IsTutorialInProgress() {
+    return TutorialManager::isTutorialProgeress();
+}
+
+void CardLinks::ShowGold() {
+    DialogManager::Show<GoldUI>(false);
+}
+
+void CardLinks::ShowGem() {
+    DialogManager::Show<GemUI>(false);
+}
+
+void CardLinks::HideGem() {
+    DialogManager::Hide<GemUI>();
+}
+
+void CardLinks::FillCoin(platform::Vector3 target, Action onCoin, Action onEnd) {
+    if (auto* gold = DialogManager::Get<GoldUI>()) {
+        gold->OnFillCoin(target, std::move(onCoin), std::move(onEnd));
+        return;
+    }
+    if (onEnd) tweens::DelayedCall(0, std::move(onEnd));
+}
+
+void CardLinks::AddGold(int amount) {
+    if (auto* gold = DialogManager::Show<GoldUI>(false)) gold->AddGold2(amount, 0, false, nullptr);
+}
+
+void CardLinks::AddGem(int amount, float delay) {
+    if (auto* gem = DialogManager::Get<GemUI>()) {
+        gem->AddGem(amount, delay);
+        return;
+    }
+    DataManager* data = Data();
+    if (ResData* res = data ? data->resData.get() : nullptr) {
+        res->SetGem(res->Gem() + amount);
+        if (res->Gem() <= 0) res->SetGem(0);
+    }
+}
+
+platform::Transform* CardLinks::GemIcon() {
+    auto* gem = DialogManager::Get<GemUI>();
+    return gem ? gem->GetPosIcon() : nullptr;
+}
+
+void CardLinks::ShowHome(bool hideAll) {
+    DialogManager::Show<HomeUI>(hideAll);
+}
+
+void CardLinks::ShowGiftBoxButton(bool shown) {
+    HomeScreenLinks::Run(shown ? &HomeScreenLinks::showGiftButton
+                               : &HomeScreenLinks::hideGiftButton);
+}
+
+void CardLinks::ShowMiniGames() {
+    DialogManager::Show<MiniGameDialog>(false);
+}
+
+void CardLinks::GotoFirstMiniGame() {
+    if (auto& f = Current().gotoFirstMiniGame) f();
+}
+
+void CardLinks::FillToShelf(platform::Transform& card, const CardDataSO& cardData,
+                            Action onLanded) {
+    CardLinks& l = Current();
+    if (l.fillToShelf) {
+        l.fillToShelf(card, cardData, std::move(onLanded));
+        return;
+    }
+    FlyToShelfPosition(card, std::move(onLanded));
+}
+
+void CardLinks::FlyToShelfPosition(platform::Transform& card, Action onLanded) {
+    platform::Ref<platform::Transform> self = &card;
+    tweens::Scale(card, card.localScale() * 3.0f, 1).SetEase(platform::Ease::Linear);
+    tweens::Jump(card, kShelfPosition, 100, 1, 1.25f)
+        .SetEase(platform::Ease::InQuart)
+        .OnComplete([self, onLanded = std::move(onLanded)] {
+            if (self) platform::Destroy(&self->gameObject());
+            if (onLanded) onLanded();
+        });
+}
+
+void CardLinks::PlayOneShot(std::string_view clip, float volume, float pitch) {
+    AudioManager::Instance()->PlayOneShot(clip, volume, pitch);
+}
+
+void CardLinks::PlayEffect(platform::AudioClip* clip, float volume) {
+    AudioManager::Instance()->PlayEffect(clip, volume);
+}
+
+void CardLinks::PlayBattle(std::string_view clip) {
+    AudioManager::Instance()->PlayBattle(clip);
+}
+
+platform::Transform* CardLinks::PackSpawnPoint() {
+    return CameraManager::Instance()->GetPointSpawnCardPack();
+}
+
+platform::Camera* CardLinks::UiCamera() {
+    return CameraManager::Instance()->camUI.get();
+}
+
+void CardLinks::SetCameraToMain() {
+    if (CameraController* cam = CameraManager::Instance()->Cam.get()) cam->SetCameraToMain();
+}
+
+void CardLinks::TweenCameraToMain() {
+    if (CameraController* cam = CameraManager::Instance()->Cam.get()) cam->TweenCameraToMain();
+}
+
+void CardLinks::ShowHomeModel(bool shown) {
+    if (platform::GameObject* model = GameCollectionManager::Instance()->homeModel.get())
+        model->SetActive(shown);
+}
+
+CardDataManager* CardLinks::Cards() {
+    DataManager* data = Data();
+    if (data && data->cardData) return data->cardData.get();
+    return platform::FindObjectOfType<CardDataManager>();
+}
+
+DataManager* CardLinks::Data() {
+    return DataManager::Instance();
+}

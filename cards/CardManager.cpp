@@ -1,0 +1,162 @@
+#include "cards/CardManager.h"
+
+#include "cards/CardLinks.h"
+#include "cards/CardPack.h"
+#include "cards/IngameCardBoxDialog.h"
+#include "cards/PackPurchase.h"
+#include "data/DataManager.h"
+#include "framework/common/Extensions.h"
+#include "framework/kit/dialog/DialogManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Objects.h"
+#include "platform/tween/Tweens.h"
+#include "shell/HomeScreenLinks.h"
+
+using platform::Ref;
+using platform::Transform;
+using platform::Vector3;
+namespace tweens = platform::tweens;
+
+void CardManager::Awake() {
+    Init();
+    // The home screen hides the opening view's backdrops.
+    Ref<CardManager> self = this;
+    HomeScreenLinks::Current().hideCardBackgrounds = [self] {
+        if (!self) return;
+        if (self->blurBg) self->blurBg->SetActive(false);
+        if (self->blackBgMesh) self->blackBgMesh->SetActive(false);
+    };
+}
+
+void CardManager::Init() {
+    CountCardFillInPack = 0;
+    parrentCardPack = platform::GameObject::Create("ParrentCardPack");
+}
+
+void CardManager::Start() {
+    if (PackPurchase::HasMark()) StartCoroutine(CompleteInterruptedPurchase());
+}
+
+platform::Routine CardManager::CompleteInterruptedPurchase() {
+    // After the first frame, so the start-up has picked its first screen.
+    co_await platform::NextFrame{};
+    PackPurchase::CompleteInterrupted();
+}
+
+platform::GameObject* CardManager::MakePack(platform::GameObject* prefab, Transform* point) {
+    if (!prefab) {
+        platform::Debug::LogError("CardManager: no pack template");
+        return nullptr;
+    }
+    platform::GameObject* pack = platform::Instantiate(*prefab, point);
+    pack->transform().SetLocalPosition(Vector3::zero());
+    return pack;
+}
+
+void CardManager::SpawnPackCard(ECardRarity rarity, Transform* point, bool isSpecial, int index) {
+    indexCardPack = index;
+    listCardPromoOpenByPack.clear();
+    CountCardPackOpen = 0;
+    CountCardFill = 0;
+    platform::GameObject* pack =
+        MakePack(isSpecial ? cardPackSpecialPrefab.get() : cardPackPrefab.get(), point);
+    if (!pack) return;
+    if (auto* cardPack = pack->GetComponentInChildren<CardPack>())
+        cardPack->Init(rarity, index, false);
+    pack->transform().SetParent(nullptr, true);
+}
+
+void CardManager::SpawnPacksCard(ECardRarity rarity) {
+    if (DataManager* data = CardLinks::Data())
+        data->SetCountCardBought(data->CountCardBought() + 1);
+    listCardPromoOpenByPack.clear();
+    CountCardPackOpen = 0;
+    CountCardFill = 0;
+    platform::GameObject* pack = MakePack(cardPackPrefab.get(), CardLinks::PackSpawnPoint());
+    if (pack) {
+        if (auto* cardPack = pack->GetComponentInChildren<CardPack>())
+            cardPack->Init(rarity, indexCardPack, true);
+        pack->transform().SetParent(nullptr, true);
+    }
+    Brask::DialogManager::Show<IngameCardBoxDialog>(true);
+}
+
+void CardManager::AddCardToParrent(Transform& card) {
+    if (parrentCardPack) card.SetParent(&parrentCardPack->transform(), true);
+}
+
+void CardManager::DestroydCardForParrent() {
+    if (!parrentCardPack) return;
+    Transform& parent = parrentCardPack->transform();
+    for (int i = 0; i < parent.childCount(); ++i)
+        if (auto* card = parent.GetChild(i)->gameObject().GetComponent<PromoCard>())
+            card->PayUnfiledDuplicate();
+    Extensions::DestroyAllChildren(parent);
+}
+
+void CardManager::AnimateRegularCard(Transform& card, Action onCompleted) {
+    Ref<Transform> t = &card;
+    tweens::LocalRotate(card, {0, 180, 0}, 0.35f).SetEase(platform::Ease::OutExpo);
+    const Vector3 p = card.localPosition();
+    tweens::LocalMove(card, {p.x, p.y + 2, p.z + 3}, 0.15f)
+        .SetEase(platform::Ease::OutExpo)
+        .OnComplete([t, p, onCompleted = std::move(onCompleted)] {
+            if (t) tweens::LocalMove(*t, p, 0.25f).SetEase(platform::Ease::InExpo);
+            if (onCompleted) onCompleted();
+        });
+    tweens::Scale(card, 1.2f, 0.15f).SetEase(platform::Ease::OutExpo).OnComplete([t] {
+        if (t) tweens::Scale(*t, 1, 0.25f).SetEase(platform::Ease::InExpo);
+    });
+}
+
+void CardManager::AnimatePremiumCard(Transform& card, Action onCompletedRot, Action onComplete) {
+    using platform::RotateMode;
+    Ref<Transform> t = &card;
+    auto spin = [&card](float toY, float duration, float delay) {
+        return tweens::LocalRotate(card, {0, toY, 0}, duration, RotateMode::FastBeyond360)
+            .SetEase(platform::Ease::Linear)
+            .SetDelay(delay);
+    };
+    spin(1800, 1.7f, 0);
+    spin(2880, 1.8f, 1.7f);
+    spin(1440, 0.5f, 3.5f).OnComplete([t, onCompletedRot = std::move(onCompletedRot)] {
+        if (t) t->SetLocalEulerAngles({0, 180, 0});
+        if (onCompletedRot) onCompletedRot();
+    });
+    tweens::Scale(card, 2, 2).SetEase(platform::Ease::Linear).SetDelay(1.5f);
+    tweens::Scale(card, 1.5f, 0.1f).SetDelay(3.9f);
+    Transform* parent = card.parent();
+    if (!parent) return;
+    Ref<Transform> up = parent;
+    const Vector3 p = parent->localPosition();
+    tweens::LocalMove(*parent, {p.x, p.y + 2, p.z}, 2)
+        .SetDelay(1.5f)
+        .OnComplete([up, p, onComplete = std::move(onComplete)] {
+            if (!up) return;
+            tweens::LocalMove(*up, p, 0.15f)
+                .SetDelay(0.25f)
+                .SetEase(platform::Ease::OutBack)
+                .OnComplete(onComplete ? onComplete : [] {});
+        });
+}
+
+void CardManager::PuchOtherCardWhenOpenPremiumCard(int id, Transform& card, Action onComplete) {
+    for (const auto& other : listCardPromoOpenByPack) {
+        if (!other || other->Id() == id) continue;
+        Vector3 d = other->transform().localPosition() - card.localPosition();
+        d = d.magnitude() > 0.00001f ? d.normalized() : Vector3::zero();
+        platform::PunchOptions options;
+        options.vibrato = 0;
+        options.elasticity = 1;
+        tweens::PunchPosition(other->transform(), d * 3.0f, 0.75f, options)
+            .SetEase(platform::Ease::OutCirc)
+            .OnComplete(onComplete ? onComplete : [] {});
+    }
+}
+
+void CardManager::OpenSpecialCard(bool isOpening, int id) {
+    for (const auto& card : listCardPromoOpenByPack)
+        if (card) card->gameObject().SetActive(!isOpening || card->idSelect() == id);
+    if (blurBg) blurBg->SetActive(isOpening);
+    CardLinks::ShowHomeModel(!isOpening);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "cards/PromoCard.h"
+#include "data/ECardRarity.h"
+#include "framework/kit/SingletonMono.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Transform.h"
+#include "platform/math/Color.h"
+
+// The scene manager of the pack opening: places bought and granted packs at the camera's pack
+// point, keeps the current pack's four cards with the counts of cards revealed and filed, owns
+// the parent of the cards on screen and the opening view's backdrops, runs the two reveal
+// animations and chains the follow-up packs of a multi-pack reward. At the first frames of
+// the scene it completes a gold purchase that an earlier run paid for but did not finish.
+class CardManager : public Brask::SingletonMono<CardManager> {
+public:
+    using Action = std::function<void()>;
+
+    std::vector<platform::Color> rarityColors;  // not read
+    std::vector<platform::Ref<PromoCard>> listCardPromoOpenByPack;
+    platform::Ref<platform::GameObject> cardPackPrefab;
+    platform::Ref<platform::GameObject> cardPackSpecialPrefab;
+    int CountCardPackOpen = 0;  // cards of the current pack revealed
+    int CountCardFill = 0;      // cards of the current pack filed
+    bool isSelectCard = false;  // not read
+    platform::Ref<platform::GameObject> parrentCardPack;
+    bool IsOpeningCardPremium = false;  // a Legendary or Ultimate reveal holds the view
+    platform::Ref<platform::GameObject> blurBg;
+    platform::Ref<platform::GameObject> blackBgMesh;
+    platform::Ref<platform::GameObject> canvas;
+    int CountCardFillInPack = 0;  // follow-up packs still to open
+    int indexCardPack = 0;        // level number of the last store pack
+
+    ECardRarity RarityPack() const { return rarityPack_; }
+    void SetRarityPack(ECardRarity value) { rarityPack_ = value; }
+
+    void Awake() override;
+    void Start() override;
+    void Init();
+
+    // A bought store pack at `point` (the scene root when none), drawn by the store's rules
+    // for its level number.
+    void SpawnPackCard(ECardRarity rarityPack, platform::Transform* pointSpawnCardPack,
+                       bool isSpecial, int indexCardPack);
+    // A pack of random cards opened now, with the opening screen (every other dialog hidden).
+    void SpawnPacksCard(ECardRarity rarityPack);
+    void AddCardToParrent(platform::Transform& card);
+    // Destroys every card on screen; duplicates among them are paid first.
+    void DestroydCardForParrent();
+
+    // The reveal tweens on a card's graphic: the quick flip (onCompleted after 0.15 s) and
+    // the spin and zoom (onCompletedRot at 4.0 s, onComplete at 3.9 s).
+    void AnimateRegularCard(platform::Transform& cardTransform, Action onCompleted);
+    void AnimatePremiumCard(platform::Transform& cardTransform, Action onCompletedRot,
+                            Action onComplete);
+    // Not called by the game.
+    void PuchOtherCardWhenOpenPremiumCard(int id, platform::Transform& cardTransform,
+                                          Action onComplete);
+    void OpenSpecialCard(bool isOpening, int id);
+
+private:
+    platform::GameObject* MakePack(platform::GameObject* prefab, platform::Transform* point);
+    platform::Routine CompleteInterruptedPurchase();
+
+    ECardRarity rarityPack_ = ECardRarity::Common;
+};
+
+// The manager as authored: the card parent, the backdrops and the world overlay of the
+// opening view, and the pack templates, under `parent`.
+CardManager* BuildCardManager(platform::Transform* parent = nullptr);

@@ -1,0 +1,117 @@
+#include "cards/PackPurchase.h"
+
+#include "SDKTemplate/GameGlobalManager.h"
+#include "SDKTemplate/QORFirebaseManager.h"
+#include "cards/CardLinks.h"
+#include "cards/CardManager.h"
+#include "cards/IngameCardBoxDialog.h"
+#include "data/CardDataManager.h"
+#include "data/DataManager.h"
+#include "data/ResData.h"
+#include "data/TrackingData.h"
+#include "framework/kit/dialog/DialogManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Time.h"
+#include "platform/storage/PlayerPrefs.h"
+
+using platform::PlayerPrefs;
+
+void PackPurchase::Remember(const PendingPackPurchase& purchase) {
+    PlayerPrefs::SetString(kPendingKey, platform::ToJson(purchase));
+}
+
+std::optional<PendingPackPurchase> PackPurchase::Pending() {
+    if (!PlayerPrefs::HasKey(kPendingKey)) return std::nullopt;
+    std::string text = PlayerPrefs::GetString(kPendingKey);
+    auto parsed = platform::FromJson<PendingPackPurchase>(text, kPendingKey);
+    if (!parsed) {
+        platform::Debug::LogWarning("PackPurchase: the pending purchase cannot be read (" +
+                                    parsed.Error() + "); it is dropped");
+        return std::nullopt;
+    }
+    return std::move(parsed).Value();
+}
+
+void PackPurchase::Forget() {
+    PlayerPrefs::DeleteKey(kPendingKey);
+}
+
+bool PackPurchase::HasMark() {
+    return PlayerPrefs::HasKey(kPendingKey);
+}
+
+void PackPurchase::LogGoldSpent(int price) {
+    GameGlobalManager::LogEventProxy(
+        TrackingData::ResourceChangeEventName,
+        {TrackingData::CurrencyTypeParamName, "gold", TrackingData::ChangeTypeParamName, "decrease",
+         TrackingData::ValueParamName, std::to_string(price), TrackingData::ReasonParamName,
+         "buy_pack_card"});
+}
+
+namespace {
+
+bool AnalyticsReady() {
+    QORFirebaseManager* analytics = QORFirebaseManager::Instance();
+    return analytics && analytics->inited();
+}
+
+platform::Task LogWhenReady(int price, double until) {
+    co_await platform::WaitUntil{[until] {
+        return AnalyticsReady() || platform::Time::realtimeSinceStartupAsDouble() > until;
+    }};
+    PackPurchase::LogGoldSpent(price);
+}
+
+}  // namespace
+
+void PackPurchase::LogGoldSpentWhenReady(int price) {
+    if (AnalyticsReady()) {
+        LogGoldSpent(price);
+        return;
+    }
+    platform::Engine::Current().RunTask(
+        LogWhenReady(price, platform::Time::realtimeSinceStartupAsDouble() + kLogWaitSeconds));
+}
+
+DataItemPack* PackPurchase::Catalogue(CardDataManager& cards) {
+    if (cards.dataItemPack.empty()) cards.LoadDataItemPackShop();
+    return cards.dataItemPack.empty() ? nullptr : &cards.dataItemPack.front();
+}
+
+bool PackPurchase::CompleteInterrupted() {
+    std::optional<PendingPackPurchase> p = Pending();
+    if (!p) {
+        if (PlayerPrefs::HasKey(kPendingKey)) Forget();
+        return false;
+    }
+    CardDataManager* cards = CardLinks::Cards();
+    DataItemPack* catalogue = cards ? Catalogue(*cards) : nullptr;
+    const auto rarity = static_cast<ECardRarity>(p->rarityCard);
+    auto* row = catalogue ? catalogue->Row(rarity) : nullptr;
+    if (!row || p->ID < 0 || p->ID >= static_cast<int>(row->size())) {
+        platform::Debug::LogError("PackPurchase: the pending purchase names no store pack");
+        Forget();
+        return false;
+    }
+    if (cards->GetCardBoughtItemShop(rarity, p->ID)) {
+        Forget();
+        return false;
+    }
+    DataManager* data = CardLinks::Data();
+    ResData* res = data ? data->resData.get() : nullptr;
+    if (res && res->Gold() == p->goldBefore && p->price > 0) CardLinks::AddGold(-p->price);
+
+    LogGoldSpentWhenReady(p->price);
+    if (auto* screen = Brask::DialogManager::Get<IngameCardBoxDialog>())
+        screen->SetPackId(p->packId);
+    cards->AddCardBoughtItemShop((*row)[static_cast<size_t>(p->ID)]);
+    if (data) data->SetCountCardBought(data->CountCardBought() + 1);
+    CardLinks::PlayOneShot("pack_buy", 1, 1);
+    CardManager::Instance()->SpawnPackCard(rarity, CardLinks::PackSpawnPoint(), false,
+                                           p->levelUnlock);
+    Brask::DialogManager::Show<IngameCardBoxDialog>(true);
+    Forget();
+    return true;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "data/DataItemPack.h"
+#include "data/ItemPackShopData.h"
+#include "platform/storage/Json.h"
+
+class CardDataManager;
+
+// A gold purchase of the card store between the payment (at the tap) and the end of the coin
+// stream, when the pack is recorded. The store keeps it in the preference store for that
+// time, so a run that stops in between is completed at the next start: the pack is recorded,
+// counted and spawned for opening, and the gold stays spent.
+struct PendingPackPurchase {
+    int rarityCard = 0;
+    int ID = 0;
+    int price = 0;
+    int levelUnlock = 0;  // the tile's level number, the pack index of the drawing
+    int goldBefore = 0;   // the balance before the payment
+    std::string packId;
+
+    static constexpr auto jsonFields =
+        std::tuple{platform::JsonField{"rarityCard", &PendingPackPurchase::rarityCard},
+                   platform::JsonField{"ID", &PendingPackPurchase::ID},
+                   platform::JsonField{"price", &PendingPackPurchase::price},
+                   platform::JsonField{"levelUnlock", &PendingPackPurchase::levelUnlock},
+                   platform::JsonField{"goldBefore", &PendingPackPurchase::goldBefore},
+                   platform::JsonField{"packId", &PendingPackPurchase::packId}};
+};
+
+class PackPurchase {
+public:
+    static constexpr const char* kPendingKey = "card_store_pending_pack";
+
+    // Stored before the gold is taken; durable when it returns.
+    static void Remember(const PendingPackPurchase& purchase);
+    // None when nothing is pending; a stored value that cannot be read is reported once and
+    // counts as none.
+    static std::optional<PendingPackPurchase> Pending();
+    static void Forget();
+    // Something is stored under the mark's key (readable or not).
+    static bool HasMark();
+
+    // "resource_change" for a pack paid with gold.
+    static void LogGoldSpent(int price);
+    // The same once analytics has started (at most kLogWaitSeconds of real time from now),
+    // so the event of a purchase completed at start-up is not dropped.
+    static void LogGoldSpentWhenReady(int price);
+    static constexpr double kLogWaitSeconds = 30;
+
+    // Completes a pending purchase at the start of a run: takes the gold when the stop came
+    // before the payment, logs the spending, records and counts the pack, plays "pack_buy",
+    // spawns the pack and shows the opening screen. A pack already recorded (the stop came
+    // after the completion) only clears the mark. True when a pack was spawned.
+    static bool CompleteInterrupted();
+
+    // The store's catalogue: entry 0 of the card service's catalogue, built first when the
+    // scene gave none.
+    static DataItemPack* Catalogue(CardDataManager& cards);
+};

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "CardsFixture.h"
+#include "cards/CardPack.h"
+#include "cards/PackPurchase.h"
+#include "framework/kit/save/PlayerPrefsUtils.h"
+#include "platform/core/Objects.h"
+#include "platform/storage/StoreOptions.h"
+
+using namespace platform;
+
+namespace {
+
+// One run of the game over the stores in a data directory: the stores, the engine, the
+// services and the card road, up to the services' start.
+struct GameRun {
+    explicit GameRun(const std::filesystem::path& dataDir)
+        : prefs(Options(dataDir)),
+          save(Options(dataDir)),
+          prefsScope(prefs),
+          saveScope(save),
+          engine(RunConfig()) {
+        local = &Services::Setup({.dataDir = dataDir});
+        ServiceStartup::RegisterAssets();
+        ServiceStartup::CreateServiceObjects();
+        scene = cardroad::BuildCardRoad();
+        double end = engine.time().realtime + 10;
+        while (!local->analytics().ready() && engine.time().realtime < end) engine.Step();
+    }
+    static StoreOptions Options(const std::filesystem::path& dir) {
+        StoreOptions o;
+        o.dataDir = dir;
+        return o;
+    }
+    static EngineConfig RunConfig() {
+        EngineConfig c;
+        c.clockStartUtc = DateTime::FromParts(2026, 12, 26, 10, 0, 0, 0, DateTimeKind::Utc);
+        c.seed = 7;
+        return c;
+    }
+    std::vector<ItemPackShopData> Bought() {
+        return Brask::Save::PlayerPrefsUtils::GetList<ItemPackShopData>("C_SaveListDataItemPacks0");
+    }
+    int Events(const std::string& name) {
+        return static_cast<int>(local->analytics().Events(name).size());
+    }
+
+    PreferenceStore prefs;
+    SaveStore save;
+    PlayerPrefs::Scope prefsScope;
+    TypedSave::Scope saveScope;
+    Engine engine;
+    LocalServices* local = nullptr;
+    cardroad::Scene scene;
+};
+
+ItemPackShopUI* CommonTile(cardroad::Scene& scene, int id) {
+    for (auto& t : scene.store->_shopItemPackUI->listCardPackCommonUI)
+        if (t->itemPackShop.ID == id) return t.get();
+    return nullptr;
+}
+
+void Press(Engine& engine, Component& c) {
+    Input::SetPointerPosition(AsRect(c.gameObject())->worldCenter());
+    Input::SetPointerDown(true);
+    engine.Step();
+    Input::SetPointerDown(false);
+    engine.Step();
+}
+
+}  // namespace
+
+// A run that stops while the coins fly: the next start records and opens the pack (D12).
+TEST(InterruptedGoldPurchase, TheNextStartRecordsThePackAndTheGoldStaysSpent) {
+    ScratchDir dir;
+    {
+        GameRun first(dir.path());
+        Brask::DialogManager::Show<HomeUI>(false);
+        first.engine.Step();
+        Press(first.engine, *first.scene.home->_btnCollect.get());
+        ItemPackShopUI* tile = CommonTile(first.scene, 1);
+        ASSERT_NE(tile, nullptr);
+        Press(first.engine, *tile->buyButton.get());
+        first.engine.Advance(0.3);
+        ASSERT_EQ(first.prefs.GetInt("Gold", 10), 0);
+        ASSERT_TRUE(first.Bought().empty());
+        ASSERT_TRUE(PackPurchase::Pending());
+        ASSERT_EQ(first.Events("resource_change"), 0);
+    }  // stopped here: no shutdown step runs
+
+    GameRun next(dir.path());
+    next.engine.Advance(0.2);
+    ASSERT_EQ(next.Bought().size(), 1u);
+    EXPECT_EQ(next.Bought()[0].ID, 1);
+    EXPECT_EQ(next.Bought()[0].rarityCard, ECardRarity::Common);
+    EXPECT_EQ(next.prefs.GetInt("CountCardBought", 0), 1);
+    EXPECT_EQ(next.prefs.GetInt("Gold", 10), 0);
+    EXPECT_FALSE(PackPurchase::Pending());
+    EXPECT_FALSE(next.prefs.HasKey(PackPurchase::kPendingKey));
+    auto spent = next.local->analytics().Events("resource_change");
+    ASSERT_EQ(spent.size(), 1u);
+    EXPECT_EQ(std::get<std::string>(spent[0].params.back().value), "buy_pack_card");
+    EXPECT_TRUE(next.scene.opening->gameObject().activeSelf());
+    EXPECT_EQ(next.scene.opening->PackId(), "common_001_coll01");
+
+    // The pack opens as any bought pack: its scripted cards are dealt.
+    CardPack* pack = FindObjectOfType<CardPack>();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->indexCardPack, 1);
+    EXPECT_EQ(next.scene.cards->GetListCardUnlock().size(), 4u);
+    std::vector<Ref<PromoCard>> cards(pack->listPromoCard.begin(), pack->listPromoCard.end());
+    Input::SetPointerPosition({540, 1200});
+    Input::SetPointerDown(true);
+    next.engine.Step();
+    Input::SetPointerPosition({540, 800});
+    next.engine.Step();
+    Input::SetPointerDown(false);
+    next.engine.Advance(3.1);
+    for (auto& c : cards) EXPECT_TRUE(c && c->canOpenCard);
+
+    // A third start finds nothing to complete.
+    next.engine.Advance(1);
+}
+
+TEST(InterruptedGoldPurchase, AStopBeforeThePaymentTakesTheGoldAtTheNextStart) {
+    ScratchDir dir;
+    {
+        GameRun first(dir.path());
+        PendingPackPurchase p;
+        p.rarityCard = 0;
+        p.ID = 2;
+        p.price = 10;
+        p.levelUnlock = 2;
+        p.goldBefore = 10;
+        p.packId = "common_002_coll01";
+        PackPurchase::Remember(p);  // the mark was written, the gold not yet taken
+    }
+    GameRun next(dir.path());
+    next.engine.Advance(0.2);
+    EXPECT_EQ(next.prefs.GetInt("Gold", 10), 0);
+    ASSERT_EQ(next.Bought().size(), 1u);
+    EXPECT_EQ(next.Bought()[0].ID, 2);
+    EXPECT_EQ(FindObjectOfType<CardPack>()->indexCardPack, 2);
+}
+
+TEST(InterruptedGoldPurchase, APurchaseThatWasCompletedIsNotRecordedTwice) {
+    ScratchDir dir;
+    {
+        GameRun first(dir.path());
+        Brask::DialogManager::Show<HomeUI>(false);
+        first.engine.Step();
+        Press(first.engine, *first.scene.home->_btnCollect.get());
+        Press(first.engine, *CommonTile(first.scene, 1)->buyButton.get());
+        first.engine.Advance(3);
+        ASSERT_EQ(first.Bought().size(), 1u);
+        // As if the stop came between the record and the clearing of the mark.
+        PendingPackPurchase p;
+        p.ID = 1;
+        p.price = 10;
+        p.goldBefore = 10;
+        PackPurchase::Remember(p);
+    }
+    GameRun next(dir.path());
+    next.engine.Advance(0.2);
+    EXPECT_EQ(next.Bought().size(), 1u);
+    EXPECT_EQ(next.prefs.GetInt("CountCardBought", 0), 1);
+    EXPECT_EQ(next.prefs.GetInt("Gold", 10), 0);
+    EXPECT_FALSE(next.prefs.HasKey(PackPurchase::kPendingKey));
+    EXPECT_EQ(FindObjectOfType<CardPack>(), nullptr);
+    EXPECT_EQ(next.Events("resource_change"), 0);
+}
+
+TEST(InterruptedGoldPurchase, AnUnreadableMarkIsDroppedAndTheGameStarts) {
+    ScratchDir dir;
+    {
+        GameRun first(dir.path());
+        first.prefs.SetString(PackPurchase::kPendingKey, "{not json");
+    }
+    GameRun next(dir.path());
+    next.engine.Advance(0.2);
+    EXPECT_TRUE(next.Bought().empty());
+    EXPECT_FALSE(next.prefs.HasKey(PackPurchase::kPendingKey));
+    EXPECT_EQ(next.prefs.GetInt("Gold", 10), 10);
+}

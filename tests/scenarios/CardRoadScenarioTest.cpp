@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cards/PackPurchase.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PreferenceStore.h"
+#include "support/ScenarioRunner.h"
+
+using tallyfold::ScenarioRunner;
+using tallyfold::ScreenReport;
+
+namespace {
+
+using Params = std::vector<std::pair<std::string, std::string>>;
+
+struct LoggedEvent {
+    std::string name;
+    Params params;
+    friend bool operator==(const LoggedEvent&, const LoggedEvent&) = default;
+};
+
+void PrintTo(const LoggedEvent& e, std::ostream* os) {
+    *os << e.name << "{";
+    for (const auto& [k, v] : e.params) *os << k << "=" << v << ";";
+    *os << "}";
+}
+
+// The analytics events of the data directory's log, without the service's own parameter.
+std::vector<LoggedEvent> ReadEvents(const std::filesystem::path& dataDir) {
+    std::vector<LoggedEvent> out;
+    std::ifstream in(dataDir / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        auto record = nlohmann::json::parse(line);
+        if (record["kind"] != "event") continue;
+        LoggedEvent e{record["name"].get<std::string>(), {}};
+        for (const auto& p : record["params"]) {
+            std::string name = p[0].get<std::string>();
+            if (name == "first_opened_day") continue;
+            e.params.emplace_back(name, p[1].is_string() ? p[1].get<std::string>() : p[1].dump());
+        }
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+// What the player's stores hold when a screen is printed.
+struct Step {
+    ScreenReport screen;
+    int gold = 0;
+    int packsBought = 0;
+    std::vector<std::pair<int, int>> bought;  // (rarity, pack) of collection 1
+    std::vector<std::string> collection;      // card IDs owned
+    std::vector<LoggedEvent> events;          // logged since the previous printed screen
+};
+
+std::vector<std::pair<int, int>> BoughtPacks() {
+    std::vector<std::pair<int, int>> out;
+    auto doc = nlohmann::json::parse(
+        platform::PlayerPrefs::GetString("C_SaveListDataItemPacks0", "{\"list\":[]}"));
+    for (const auto& p : doc["list"])
+        out.emplace_back(p["rarityCard"].get<int>(), p["ID"].get<int>());
+    return out;
+}
+
+std::vector<std::string> OwnedCards() {
+    std::vector<std::string> out;
+    auto doc = nlohmann::json::parse(
+        platform::PlayerPrefs::GetString("C_ListCardsUnlock", "{\"items\":[]}"));
+    for (const auto& c : doc["items"]) out.push_back(c["ID"].get<std::string>());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Records a Step at every printed screen.
+void Record(ScenarioRunner& run, std::vector<Step>& steps) {
+    auto seen = std::make_shared<size_t>(0);
+    run.onScreen = [&run, &steps, seen](const ScreenReport& screen) {
+        Step s;
+        s.screen = screen;
+        s.gold = platform::PlayerPrefs::GetInt("Gold", 10);
+        s.packsBought = platform::PlayerPrefs::GetInt("CountCardBought", 0);
+        s.bought = BoughtPacks();
+        s.collection = OwnedCards();
+        auto all = ReadEvents(run.dataDir());
+        s.events.assign(all.begin() + static_cast<long>(std::min(*seen, all.size())), all.end());
+        *seen = all.size();
+        steps.push_back(std::move(s));
+    };
+}
+
+std::vector<std::string> Tappables(const ScreenReport& screen) {
+    return screen.tappables;
+}
+
+const Params kPack{{"pack_id", "common_001_coll01"}, {"type", "gold"}};
+
+}  // namespace
+
+// A fresh install buys Common pack 1 with its 10 gold, tears it open, reveals and files the
+// four cards and leaves for the mini-games.
+TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
+    ScenarioRunner run;
+    std::vector<Step> steps;
+    Record(run, steps);
+    auto r = run.Run({
+        "wait 2",
+        "screen",  // 0 home
+        "tap BuyPack",
+        "screen",  // 1 store
+        "tap Common 1",
+        "screen",  // 2 coins flying
+        "wait 2",
+        "screen",  // 3 opening screen
+        "drag 0.5 0.4 0.5 0.7",
+        "wait 3",
+        "screen",  // 4 dealt
+        "tap Card 1",
+        "tap Card 2",
+        "tap Card 3",
+        "tap Card 4",  //
+        "wait 1",
+        "screen",  // 5 revealed
+        "tap Card 1",
+        "wait 1.5",
+        "tap Card 2",
+        "wait 1.5",  //
+        "tap Card 3",
+        "wait 1.5",
+        "tap Card 4",
+        "wait 2",
+        "screen",  // 6 filed
+        "tap MiniGame",
+        "screen",  // 7 hub
+    });
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(steps.size(), 8u) << r.output;
+    EXPECT_EQ(r.errors.find("[error]"), std::string::npos) << r.errors;
+    EXPECT_EQ(r.Count("not tapped"), 0) << r.output;
+
+    // 0: home, 10 gold, nothing bought.
+    EXPECT_NE(steps[0].screen.FindDialog("HomeUI"), nullptr);
+    EXPECT_EQ(steps[0].gold, 10);
+    EXPECT_TRUE(steps[0].bought.empty());
+
+    // 1: the store, Common 1 at 10 gold.
+    const auto* store = steps[1].screen.FindDialog("CardStoreDialog");
+    ASSERT_NE(store, nullptr) << steps[1].screen.Text();
+    EXPECT_TRUE(steps[1].screen.HasLabel("COLLECTION 01"));
+    EXPECT_TRUE(steps[1].screen.HasLabel("10"));
+    ASSERT_NE(steps[1].screen.FindButton("Buy Common 1"), nullptr);
+    EXPECT_TRUE(steps[1].screen.FindButton("Buy Common 1")->interactable);
+    EXPECT_FALSE(steps[1].screen.FindButton("Buy Common special")->interactable);
+    EXPECT_NE(steps[1].screen.FindButton("Rare row locked"), nullptr);
+    EXPECT_EQ(steps[1].events,
+              (std::vector<LoggedEvent>{{"home_screen_click", {{"ui_name", "buy_pack"}}},
+                                        {"card_store_screen_show", {}}}));
+
+    // 2: the gold is taken at the tap; the pack is not recorded yet.
+    EXPECT_EQ(steps[2].gold, 0);
+    EXPECT_TRUE(steps[2].bought.empty());
+    EXPECT_EQ(steps[2].packsBought, 0);
+    EXPECT_EQ(steps[2].events, (std::vector<LoggedEvent>{{"card_store_buy_pack", kPack},
+                                                         {"card_store_buy_pack_success", kPack}}));
+
+    // 3: the coins landed: the pack is recorded, counted and on screen; its cards are owned.
+    EXPECT_EQ(steps[3].screen.DialogNames(), std::vector<std::string>{"IngameCardBoxDialog"});
+    EXPECT_NE(steps[3].screen.FindButton("MiniGame"), nullptr);
+    EXPECT_EQ(steps[3].screen.FindButton("CardStore"), nullptr);
+    EXPECT_EQ(Tappables(steps[3].screen),
+              std::vector<std::string>{"Pack: a card pack; drag down to tear it open"});
+    EXPECT_EQ(steps[3].bought, (std::vector<std::pair<int, int>>{{0, 1}}));
+    EXPECT_EQ(steps[3].packsBought, 1);
+    EXPECT_EQ(steps[3].collection, (std::vector<std::string>{"1", "16", "2", "3"}));
+    EXPECT_EQ(steps[3].gold, 0);
+    EXPECT_EQ(
+        steps[3].events,
+        (std::vector<LoggedEvent>{
+            {"resource_change",
+             {{"currency_type", "gold"},
+              {"change_type", "decrease"},
+              {"value", "10"},
+              {"reason", "buy_pack_card"}}},
+            {"card_store_screen_hide", {{"time_duration", "1"}, {"is_click_buy_pack", "True"}}},
+            {"card_open_screen_show", {{"pack_id", "common_001_coll01"}}}}));
+
+    // 4: torn open and dealt: four cards face down.
+    EXPECT_EQ(Tappables(steps[4].screen),
+              (std::vector<std::string>{"Card 1: face down", "Card 2: face down",
+                                        "Card 3: face down", "Card 4: face down"}));
+    EXPECT_TRUE(steps[4].events.empty());
+
+    // 5: all four revealed, all new; the fill-all button is offered.
+    const auto& revealed = Tappables(steps[5].screen);
+    ASSERT_EQ(revealed.size(), 4u);
+    std::vector<std::string> names;
+    for (const std::string& t : revealed) {
+        EXPECT_NE(t.find(", new"), std::string::npos) << t;
+        names.push_back(t.substr(t.find(": ") + 2, t.find(',') - t.find(": ") - 2));
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Acorn Scout", "Puddle Sprite", "Rivet Knight",
+                                               "Tin Squire"}));
+    EXPECT_NE(steps[5].screen.FindButton("FillAll"), nullptr);
+    EXPECT_EQ(steps[5].events,
+              std::vector<LoggedEvent>(4, {"card_open_screen_click", {{"ui_name", "open_card"}}}));
+
+    // 6: filed: the cards are gone to the shelf and the box says so; no gems for new cards.
+    EXPECT_TRUE(Tappables(steps[6].screen).empty());
+    EXPECT_TRUE(steps[6].screen.HasLabel("Your cards are on the shelf"));
+    EXPECT_EQ(steps[6].screen.FindButton("FillAll"), nullptr);
+    EXPECT_EQ(steps[6].events, std::vector<LoggedEvent>(
+                                   4, {"card_open_screen_click", {{"ui_name", "fill_one_card"}}}));
+    EXPECT_EQ(steps[6].collection.size(), 4u);
+    EXPECT_EQ(steps[6].packsBought, 1);
+
+    // 7: the mini-game hub.
+    EXPECT_NE(steps[7].screen.FindDialog("MiniGameDialog"), nullptr);
+    ASSERT_EQ(steps[7].events.size(), 2u);
+    EXPECT_EQ(steps[7].events[0],
+              (LoggedEvent{"card_open_screen_click", {{"ui_name", "minigame"}}}));
+    EXPECT_EQ(steps[7].events[1].name, "card_open_screen_hide");
+}
+
+// The program stops while the coins fly; the next start records the pack and opens it (D12).
+TEST(CardRoadScenario, AStopDuringTheCoinStreamIsCompletedAtTheNextStart) {
+    ScenarioRunner run;
+    auto first = run.Run({"wait 2", "tap BuyPack", "tap Common 1", "quit"});
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    {
+        platform::StoreOptions options;
+        options.dataDir = run.dataDir();
+        platform::PreferenceStore store(options);
+        EXPECT_EQ(store.GetInt("Gold", 10), 0);
+        EXPECT_FALSE(store.HasKey("C_SaveListDataItemPacks0"));
+        EXPECT_TRUE(store.HasKey(PackPurchase::kPendingKey));
+    }
+    const size_t before = ReadEvents(run.dataDir()).size();
+
+    std::vector<Step> steps;
+    Record(run, steps);
+    auto next = run.Run({"wait 2", "screen", "state", "drag 0.5 0.4 0.5 0.7", "wait 3", "screen"});
+    ASSERT_EQ(next.exitCode, 0) << next.errors;
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].screen.DialogNames(), std::vector<std::string>{"IngameCardBoxDialog"});
+    EXPECT_EQ(Tappables(steps[0].screen),
+              std::vector<std::string>{"Pack: a card pack; drag down to tear it open"});
+    EXPECT_EQ(steps[0].gold, 0);
+    EXPECT_EQ(steps[0].bought, (std::vector<std::pair<int, int>>{{0, 1}}));
+    EXPECT_EQ(steps[0].packsBought, 1);
+    EXPECT_TRUE(next.Printed("  packs_bought 1\n"));
+    auto events = ReadEvents(run.dataDir());
+    std::vector<LoggedEvent> spent;
+    for (size_t i = before; i < events.size(); ++i)
+        if (events[i].name == "resource_change") spent.push_back(events[i]);
+    EXPECT_EQ(spent, (std::vector<LoggedEvent>{{"resource_change",
+                                                {{"currency_type", "gold"},
+                                                 {"change_type", "decrease"},
+                                                 {"value", "10"},
+                                                 {"reason", "buy_pack_card"}}}}));
+    EXPECT_EQ(Tappables(steps[1].screen).size(), 4u) << steps[1].screen.Text();
+
+    // And a third start has nothing left to complete.
+    steps.clear();
+    auto third = run.Run({"wait 2", "screen", "state"});
+    EXPECT_TRUE(third.Printed("  packs_bought 1\n"));
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].bought.size(), 1u);
+}
