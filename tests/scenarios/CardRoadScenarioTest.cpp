@@ -169,7 +169,9 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
                                                          {"card_store_buy_pack_success", kPack}}));
 
     // 3: the coins landed: the pack is recorded, counted and on screen; its cards are owned.
-    EXPECT_EQ(steps[3].screen.DialogNames(), std::vector<std::string>{"IngameCardBoxDialog"});
+    // The pack-opening screen shows the gift-box button beside it.
+    EXPECT_EQ(steps[3].screen.DialogNames(),
+              (std::vector<std::string>{"GiftBoxBtnCtrl", "IngameCardBoxDialog"}));
     EXPECT_NE(steps[3].screen.FindButton("MiniGame"), nullptr);
     EXPECT_EQ(steps[3].screen.FindButton("CardStore"), nullptr);
     EXPECT_EQ(Tappables(steps[3].screen),
@@ -211,7 +213,9 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
               std::vector<LoggedEvent>(4, {"card_open_screen_click", {{"ui_name", "open_card"}}}));
 
     // 6: filed: the cards are gone to the shelf and the box says so; no gems for new cards.
-    EXPECT_TRUE(Tappables(steps[6].screen).empty());
+    // Only the shelf is left to tap: its sections, no card.
+    for (const std::string& t : Tappables(steps[6].screen))
+        EXPECT_NE(t.find("Shelf"), std::string::npos) << t;
     EXPECT_TRUE(steps[6].screen.HasLabel("Your cards are on the shelf"));
     EXPECT_EQ(steps[6].screen.FindButton("FillAll"), nullptr);
     EXPECT_EQ(steps[6].events, std::vector<LoggedEvent>(
@@ -247,7 +251,8 @@ TEST(CardRoadScenario, AStopDuringTheCoinStreamIsCompletedAtTheNextStart) {
     auto next = run.Run({"wait 2", "screen", "state", "drag 0.5 0.4 0.5 0.7", "wait 3", "screen"});
     ASSERT_EQ(next.exitCode, 0) << next.errors;
     ASSERT_EQ(steps.size(), 2u);
-    EXPECT_EQ(steps[0].screen.DialogNames(), std::vector<std::string>{"IngameCardBoxDialog"});
+    EXPECT_EQ(steps[0].screen.DialogNames(),
+              (std::vector<std::string>{"GiftBoxBtnCtrl", "IngameCardBoxDialog"}));
     EXPECT_EQ(Tappables(steps[0].screen),
               std::vector<std::string>{"Pack: a card pack; drag down to tear it open"});
     EXPECT_EQ(steps[0].gold, 0);
