@@ -94,8 +94,18 @@ void Record(ScenarioRunner& run, std::vector<Step>& steps) {
     };
 }
 
+// The tappable cards and packs (the shelf's sections are tappable too).
 std::vector<std::string> Tappables(const ScreenReport& screen) {
-    return screen.tappables;
+    std::vector<std::string> out;
+    for (const std::string& t : screen.tappables)
+        if (t.rfind("Card ", 0) == 0 || t.rfind("Pack", 0) == 0) out.push_back(t);
+    return out;
+}
+
+const std::string* Shelf(const ScreenReport& screen, const std::string& section) {
+    for (const std::string& t : screen.tappables)
+        if (t.rfind(section + ":", 0) == 0) return &t;
+    return nullptr;
 }
 
 const Params kPack{{"pack_id", "common_001_coll01"}, {"type", "gold"}};
@@ -169,7 +179,8 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
                                                          {"card_store_buy_pack_success", kPack}}));
 
     // 3: the coins landed: the pack is recorded, counted and on screen; its cards are owned.
-    EXPECT_EQ(steps[3].screen.DialogNames(), std::vector<std::string>{"IngameCardBoxDialog"});
+    EXPECT_EQ(steps[3].screen.DialogNames(),
+              (std::vector<std::string>{"GiftBoxBtnCtrl", "IngameCardBoxDialog"}));
     EXPECT_NE(steps[3].screen.FindButton("MiniGame"), nullptr);
     EXPECT_EQ(steps[3].screen.FindButton("CardStore"), nullptr);
     EXPECT_EQ(Tappables(steps[3].screen),
@@ -210,8 +221,15 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
     EXPECT_EQ(steps[5].events,
               std::vector<LoggedEvent>(4, {"card_open_screen_click", {{"ui_name", "open_card"}}}));
 
-    // 6: filed: the cards are gone to the shelf and the box says so; no gems for new cards.
+    // 6: filed: the cards are on the shelf and the box says so; no gems for new cards.
     EXPECT_TRUE(Tappables(steps[6].screen).empty());
+    const std::string* rare = Shelf(steps[6].screen, "RareShelf");
+    ASSERT_NE(rare, nullptr) << steps[6].screen.Text();
+    EXPECT_NE(rare->find("Rivet Knight"), std::string::npos) << *rare;
+    const std::string* common = Shelf(steps[6].screen, "CommonShelf");
+    ASSERT_NE(common, nullptr);
+    for (const char* name : {"Tin Squire", "Acorn Scout", "Puddle Sprite"})
+        EXPECT_NE(common->find(name), std::string::npos) << *common;
     EXPECT_TRUE(steps[6].screen.HasLabel("Your cards are on the shelf"));
     EXPECT_EQ(steps[6].screen.FindButton("FillAll"), nullptr);
     EXPECT_EQ(steps[6].events, std::vector<LoggedEvent>(
@@ -247,7 +265,8 @@ TEST(CardRoadScenario, AStopDuringTheCoinStreamIsCompletedAtTheNextStart) {
     auto next = run.Run({"wait 2", "screen", "state", "drag 0.5 0.4 0.5 0.7", "wait 3", "screen"});
     ASSERT_EQ(next.exitCode, 0) << next.errors;
     ASSERT_EQ(steps.size(), 2u);
-    EXPECT_EQ(steps[0].screen.DialogNames(), std::vector<std::string>{"IngameCardBoxDialog"});
+    EXPECT_EQ(steps[0].screen.DialogNames(),
+              (std::vector<std::string>{"GiftBoxBtnCtrl", "IngameCardBoxDialog"}));
     EXPECT_EQ(Tappables(steps[0].screen),
               std::vector<std::string>{"Pack: a card pack; drag down to tear it open"});
     EXPECT_EQ(steps[0].gold, 0);

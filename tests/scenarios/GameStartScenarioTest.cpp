@@ -117,7 +117,8 @@ TEST(GameStartScenario, LowGoldAndFewMiniGamesOpenOnThePackOpeningScreen) {
     auto r = run.Run("wait 2\nscreen\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     const auto& screen = r.lastScreen();
-    EXPECT_EQ(screen.DialogNames(), (std::vector<std::string>{"GoldUI", "IngameCardBoxDialog"}))
+    EXPECT_EQ(screen.DialogNames(),
+              (std::vector<std::string>{"GiftBoxBtnCtrl", "GoldUI", "IngameCardBoxDialog"}))
         << screen.Text();
     const auto* box = screen.FindDialog("IngameCardBoxDialog");
     ASSERT_NE(box, nullptr);
