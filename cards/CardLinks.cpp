@@ -1,5 +1,6 @@
 #include "cards/CardLinks.h"
 
+#include "cards/FillCardCtrl.h"
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
 #include "data/ResData.h"
@@ -13,8 +14,8 @@
 #include "shell/CameraManager.h"
 #include "shell/GameManager.h"
 #include "shell/GemUI.h"
+#include "shell/GiftBoxBtnCtrl.h"
 #include "shell/GoldUI.h"
-#include "shell/HomeScreenLinks.h"
 #include "shell/HomeUI.h"
 #include "shell/TutorialManager.h"
 
@@ -83,8 +84,10 @@ void CardLinks::ShowHome(bool hideAll) {
 }
 
 void CardLinks::ShowGiftBoxButton(bool shown) {
-    HomeScreenLinks::Run(shown ? &HomeScreenLinks::showGiftButton
-                               : &HomeScreenLinks::hideGiftButton);
+    if (shown)
+        DialogManager::Show<GiftBoxBtnCtrl>(false);
+    else
+        DialogManager::Hide<GiftBoxBtnCtrl>();
 }
 
 void CardLinks::ShowMiniGames() {
@@ -97,23 +100,7 @@ void CardLinks::GotoFirstMiniGame() {
 
 void CardLinks::FillToShelf(platform::Transform& card, const CardDataSO& cardData,
                             Action onLanded) {
-    CardLinks& l = Current();
-    if (l.fillToShelf) {
-        l.fillToShelf(card, cardData, std::move(onLanded));
-        return;
-    }
-    FlyToShelfPosition(card, std::move(onLanded));
-}
-
-void CardLinks::FlyToShelfPosition(platform::Transform& card, Action onLanded) {
-    platform::Ref<platform::Transform> self = &card;
-    tweens::Scale(card, card.localScale() * 3.0f, 1).SetEase(platform::Ease::Linear);
-    tweens::Jump(card, kShelfPosition, 100, 1, 1.25f)
-        .SetEase(platform::Ease::InQuart)
-        .OnComplete([self, onLanded = std::move(onLanded)] {
-            if (self) platform::Destroy(&self->gameObject());
-            if (onLanded) onLanded();
-        });
+    FillCardCtrl::Instance()->FillToShelf(card, cardData, std::move(onLanded));
 }
 
 void CardLinks::PlayOneShot(std::string_view clip, float volume, float pitch) {

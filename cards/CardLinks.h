@@ -12,22 +12,15 @@
 class CardDataManager;
 class DataManager;
 
-// What the card screens use of the rest of the game, in one place. Most calls go straight to
-// the shell's managers and screens. Two go through hooks that the game scene (or a test)
-// installs for the current engine, for parts not built yet: the mini-game hub's start of the
-// first game and the shelf's flight; an unset hook has the plain behaviour given with it.
+// What the card screens use of the rest of the game, in one place. The calls go straight to
+// the shell's managers and screens, the collection shelf and the mini-game hub, except the
+// hub's start of the first game, which goes through a hook that the game scene (or a test)
+// installs for the current engine until the hub has its games.
 struct CardLinks {
     using Action = std::function<void()>;
 
     // MiniGameDialog.GotoMiniGame(CardEvolution). Unset: nothing.
     Action gotoFirstMiniGame;
-    // FillCardCtrl.FillToShelf: the card flies onto the shelf, its object is destroyed, then
-    // `onLanded` runs. Unset: FlyToShelfPosition.
-    std::function<void(platform::Transform& card, const CardDataSO& cardData, Action onLanded)>
-        fillToShelf;
-
-    // Where a filed card lands while the shelf has no slots of its own.
-    static constexpr platform::Vector3 kShelfPosition{120, 10, -15};
 
     static CardLinks& Current();
 
@@ -51,8 +44,7 @@ struct CardLinks {
     static platform::Transform* GemIcon();
     // Show<HomeUI>(hideAll).
     static void ShowHome(bool hideAll);
-    // Show<GiftBoxBtnCtrl>(false) and Hide<GiftBoxBtnCtrl>(), through the home screen's
-    // links to the gift button.
+    // Show<GiftBoxBtnCtrl>(false) and Hide<GiftBoxBtnCtrl>().
     static void ShowGiftBoxButton(bool shown);
     // Show<MiniGameDialog>(false), then (hook) its first game.
     static void ShowMiniGames();

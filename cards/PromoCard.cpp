@@ -288,7 +288,7 @@ void PromoCard::CheckDuplicateCard() {
     filed_ = true;
     int gems = GetRewardByRarityUnlock();
     PayDuplicateGems(gems);
-    transform().SetLocalScale(Vector3::zero());
+    StartCoroutine(ShrinkAtEndOfFrame());  // the card's scale becomes 0
     CheckFullAllCards();
     CardLinks::ShowGem();
     CardLinks::AddGem(gems, 1);
@@ -322,7 +322,7 @@ void PromoCard::FillToShelf() {
 void PromoCard::CheckFullAllCards() {
     CardManager* manager = CardManager::Instance();
     manager->CountCardFill += 1;
-    if (auto* collider = GetComponent<platform::Collider>()) collider->SetEnabled(false);
+    StartCoroutine(DisableColliderAtEndOfFrame());
     if (manager->CountCardFill != kCardsPerPack) return;
     ActiveFillAllCard(false);
     tweens::DelayedCall(0.5f, [] {
@@ -339,6 +339,18 @@ void PromoCard::CheckFullAllCards() {
             m->SpawnPacksCard(m->RarityPack());
         }
     }).SetTarget(manager);
+}
+
+// At the end of the frame, so the tap that files the card does not go through it to what lies
+// behind (the shelf takes taps in the same frame).
+platform::Routine PromoCard::DisableColliderAtEndOfFrame() {
+    co_await platform::WaitForEndOfFrame{};
+    if (auto* collider = GetComponent<platform::Collider>()) collider->SetEnabled(false);
+}
+
+platform::Routine PromoCard::ShrinkAtEndOfFrame() {
+    co_await platform::WaitForEndOfFrame{};
+    transform().SetLocalScale(Vector3::zero());
 }
 
 void PromoCard::PlayVfxFillCard() {

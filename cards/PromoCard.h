@@ -10,6 +10,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 #include "platform/core/Transform.h"
 #include "platform/math/Vector2.h"
 #include "platform/ui/Sprite.h"
@@ -109,6 +110,8 @@ private:
     void RotationEnd();
     void ShowRevealedFace();
     void RaiseEvents(int number);
+    platform::Routine DisableColliderAtEndOfFrame();
+    platform::Routine ShrinkAtEndOfFrame();
     void PayDuplicateGems(int gems);
     void Describe(const std::string& text);
     platform::AudioClip* FlipClip() const;

@@ -167,10 +167,13 @@ TEST_F(PackOpeningTest, FileAllSendsTheCardsNotYetFlyingAndTheBoxFollows) {
     EXPECT_FALSE(scene.manager->IsOpeningCardPremium);
     EXPECT_FALSE(scene.opening->_btnFillAllCard->gameObject().activeSelf());
     EXPECT_TRUE(scene.homeModel->activeSelf());
-    auto names = cardroad::ShelfRecord::Names();
-    EXPECT_EQ(names.size(), 4u);  // the first card once, the other three now
     ASSERT_TRUE(RunUntil([&] { return scene.manager->CountCardFill == 4; }));
     for (auto& c : cards) EXPECT_FALSE(c);
+    // The first card flew once, the other three now: one slot each, beyond the four slots of
+    // the cards owned when the shelf was shown.
+    EXPECT_EQ(FillCardCtrl::GetCountActive(scene.shelf->listCommon) +
+                  FillCardCtrl::GetCountActive(scene.shelf->listRare),
+              4 + 4);
     const double filed = engine.time().time;
     ASSERT_TRUE(RunUntil([&] { return scene.opening->_fillCardBox->activeSelf(); }));
     EXPECT_NEAR(engine.time().time - filed, 0.5, 0.02);

@@ -140,11 +140,15 @@ TEST_F(PromoCardTest, FilingTheFourthCardClosesThePackHalfASecondLater) {
     EXPECT_TRUE(scene.homeModel->activeSelf());
     EXPECT_EQ(Logged(), std::vector<LoggedEvent>(
                             4, Event("card_open_screen_click", {{"ui_name", "fill_one_card"}})));
-    EXPECT_EQ(cardroad::ShelfRecord::Names().size(), 4u);
-    // Each flight lands 1.25 s after its tap and destroys the card.
+    // Each flight lands 1.25 s after its tap on its own shelf slot and destroys the card: the
+    // first pack's three Commons and its Rare.
     double landed = StepUntil([&] { return scene.manager->CountCardFill == 4; });
     EXPECT_NEAR(landed, 1.25 - 1.0 / 60, 0.02);  // the last tap's press started the flight
     for (auto& c : cards) EXPECT_FALSE(c);
+    // The shelf, shown at the first filing, showed one slot per owned card (the four are owned
+    // since the pack was made); each landing shows one more.
+    EXPECT_EQ(FillCardCtrl::GetCountActive(scene.shelf->listCommon), 3 + 3);
+    EXPECT_EQ(FillCardCtrl::GetCountActive(scene.shelf->listRare), 1 + 1);
     EXPECT_FALSE(scene.opening->_btnFillAllCard->gameObject().activeSelf());
     EXPECT_FALSE(scene.opening->_fillCardBox->activeSelf());
     double closed = StepUntil([&] { return scene.opening->_fillCardBox->activeSelf(); });
@@ -181,6 +185,10 @@ TEST_F(PromoCardTest, FilingADuplicateTurnsItIntoGems) {
     RevealAll(cards);
     for (auto& c : cards) EXPECT_TRUE(c->dulicateNotify->gameObject().activeSelf());
     const int gems = prefs.GetInt("Gem", 0);
+    scene.homeModel->SetActive(true);  // the shelf shown, as the filing tap does
+    engine.Step();
+    const int onShelf = FillCardCtrl::GetCountActive(scene.shelf->listCommon) +
+                        FillCardCtrl::GetCountActive(scene.shelf->listRare);
     MarkLog();
     TapCard(cards[0]->gameObject().name());
     EXPECT_EQ(Logged(),
@@ -192,9 +200,11 @@ TEST_F(PromoCardTest, FilingADuplicateTurnsItIntoGems) {
     EXPECT_EQ(prefs.GetInt("Gem", 0), gems + 5);
     EXPECT_TRUE(scene.gem->gameObject().activeSelf());
     EXPECT_EQ(scene.manager->CountCardFill, 1);
-    EXPECT_TRUE(cardroad::ShelfRecord::Names().empty());
-    engine.Step();
+    engine.Advance(1.5);
     EXPECT_FALSE(cards[0]);
+    EXPECT_EQ(FillCardCtrl::GetCountActive(scene.shelf->listCommon) +
+                  FillCardCtrl::GetCountActive(scene.shelf->listRare),
+              onShelf);  // it did not fly to the shelf
 }
 
 TEST_F(PromoCardTest, AFreshInstallsFirstPackShowsTheCardHint) {

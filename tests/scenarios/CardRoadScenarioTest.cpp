@@ -94,8 +94,18 @@ void Record(ScenarioRunner& run, std::vector<Step>& steps) {
     };
 }
 
+// The tappable cards and packs (the shelf's sections are tappable too).
 std::vector<std::string> Tappables(const ScreenReport& screen) {
-    return screen.tappables;
+    std::vector<std::string> out;
+    for (const std::string& t : screen.tappables)
+        if (t.rfind("Card ", 0) == 0 || t.rfind("Pack", 0) == 0) out.push_back(t);
+    return out;
+}
+
+const std::string* Shelf(const ScreenReport& screen, const std::string& section) {
+    for (const std::string& t : screen.tappables)
+        if (t.rfind(section + ":", 0) == 0) return &t;
+    return nullptr;
 }
 
 const Params kPack{{"pack_id", "common_001_coll01"}, {"type", "gold"}};
@@ -169,7 +179,6 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
                                                          {"card_store_buy_pack_success", kPack}}));
 
     // 3: the coins landed: the pack is recorded, counted and on screen; its cards are owned.
-    // The pack-opening screen shows the gift-box button beside it.
     EXPECT_EQ(steps[3].screen.DialogNames(),
               (std::vector<std::string>{"GiftBoxBtnCtrl", "IngameCardBoxDialog"}));
     EXPECT_NE(steps[3].screen.FindButton("MiniGame"), nullptr);
@@ -212,10 +221,15 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
     EXPECT_EQ(steps[5].events,
               std::vector<LoggedEvent>(4, {"card_open_screen_click", {{"ui_name", "open_card"}}}));
 
-    // 6: filed: the cards are gone to the shelf and the box says so; no gems for new cards.
-    // Only the shelf is left to tap: its sections, no card.
-    for (const std::string& t : Tappables(steps[6].screen))
-        EXPECT_NE(t.find("Shelf"), std::string::npos) << t;
+    // 6: filed: the cards are on the shelf and the box says so; no gems for new cards.
+    EXPECT_TRUE(Tappables(steps[6].screen).empty());
+    const std::string* rare = Shelf(steps[6].screen, "RareShelf");
+    ASSERT_NE(rare, nullptr) << steps[6].screen.Text();
+    EXPECT_NE(rare->find("Rivet Knight"), std::string::npos) << *rare;
+    const std::string* common = Shelf(steps[6].screen, "CommonShelf");
+    ASSERT_NE(common, nullptr);
+    for (const char* name : {"Tin Squire", "Acorn Scout", "Puddle Sprite"})
+        EXPECT_NE(common->find(name), std::string::npos) << *common;
     EXPECT_TRUE(steps[6].screen.HasLabel("Your cards are on the shelf"));
     EXPECT_EQ(steps[6].screen.FindButton("FillAll"), nullptr);
     EXPECT_EQ(steps[6].events, std::vector<LoggedEvent>(

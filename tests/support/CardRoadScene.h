@@ -3,8 +3,8 @@
 // The card road as a scene of its own, for tests that do not run the whole program: the
 // game scene's managers and the screens the road passes (home, card store, pack-opening
 // screen, gold and gem counters, mini-game hub), built as the game scene builds them, with
-// pictures for the card service's sprite tables. The hooks for parts not built yet record
-// what they were asked (ShelfRecord, FirstGameRecord).
+// pictures for the card service's sprite tables, the collection shelf on the home model and the
+// gift button. The hook for the part not built yet records what it was asked (FirstGameRecord).
 //
 // The preference store, the save store and the services must be set up first; the designer
 // data is read from AssetFiles::Folder().
@@ -15,6 +15,7 @@
 #include "cards/CardLinks.h"
 #include "cards/CardManager.h"
 #include "cards/CardStoreDialog.h"
+#include "cards/FillCardCtrl.h"
 #include "cards/IngameCardBoxDialog.h"
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
@@ -22,6 +23,7 @@
 #include "data/DataManager.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "framework/kit/dialog/NotificationDialog.h"
+#include "minigames/DataMiniGameManager.h"
 #include "minigames/GameCollectionManager.h"
 #include "minigames/MiniGameDialog.h"
 #include "platform/core/Engine.h"
@@ -35,6 +37,7 @@
 #include "shell/CameraManager.h"
 #include "shell/GameManager.h"
 #include "shell/GemUI.h"
+#include "shell/GiftBoxBtnCtrl.h"
 #include "shell/GoldUI.h"
 #include "shell/HUDManager.h"
 #include "shell/HomeUI.h"
@@ -43,14 +46,6 @@
 #include "ui/Tweener.h"
 
 namespace cardroad {
-
-// The names of the cards filed to the shelf, in order, for the current engine.
-struct ShelfRecord {
-    std::vector<std::string> names;
-    static std::vector<std::string>& Names() {
-        return platform::Engine::Current().Extension<ShelfRecord>().names;
-    }
-};
 
 // How often the mini-game hub was asked to start the first game.
 struct FirstGameRecord {
@@ -70,6 +65,7 @@ struct Scene {
     GoldUI* gold = nullptr;
     GemUI* gem = nullptr;
     CardManager* manager = nullptr;
+    FillCardCtrl* shelf = nullptr;
     CameraRig rig;
     platform::GameObject* homeModel = nullptr;
 };
@@ -86,11 +82,6 @@ inline std::vector<platform::Ref<platform::Sprite>> Pictures(const std::string& 
 inline void LinkHooks() {
     CardLinks& links = CardLinks::Current();
     links.gotoFirstMiniGame = [] { ++FirstGameRecord::Starts(); };
-    links.fillToShelf = [](platform::Transform& card, const CardDataSO& data,
-                           CardLinks::Action onLanded) {
-        ShelfRecord::Names().push_back(data.NameCard);
-        CardLinks::FlyToShelfPosition(card, std::move(onLanded));
-    };
 }
 
 inline Scene BuildCardRoad() {
@@ -113,6 +104,7 @@ inline Scene BuildCardRoad() {
     auto* hud = GameObject::Create("HUDManager", &m)->AddComponent<HUDManager>();
     GameObject::Create("TutorialManager", &m)->AddComponent<TutorialManager>();
     BuildAudioManager(&m);
+    BuildDataMiniGameManager(&m);
     auto* modes =
         GameObject::Create("GameCollectionManager", &m)->AddComponent<GameCollectionManager>();
     GameObject::Create("Tweener", &m)->AddComponent<Brask::Tweener>();
@@ -125,6 +117,7 @@ inline Scene BuildCardRoad() {
     s.homeModel->AddComponent<MeshRenderer>()->mesh = "HomeTable";
     s.homeModel->SetActive(false);
     modes->homeModel = s.homeModel;
+    s.shelf = BuildCollectionShelf(&s.homeModel->transform(), nullptr, nullptr);
     s.manager = BuildCardManager(&m);
 
     s.canvas = CreateUIObject<Canvas>("Canvas");
@@ -139,6 +132,7 @@ inline Scene BuildCardRoad() {
     s.hub = BuildMiniGameDialog(*root);
     s.gold = BuildGoldUI(*root);
     s.gem = BuildGemUI(*root);
+    BuildGiftBoxBtnCtrl(*root);
     s.dialogs->GetAllDialogsForChild();
     hud->Dialog = s.dialogs;
     flights->canvas = s.canvas;
