@@ -1,39 +1,26 @@
 #include "cards/CollectionUi.h"
 
+#include "cards/CardUiParts.h"
+
 #include "platform/core/GameObject.h"
 
 using namespace platform;
 
 namespace CollectionUi {
 
+// The shared building blocks of the card screens.
 Image* Picture(Transform& parent, const std::string& name, Vector2 position, Vector2 size,
                Color colour, bool blocksTaps) {
-    auto* image = CreateUIObject<Image>(name, &parent);
-    image->rectTransform()->SetAnchoredPosition(position);
-    image->rectTransform()->SetSizeDelta(size);
-    image->SetColor(colour);
-    image->SetRaycastTarget(blocksTaps);
-    return image;
+    return CardUiParts::Picture(parent, name, position, size, colour, blocksTaps);
 }
 
 Image* Cover(Transform& parent, const std::string& name, Color colour, bool blocksTaps) {
-    auto* image = CreateUIObject<Image>(name, &parent);
-    image->rectTransform()->Stretch();
-    image->SetColor(colour);
-    image->SetRaycastTarget(blocksTaps);
-    return image;
+    return CardUiParts::Backdrop(parent, name, colour, blocksTaps);
 }
 
 Text* Label(Transform& parent, const std::string& name, const std::string& text, int fontSize,
             Vector2 position, Vector2 size) {
-    auto* label = CreateUIObject<Text>(name, &parent);
-    label->rectTransform()->SetAnchoredPosition(position);
-    label->rectTransform()->SetSizeDelta(size);
-    label->SetText(text);
-    label->SetFontSize(fontSize);
-    label->SetAlignment(TextAnchor::MiddleCenter);
-    label->SetRaycastTarget(false);
-    return label;
+    return CardUiParts::Label(parent, name, text, fontSize, position, size);
 }
 
 Button* MakeButton(Transform& parent, const std::string& name, const std::string& caption,
