@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "cards/CardLinks.h"
 #include "cards/CardManager.h"
 #include "cards/CardStoreDialog.h"
@@ -18,6 +17,7 @@
 #include "data/TrackingData.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Log.h"
+#include "services/GameGlobalManager.h"
 #include "shell/ShellServices.h"
 
 using platform::Ref;
