@@ -3,7 +3,7 @@
 #include "shell/CustomizeButton.h"
 #include "shell/PowerGroup.h"
 #include "shell/QuestButton.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
 
@@ -69,7 +69,7 @@ HomeUI* BuildHomeUI(Transform& dialogRoot) {
     home->_btnSelectMode = HomeButton(bottom->transform(), "MiniGames", "Mini-games", {340, 0});
 
     // First visit: the overlay blocks everything but the card-store button, lifted above it.
-    Image* block = FullScreen(root, "Block", {0, 0, 0, 0.6f});
+    Image* block = Backdrop(root, "Block", {0, 0, 0, 0.6f});
     block->gameObject().SetActive(false);
     home->_objBlock = &block->gameObject();
     RectTransform* lift = CreateUIObject("CardStoreLift", &root);

@@ -1,5 +1,5 @@
 #include "minigames/RewardMiniGameDialog.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 RewardMiniGameDialog* BuildRewardMiniGameDialog(platform::Transform& dialogRoot) {
     return UiPrefabs::Screen<RewardMiniGameDialog>(dialogRoot, "Mini-game reward");
