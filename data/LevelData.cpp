@@ -32,6 +32,11 @@ std::size_t LevelRowIndex(int lv, std::size_t rowCount) {
 
 namespace level_asset {
 
+const nlohmann::json& Record(const nlohmann::json& document, const char* key,
+                             std::string_view file) {
+    return AssetJson::Member(document, key, file, "");
+}
+
 ELevelType ParseLevelType(const nlohmann::json& node, std::string_view file,
                           const std::string& where) {
     return static_cast<ELevelType>(AssetJson::Int(node, "eLevelType", file, where));
@@ -63,6 +68,18 @@ void Ordered(int minValue, int maxValue, const char* minKey, const char* maxKey,
              std::string_view file, const std::string& where) {
     if (minValue > maxValue)
         AssetJson::Fail(file, where, std::string(minKey) + " is above " + maxKey);
+}
+
+void Range(const nlohmann::json& node, const char* minKey, const char* maxKey, int minimum,
+           int& minValue, int& maxValue, std::string_view file, const std::string& where) {
+    minValue = AtLeast(node, minKey, minimum, file, where);
+    maxValue = AtLeast(node, maxKey, minimum, file, where);
+    Ordered(minValue, maxValue, minKey, maxKey, file, where);
+}
+
+void ClassesWithinCardClasses(int maxClass, std::string_view file, const std::string& where) {
+    if (maxClass > kCardClassCount)
+        AssetJson::Fail(file, where + ".maxClass", "more classes than card classes");
 }
 
 }  // namespace level_asset

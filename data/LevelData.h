@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,6 +50,10 @@ const D& LevelDifficulty(const std::vector<LevelData>& rows, int lv, const D& ea
 // AssetError naming the file and the entry.
 namespace level_asset {
 
+// The object `key` of the document, for a difficulty record's reader.
+const nlohmann::json& Record(const nlohmann::json& document, const char* key,
+                             std::string_view file);
+
 // A non-empty list of {"levelID", "eLevelType"} rows; any whole number is a type.
 std::vector<LevelData> ParseRows(const nlohmann::json& document, const char* key,
                                  std::string_view file);
@@ -60,5 +65,25 @@ int AtLeast(const nlohmann::json& node, const char* key, int minimum, std::strin
 // node[minKey] <= node[maxKey], both read already.
 void Ordered(int minValue, int maxValue, const char* minKey, const char* maxKey,
              std::string_view file, const std::string& where);
+// The pair node[minKey], node[maxKey]: both at least `minimum`, and ordered.
+void Range(const nlohmann::json& node, const char* minKey, const char* maxKey, int minimum,
+           int& minValue, int& maxValue, std::string_view file, const std::string& where);
+// At most one class per card class.
+void ClassesWithinCardClasses(int maxClass, std::string_view file, const std::string& where);
+
+// A level table T: its difficulty records so_Easy, so_Normal and so_Hard, each read from the
+// object of that name by `readDiff(node, file, where)`, and its rows from the list `rowsKey`
+// into `rows`.
+template <class T, class ReadDiff>
+std::unique_ptr<T> ParseTable(const nlohmann::json& document, std::string_view file,
+                              const char* rowsKey, std::vector<LevelData> T::*rows,
+                              ReadDiff readDiff) {
+    auto table = std::make_unique<T>();
+    table->so_Easy = readDiff(Record(document, "so_Easy", file), file, "so_Easy");
+    table->so_Normal = readDiff(Record(document, "so_Normal", file), file, "so_Normal");
+    table->so_Hard = readDiff(Record(document, "so_Hard", file), file, "so_Hard");
+    (*table).*rows = ParseRows(document, rowsKey, file);
+    return table;
+}
 
 }  // namespace level_asset

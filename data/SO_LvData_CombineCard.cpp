@@ -8,20 +8,13 @@ using namespace level_asset;
 
 namespace {
 
-SO_LvDiff_CombineCard ParseDiff(const nlohmann::json& document, const char* key,
-                                std::string_view file) {
-    const nlohmann::json& node = AssetJson::Member(document, key, file, "");
-    const std::string where = key;
+SO_LvDiff_CombineCard ReadDiff(const nlohmann::json& node, std::string_view file,
+                               const std::string& where) {
     SO_LvDiff_CombineCard d;
     d.eLevelType = ParseLevelType(node, file, where);
-    d.minCard = AtLeast(node, "minCard", 1, file, where);
-    d.maxCard = AtLeast(node, "maxCard", 1, file, where);
-    Ordered(d.minCard, d.maxCard, "minCard", "maxCard", file, where);
-    d.minClass = AtLeast(node, "minClass", 1, file, where);
-    d.maxClass = AtLeast(node, "maxClass", 1, file, where);
-    Ordered(d.minClass, d.maxClass, "minClass", "maxClass", file, where);
-    if (d.maxClass > kCardClassCount)
-        AssetJson::Fail(file, where + ".maxClass", "more classes than card classes");
+    Range(node, "minCard", "maxCard", 1, d.minCard, d.maxCard, file, where);
+    Range(node, "minClass", "maxClass", 1, d.minClass, d.maxClass, file, where);
+    ClassesWithinCardClasses(d.maxClass, file, where);
     d.timePlay = AtLeast(node, "timePlay", 1, file, where);
     return d;
 }
@@ -30,12 +23,8 @@ SO_LvDiff_CombineCard ParseDiff(const nlohmann::json& document, const char* key,
 
 std::unique_ptr<SO_LvData_CombineCard> SO_LvData_CombineCard::Parse(const nlohmann::json& document,
                                                                     std::string_view file) {
-    auto table = std::make_unique<SO_LvData_CombineCard>();
-    table->so_Easy = ParseDiff(document, "so_Easy", file);
-    table->so_Normal = ParseDiff(document, "so_Normal", file);
-    table->so_Hard = ParseDiff(document, "so_Hard", file);
-    table->levelDatasCombine = ParseRows(document, "levelDatasCombine", file);
-    return table;
+    return ParseTable(document, file, "levelDatasCombine",
+                      &SO_LvData_CombineCard::levelDatasCombine, ReadDiff);
 }
 
 std::unique_ptr<SO_LvData_CombineCard> SO_LvData_CombineCard::Load(std::string_view file) {

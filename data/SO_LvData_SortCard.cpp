@@ -13,22 +13,12 @@ int Draw(int min, int max) {
     return platform::Random::Range(min, max + 1);
 }
 
-void Range(const nlohmann::json& node, const char* minKey, const char* maxKey, int minimum,
-           int& minValue, int& maxValue, std::string_view file, const std::string& where) {
-    minValue = AtLeast(node, minKey, minimum, file, where);
-    maxValue = AtLeast(node, maxKey, minimum, file, where);
-    Ordered(minValue, maxValue, minKey, maxKey, file, where);
-}
-
-SO_LvDiff_SortCard ParseDiff(const nlohmann::json& document, const char* key,
-                             std::string_view file) {
-    const nlohmann::json& node = AssetJson::Member(document, key, file, "");
-    const std::string where = key;
+SO_LvDiff_SortCard ReadDiff(const nlohmann::json& node, std::string_view file,
+                            const std::string& where) {
     SO_LvDiff_SortCard d;
     d.eLevelType = ParseLevelType(node, file, where);
     Range(node, "minClass", "maxClass", 1, d.minClass, d.maxClass, file, where);
-    if (d.maxClass > kCardClassCount)
-        AssetJson::Fail(file, where + ".maxClass", "more classes than card classes");
+    ClassesWithinCardClasses(d.maxClass, file, where);
     Range(node, "minCardWithClass", "maxCardWithClass", 1, d.minCardWithClass, d.maxCardWithClass,
           file, where);
     Range(node, "minHolder", "maxHolder", 1, d.minHolder, d.maxHolder, file, where);
@@ -69,12 +59,8 @@ int SO_LvDiff_SortCard::ClassInStack() const {
 
 std::unique_ptr<SO_LvData_SortCard> SO_LvData_SortCard::Parse(const nlohmann::json& document,
                                                               std::string_view file) {
-    auto table = std::make_unique<SO_LvData_SortCard>();
-    table->so_Easy = ParseDiff(document, "so_Easy", file);
-    table->so_Normal = ParseDiff(document, "so_Normal", file);
-    table->so_Hard = ParseDiff(document, "so_Hard", file);
-    table->levelDatasSort = ParseRows(document, "levelDatasSort", file);
-    return table;
+    return ParseTable(document, file, "levelDatasSort", &SO_LvData_SortCard::levelDatasSort,
+                      ReadDiff);
 }
 
 std::unique_ptr<SO_LvData_SortCard> SO_LvData_SortCard::Load(std::string_view file) {

@@ -1,9 +1,9 @@
-#include "ui/motion/RotateAsix.h"
+#include "ui/motion/AxisSpin.h"
 
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
-void RotateAsix::Update() {
+void AxisSpin::Update() {
     const float a = (isInvert ? -speed : speed) * platform::Time::deltaTime();
     switch (asix) {
         case Asix::X:
