@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,11 +52,11 @@ struct ProcessEnd {
 };
 
 // Runs the program on `script` with the data directory, the fixed seed and clock of the
-// scenarios, and extra "NAME=value" environment settings. `work` holds the script and the
-// captured output.
+// scenarios, extra "NAME=value" environment settings and, when given (0 or more), the umask.
+// `work` holds the script and the captured output.
 inline ProcessEnd RunProgramProcess(const std::filesystem::path& work,
                                     const std::filesystem::path& dataDir, const std::string& script,
-                                    const std::vector<std::string>& env = {}) {
+                                    const std::vector<std::string>& env = {}, int umaskBits = -1) {
     const auto scriptFile = work / "script.txt", outFile = work / "out.txt",
                errFile = work / "err.txt";
     std::ofstream(scriptFile, std::ios::trunc) << script;
@@ -63,6 +64,7 @@ inline ProcessEnd RunProgramProcess(const std::filesystem::path& work,
     pid_t pid = fork();
     if (pid == 0) {
         for (const auto& e : env) ::putenv(const_cast<char*>(e.c_str()));
+        if (umaskBits >= 0) ::umask(static_cast<mode_t>(umaskBits));
         int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(out, 1);
