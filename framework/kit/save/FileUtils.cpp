@@ -1,40 +1,13 @@
 #include "framework/kit/save/FileUtils.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include "framework/kit/save/PathFile.h"
 #include "platform/core/Application.h"
+#include "platform/storage/FileWrite.h"
 
 namespace Brask::Save {
-
-namespace {
-
-std::string Errno(const char* step) {
-    return std::string(step) + ": " + std::strerror(errno);
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string FileUtils::getPath(std::string_view fileName, bool isSaveToDocument) {
     return PathFile::Path(std::string(fileName) + ".txt", isSaveToDocument);
@@ -52,47 +25,7 @@ bool FileUtils::ExistsFile(std::string_view fileName, bool isSaveToDocument) {
 }
 
 bool FileUtils::WriteBytes(std::string_view path, std::string_view bytes, std::string& error) {
-    std::filesystem::path target = OnDisk(path);
-    std::error_code ec;
-    if (target.has_parent_path()) {
-        std::filesystem::create_directories(target.parent_path(), ec);
-        if (ec) {
-            error = "create folder: " + ec.message();
-            return false;
-        }
-    }
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        error = Errno("open");
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes);
-    if (!ok) error = Errno("write");
-    if (ok && ::fsync(fd) != 0) {
-        ok = false;
-        error = Errno("sync");
-    }
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = Errno("close");
-    }
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
-        ok = false;
-        error = Errno("rename");
-    }
-    if (!ok) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    int dir = ::open(target.has_parent_path() ? target.parent_path().c_str() : ".",
-                     O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
+    return platform::WriteWholeFile(OnDisk(path), bytes, &error);
 }
 
 std::optional<std::string> FileUtils::ReadBytes(std::string_view path, std::string& error) {

@@ -2,12 +2,12 @@
 
 #include <filesystem>
 
-#include "framework/kit/save/FileUtils.h"
 #include "platform/core/Application.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/render/FrameRenderer.h"
 #include "platform/render/ShareSheet.h"
+#include "platform/storage/FileWrite.h"
 
 namespace Brask::Utils {
 
@@ -17,10 +17,10 @@ void TakeScreenShotUtils::ShareScreenshot() {
     StartCoroutine(CaptureScreenshot());
 }
 
-bool TakeScreenShotUtils::WriteScreenPng(const std::string& path, std::string& error) {
+bool TakeScreenShotUtils::WriteScreenPng(const std::filesystem::path& path, std::string& error) {
     std::string png = platform::EncodePng(platform::FrameRenderer::Render(), &error);
     if (png.empty()) return false;
-    return Save::FileUtils::WriteBytes(path, png, error);
+    return platform::WriteWholeFile(path, png, &error);
 }
 
 platform::Routine TakeScreenShotUtils::CaptureScreenshot() {

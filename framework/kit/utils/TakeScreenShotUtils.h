@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -20,8 +21,9 @@ public:
     // The file written by the last capture (empty when it failed).
     std::string lastPath;
 
-    // Draws the current frame and writes it as PNG; false with the reason in error.
-    static bool WriteScreenPng(const std::string& path, std::string& error);
+    // Draws the current frame and writes it as PNG to exactly that path, replacing the file
+    // whole; false with the reason in error.
+    static bool WriteScreenPng(const std::filesystem::path& path, std::string& error);
 };
 
 }  // namespace Brask::Utils
