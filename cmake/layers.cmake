@@ -12,10 +12,11 @@ tallyfold_library(platform_storage platform/storage
 tallyfold_library(platform_services platform/services DEPS platform_storage)
 tallyfold_library(platform_render platform/render DEPS platform_ui platform_world PNG::PNG)
 tallyfold_library(platform_net platform/net DEPS Threads::Threads CURL::libcurl)
+tallyfold_library(platform_workbook platform/workbook DEPS PkgConfig::LIBZIP pugixml::pugixml)
 
 add_library(platform INTERFACE)
 target_link_libraries(platform INTERFACE platform_math platform_core platform_ui platform_world
-  platform_audio platform_tween platform_storage platform_services platform_render platform_net)
+  platform_audio platform_tween platform_storage platform_services platform_render platform_net platform_workbook)
 
 # subsystem 1
 tallyfold_library(framework framework DEPS platform)
