@@ -94,6 +94,7 @@ void Engine::Step(double dt) {
     scheduler_.RunRoutines(true);
     RunDestroys();
     SetStage(Stage::Idle);
+    if (std::exception_ptr fatal = scheduler_.TakeFatal()) std::rethrow_exception(fatal);
 }
 
 void Engine::SetStage(Stage stage) {

@@ -180,6 +180,7 @@ private:
     friend void detail::SuspendScaled(detail::RoutineState&, double);
     friend void detail::SuspendRealtime(detail::RoutineState&, double);
     friend void detail::SuspendUntil(detail::RoutineState&, std::function<bool()>);
+    friend void detail::LogUnhandledException();
 
     struct ExtensionBase {
         virtual ~ExtensionBase() = default;

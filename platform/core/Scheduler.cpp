@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FatalError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -209,6 +210,8 @@ void SuspendUntil(RoutineState& s, std::function<bool()> pred) {
 void LogUnhandledException() {
     try {
         throw;
+    } catch (const FatalError&) {
+        if (Engine* e = Engine::TryCurrent()) e->scheduler().RecordFatal(std::current_exception());
     } catch (const std::exception& ex) {
         Debug::LogException(std::string("Unhandled exception in a routine: ") + ex.what());
     } catch (...) {

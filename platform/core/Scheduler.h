@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Routine.h"
@@ -53,6 +55,13 @@ public:
     void Post(std::function<void()> fn);
     void DrainPosts();
 
+    // A fatal error raised inside a routine: kept (the first of the frame) so that the frame
+    // loop rethrows it when the frame ends, instead of it being logged and dropped.
+    void RecordFatal(std::exception_ptr error) {
+        if (!fatal_) fatal_ = std::move(error);
+    }
+    std::exception_ptr TakeFatal() { return std::exchange(fatal_, nullptr); }
+
     // Where a routine's wait points it (see Routine.h).
     void SuspendNextFrame(detail::RoutineState& s);
     void SuspendEndOfFrame(detail::RoutineState& s);
@@ -80,6 +89,7 @@ private:
     std::vector<std::unique_ptr<detail::RoutineState>> routines_;
     uint64_t nextRoutineId_ = 1;
     std::vector<InvokeEntry> invokes_;
+    std::exception_ptr fatal_;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
 };
