@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "cards/CardLinks.h"
 #include "cards/IngameCardBoxDialog.h"
 #include "data/CardDataManager.h"
@@ -12,6 +11,7 @@
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
+#include "services/GameGlobalManager.h"
 #include "shell/ShellServices.h"
 
 void CardStoreDialog::Awake() {

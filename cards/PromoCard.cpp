@@ -1,6 +1,5 @@
 #include "cards/PromoCard.h"
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "cards/CardLinks.h"
 #include "cards/CardManager.h"
 #include "cards/CardPicture.h"
@@ -20,6 +19,7 @@
 #include "platform/world/Collider.h"
 #include "platform/world/Rigidbody.h"
 #include "platform/world/Tappable.h"
+#include "services/GameGlobalManager.h"
 #include "ui/SpawnImageBuilder.h"
 
 using platform::Quaternion;
