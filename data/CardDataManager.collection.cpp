@@ -1,6 +1,7 @@
 #include "data/CardDataManager.h"
 
 #include "framework/kit/CustomDebug.h"
+#include "framework/kit/save/PlayerPrefsUtils.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -9,15 +10,20 @@ namespace {
 using CardList = CardDataManager::SerializationWrapper<CardDataSO>;
 
 // The stored list, or nothing when the key is absent. Text that does not read as a list is
-// reported in one line and read as nothing.
+// kept aside under a name of its own (the next save writes over the key), reported in one
+// line and read as nothing.
 std::optional<std::vector<CardDataSO>> ReadCards(const char* key) {
     if (!platform::PlayerPrefs::HasKey(key)) return std::nullopt;
     std::string text = platform::PlayerPrefs::GetString(key);
     platform::JsonResult<CardList> parsed = platform::FromJson<CardList>(text, key);
     if (!parsed) {
+        // Text of another type reads as empty here: there is nothing to keep.
+        const std::string kept =
+            text.empty() ? std::string() : Brask::Save::PlayerPrefsUtils::KeepAside(key, text);
         platform::Debug::LogError("The stored cards under '" + std::string(key) +
-                                  "' cannot be read (" + parsed.Error() +
-                                  "); read as none: " + text.substr(0, 200));
+                                  "' cannot be read (" + parsed.Error() + "); read as none" +
+                                  (kept.empty() ? std::string() : ", kept under '" + kept + "'") +
+                                  ": " + text.substr(0, 200));
         return std::nullopt;
     }
     return std::move(parsed).Value().items;
