@@ -1,6 +1,7 @@
 #include "minigames/GameCollectionManager.h"
 
-#include "minigames/MiniGameHooks.h"
+#include "framework/kit/dialog/DialogManager.h"
+#include "minigames/RewardMiniGameDialog.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
@@ -22,8 +23,11 @@ void GameCollectionManager::StartGame() {
 }
 
 void GameCollectionManager::EndGame() {
-    if (IGameState* game = currentGame.get()) game->EndGame(nullptr);
-    MiniGameHooks::ShowRewardScreen();
+    IGameState* game = currentGame.get();
+    // With no mode (a round already over and gone) there is nothing to end or to show again.
+    if (!game) return;
+    game->EndGame(nullptr);
+    Brask::DialogManager::Show<RewardMiniGameDialog>(true);
 }
 
 void GameCollectionManager::Destroyed() {

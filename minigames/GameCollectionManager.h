@@ -51,7 +51,8 @@ public:
     }
 
     void StartGame();
-    // Ends the current mode, then shows the reward screen in every case.
+    // Ends the current mode, then shows the reward screen with every other dialog hidden;
+    // without a current mode nothing happens.
     void EndGame();
     void Destroyed();
     void LoseGame() {}

@@ -4,8 +4,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "framework/kit/dialog/DialogManager.h"
 #include "minigames/GameCollectionManager.h"
-#include "minigames/MiniGameHooks.h"
+#include "minigames/RewardMiniGameDialog.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -42,6 +43,12 @@ struct FakeMode : platform::Behaviour, IGameState {
 struct DerivedMode : FakeMode {};
 struct Plain : platform::Behaviour {};
 
+// The registered victory screen, counting its showings.
+struct CountingRewardScreen : RewardMiniGameDialog {
+    int* shows = nullptr;
+    void Show(Action) override { ++*shows; }
+};
+
 class GameCollectionManagerTest : public ::testing::Test {
 protected:
     Engine engine;
@@ -50,7 +57,11 @@ protected:
 
     void SetUp() override {
         FakeMode::calls.clear();
-        MiniGameHooks::Current().showRewardScreen = [this] { ++rewardScreens; };
+        auto* registry = GameObject::Create("Dialogs")->AddComponent<Brask::DialogManager>();
+        auto* screen = GameObject::Create("RewardMiniGameDialog", &registry->transform())
+                           ->AddComponent<CountingRewardScreen>();
+        screen->shows = &rewardScreens;
+        registry->Dialogs.emplace_back(screen);
         Register<FakeMode>("GameCollections/Fake");
         Register<DerivedMode>("GameCollections/Derived");
         Register<Plain>("GameCollections/NoMode");
@@ -139,7 +150,7 @@ TEST_F(GameCollectionManagerTest, DestroyedModeReadsAsNoneSoForwardingDoesNothin
     host->Destroyed();
     host->EndGame();
     EXPECT_TRUE(FakeMode::calls.empty());
-    EXPECT_EQ(rewardScreens, 1) << "the reward screen still shows";
+    EXPECT_EQ(rewardScreens, 0) << "a round that is over is not ended or shown again";
 }
 
 TEST_F(GameCollectionManagerTest, KeyZeroEndsTheRunningModeAsAWinAndShowsTheRewardScreen) {
@@ -156,7 +167,7 @@ TEST_F(GameCollectionManagerTest, KeyZeroEndsTheRunningModeAsAWinAndShowsTheRewa
     engine.Step();
     platform::Input::PressKey(platform::KeyCode::Alpha0);
     engine.Step();
-    EXPECT_EQ(rewardScreens, 2) << "with no mode only the reward screen";
+    EXPECT_EQ(rewardScreens, 1) << "with no mode the key does nothing";
     EXPECT_EQ(FakeMode::calls.size(), 2u);
 }
 
