@@ -10,8 +10,11 @@
 #include "cards/ShelfsDialog.h"
 #include "cards/ShowCardDialog.h"
 #include "data/DataManager.h"
+#include "data/DataMiniGameManager.h"
 #include "framework/kit/dialog/DialogManager.h"
-#include "minigames/DataMiniGameManager.h"
+#include "home/GameHooks.h"
+#include "home/HUDManager.h"
+#include "home/HomeUI.h"
 #include "minigames/FaildMinigameDialog.h"
 #include "minigames/GameCollectionManager.h"
 #include "minigames/GameplayMiniGameDialog.h"
@@ -30,9 +33,6 @@
 #include "shell/GiftBoxBtnCtrl.h"
 #include "shell/GiftBoxPanel.h"
 #include "shell/GoldUI.h"
-#include "shell/HUDManager.h"
-#include "shell/HomeScreenParts.h"
-#include "shell/HomeUI.h"
 #include "shell/InfoUserDialog.h"
 #include "shell/LeaderBoardDialog.h"
 #include "shell/QuestDialog.h"
@@ -127,6 +127,7 @@ Canvas* BuildCanvas() {
 }  // namespace
 
 void BuildGameScene() {
+    InstallGameHooks();
     GameObject* managers = GameObject::Create("Managers");
     Transform& m = managers->transform();
     BuildDataManager(&m);
@@ -152,7 +153,6 @@ void BuildGameScene() {
     BuildCollectionShelf(&modes->homeModel->transform(),
                          shelfScreen ? ShelfCollectionButton(*shelfScreen, true) : nullptr,
                          shelfScreen ? ShelfCollectionButton(*shelfScreen, false) : nullptr);
-    LinkHomeScreenToMetaDialogs();
     LinkMiniGameScreens(*canvas->GetComponent<Brask::DialogManager>(), *modes->homeModel);
     hud->Dialog = canvas->GetComponent<Brask::DialogManager>();
     flights->canvas = canvas;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "SDKTemplate/GameGlobalManager.h"
+#include "services/GameGlobalManager.h"
 #include "data/CardDataManager.h"
 #include "data/DataCardStatsSO.h"
 #include "data/DataManager.h"

@@ -9,7 +9,7 @@
 #include "framework/kit/utils/RandomUtils.h"
 #include "minigames/BaseCard.h"
 #include "minigames/CardData.h"
-#include "minigames/EGameState.h"
+#include "shell/EGameState.h"
 #include "minigames/IGameState.h"
 #include "minigames/Tutorial.h"
 #include "platform/audio/AudioClip.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "SDKTemplate/GameGlobalManager.h"
+#include "services/GameGlobalManager.h"
 #include "cards/CardStoreDialog.h"
 #include "data/DataManager.h"
 #include "data/ResData.h"
@@ -12,7 +12,8 @@
 #include "shell/CameraController.h"
 #include "shell/CameraManager.h"
 #include "shell/GameManager.h"
-#include "shell/HomeUI.h"
+#include "framework/kit/Hooks.h"
+#include "shell/HomeHooks.h"
 
 using Brask::DialogManager;
 
@@ -73,7 +74,7 @@ void FaildMinigameDialog::OnFinishVfx() {
     if (DataManager::Instance()->CountPlayMiniGame() < 5)
         DialogManager::Show<CardStoreDialog>(true);
     else
-        DialogManager::Show<HomeUI>(true);
+        Brask::RunHook(HomeHooks::Current().showHome, true);
     AudioManager* audio = AudioManager::Instance();
     audio->PlayMusic(audio->mainMusic.get(), 1);
 }

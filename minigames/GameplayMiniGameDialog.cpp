@@ -1,6 +1,6 @@
 #include "minigames/GameplayMiniGameDialog.h"
 
-#include "SDKTemplate/GameGlobalManager.h"
+#include "services/GameGlobalManager.h"
 #include "framework/kit/utils/TimeUtils.h"
 #include "minigames/GameCollectionManager.h"
 #include "minigames/NoAdsFlag.h"

@@ -2,8 +2,8 @@
 
 #include "minigames/GameplayMiniGameDialog.h"
 #include "platform/ui/TweenTracks.h"
-#include "shell/AssetJson.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "data/AssetJson.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
 
@@ -32,12 +32,12 @@ MiniGameHudData MiniGameHudData::Load(std::string_view file) {
 GameplayMiniGameDialog* BuildGameplayMiniGameDialog(Transform& dialogRoot) {
     const MiniGameHudData data = MiniGameHudData::Load();
     // The root lets taps through to the 3D table.
-    Image* root = UiPrefabs::FullScreen(dialogRoot, "GameplayMiniGameDialog", {0, 0, 0, 0}, false);
+    Image* root = UiPrefabs::Backdrop(dialogRoot, "GameplayMiniGameDialog", {0, 0, 0, 0}, false);
     root->gameObject().SetActive(false);
     auto* hud = root->gameObject().AddComponent<GameplayMiniGameDialog>();
 
     Image* veil =
-        UiPrefabs::FullScreen(root->transform(), "Veil", {0, 0, 0, 125.0f / 255.0f}, false);
+        UiPrefabs::Backdrop(root->transform(), "Veil", {0, 0, 0, 125.0f / 255.0f}, false);
     hud->imgBackground = veil;
 
     const Vector2 barPosition{0, 760};

@@ -1,6 +1,6 @@
 #include "minigames/NoAdsFlag.h"
 
-#include "SDKTemplate/GlobalVariables.h"
+#include "services/GlobalVariables.h"
 
 bool BoughtNoAds() {
     GlobalVariables* variables = GlobalVariables::Instance();

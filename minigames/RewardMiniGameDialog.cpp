@@ -1,6 +1,6 @@
 #include "minigames/RewardMiniGameDialog.h"
 
-#include "SDKTemplate/GameGlobalManager.h"
+#include "services/GameGlobalManager.h"
 #include "cards/CardStoreDialog.h"
 #include "data/DataManager.h"
 #include "data/ResData.h"
@@ -10,7 +10,8 @@
 #include "platform/core/Log.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
-#include "shell/HomeUI.h"
+#include "framework/kit/Hooks.h"
+#include "shell/HomeHooks.h"
 #include "shell/TutorialManager.h"
 
 using namespace platform;
@@ -144,7 +145,7 @@ void RewardMiniGameDialog::OnFinishVfx() {
     left_ = true;
     Hide(nullptr);
     if (DataManager::Instance()->CountPlayMiniGame() >= 5) {
-        DialogManager::Show<HomeUI>(false);
+        Brask::RunHook(HomeHooks::Current().showHome, false);
         if (!TutorialManager::isBackHomeShowPVP()) TutorialManager::SetIsBackHomeShowPVP(true);
     } else {
         GameManager::Instance()->isBackHome = false;

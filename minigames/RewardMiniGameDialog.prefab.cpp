@@ -4,7 +4,7 @@
 #include "minigames/FaildMinigameDialog.h"
 #include "minigames/RewardMiniGameDialog.h"
 #include "platform/ui/TweenTracks.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include "minigames/placeholders/MatchCardController.h"
 
-#include "minigames/DataMiniGameManager.h"
+#include "data/DataMiniGameManager.h"
 
 int CardMatch::CurrentLevel() {
     return DataMiniGameManager::CombineCardLevel();

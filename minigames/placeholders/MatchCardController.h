@@ -4,7 +4,7 @@
 
 #include "minigames/BaseCard.h"
 #include "minigames/BaseMiniGame.h"
-#include "minigames/SO_LvData_CombineCard.h"
+#include "data/SO_LvData_CombineCard.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 

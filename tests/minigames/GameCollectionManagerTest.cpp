@@ -42,11 +42,13 @@ struct FakeMode : platform::Behaviour, IGameState {
 };
 struct DerivedMode : FakeMode {};
 struct Plain : platform::Behaviour {};
-
-// The registered victory screen, counting its showings.
-struct CountingRewardScreen : RewardMiniGameDialog {
+// The reward screen, counting its shows.
+struct CountedReward : RewardMiniGameDialog {
     int* shows = nullptr;
-    void Show(Action) override { ++*shows; }
+    void Show(Action onShow) override {
+        ++*shows;
+        RewardMiniGameDialog::Show(std::move(onShow));
+    }
 };
 
 class GameCollectionManagerTest : public ::testing::Test {
@@ -57,11 +59,13 @@ protected:
 
     void SetUp() override {
         FakeMode::calls.clear();
-        auto* registry = GameObject::Create("Dialogs")->AddComponent<Brask::DialogManager>();
-        auto* screen = GameObject::Create("RewardMiniGameDialog", &registry->transform())
-                           ->AddComponent<CountingRewardScreen>();
-        screen->shows = &rewardScreens;
-        registry->Dialogs.emplace_back(screen);
+        GameObject* root = GameObject::Create("Dialogs");
+        auto* dialogs = GameObject::Create("DialogManager")->AddComponent<Brask::DialogManager>();
+        dialogs->parrentAllDialog = &root->transform();
+        GameObject* reward = GameObject::Create("Reward", &root->transform());
+        reward->SetActive(false);
+        reward->AddComponent<CountedReward>()->shows = &rewardScreens;
+        dialogs->GetAllDialogsForChild();
         Register<FakeMode>("GameCollections/Fake");
         Register<DerivedMode>("GameCollections/Derived");
         Register<Plain>("GameCollections/NoMode");

@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "SDKTemplate/GlobalVariables.h"
-#include "SDKTemplate/ServiceStartup.h"
+#include "services/GlobalVariables.h"
+#include "services/ServiceStartup.h"
 #include "data/DataManager.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "minigames/FaildMinigameDialog.h"

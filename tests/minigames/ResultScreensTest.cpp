@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "SDKTemplate/FakeAds.h"
-#include "SDKTemplate/GameGlobalManager.h"
-#include "SDKTemplate/IAdsManager.h"
+#include "services/FakeAds.h"
+#include "services/GameGlobalManager.h"
+#include "services/IAdsManager.h"
 #include "cards/CardStoreDialog.h"
-#include "minigames/DataMiniGameManager.h"
+#include "data/DataMiniGameManager.h"
 #include "minigames/FaildMinigameDialog.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/RewardMiniGameDialog.h"
 #include "shell/CameraController.h"
 #include "shell/GameManager.h"
-#include "shell/HomeUI.h"
+#include "home/HomeUI.h"
 #include "shell/TutorialManager.h"
 
 using namespace platform;

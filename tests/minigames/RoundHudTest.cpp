@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "SDKTemplate/FakeAds.h"
-#include "SDKTemplate/GameGlobalManager.h"
-#include "SDKTemplate/IAdsManager.h"
+#include "services/FakeAds.h"
+#include "services/GameGlobalManager.h"
+#include "services/IAdsManager.h"
 #include "minigames/GameCollectionManager.h"
 #include "minigames/GameplayMiniGameDialog.h"
 #include "minigames/MiniGameFixture.h"
