@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "SDKTemplate/ShopDialog.h"
+#include "battle/FindOpponentsPVPDialog.h"
 #include "battle/LeaderBoardPVPDialog.h"
 #include "battle/RankPanel.h"
 #include "cards/CardManager.h"
@@ -59,6 +60,7 @@ const std::vector<DialogBuilder>& GameSceneDialogs() {
         BuildRewardMiniGameDialog,
         BuildFaildMinigameDialog,
         BuildLeaderBoardPVPDialog,
+        BuildFindOpponentsPVPDialog,
         BuildRankPanel,
         BuildLeaderBoardDialog,
         BuildShopDialog,

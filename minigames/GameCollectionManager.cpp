@@ -1,6 +1,7 @@
 #include "minigames/GameCollectionManager.h"
 
 #include "framework/kit/dialog/DialogManager.h"
+#include "minigames/MiniGameTemplates.h"
 #include "minigames/RewardMiniGameDialog.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -32,6 +33,10 @@ void GameCollectionManager::EndGame() {
 
 void GameCollectionManager::Destroyed() {
     if (IGameState* game = currentGame.get()) game->Destroyed(nullptr);
+}
+
+void GameCollectionManager::Awake() {
+    MiniGameTemplates::Register();
 }
 
 void GameCollectionManager::Update() {

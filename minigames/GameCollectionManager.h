@@ -58,6 +58,8 @@ public:
     void LoseGame() {}
     void Init() {}
 
+    // Registers the mini-games' templates.
+    void Awake() override;
     void Update() override;
 
 private:

@@ -7,8 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "services/GlobalVariables.h"
-#include "services/ServiceStartup.h"
+#include "battle/FindOpponentsPVPDialog.h"
 #include "data/DataManager.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "minigames/FaildMinigameDialog.h"
@@ -23,6 +22,8 @@
 #include "platform/storage/SaveStore.h"
 #include "platform/storage/TypedSave.h"
 #include "platform/ui/RectTransform.h"
+#include "services/GlobalVariables.h"
+#include "services/ServiceStartup.h"
 #include "support/CardRoadScene.h"
 
 // One analytics event without the service's own parameter.
@@ -64,6 +65,7 @@ protected:
         hud = BuildGameplayMiniGameDialog(root);
         reward = BuildRewardMiniGameDialog(root);
         lost = BuildFaildMinigameDialog(root);
+        BuildFindOpponentsPVPDialog(root);
         scene.dialogs->GetAllDialogsForChild();
         EXPECT_TRUE(RunUntil([&] { return local->analytics().ready(); }));
         engine.Step();
