@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "SDKTemplate/ShopDialog.h"
+#include "battle/FindOpponentsPVPDialog.h"
 #include "battle/LeaderBoardPVPDialog.h"
 #include "battle/RankPanel.h"
 #include "cards/CardManager.h"
@@ -15,13 +16,16 @@
 #include "home/GameHooks.h"
 #include "home/HUDManager.h"
 #include "home/HomeUI.h"
+#include "minigames/FaildMinigameDialog.h"
 #include "minigames/GameCollectionManager.h"
+#include "minigames/GameplayMiniGameDialog.h"
 #include "minigames/MiniGameDialog.h"
 #include "minigames/RewardMiniGameDialog.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
 #include "shell/AudioManager.h"
 #include "shell/CameraManager.h"
@@ -52,8 +56,11 @@ const std::vector<DialogBuilder>& GameSceneDialogs() {
         BuildShelfsDialog,
         BuildShowCardDialog,
         BuildMiniGameDialog,
+        BuildGameplayMiniGameDialog,
         BuildRewardMiniGameDialog,
+        BuildFaildMinigameDialog,
         BuildLeaderBoardPVPDialog,
+        BuildFindOpponentsPVPDialog,
         BuildRankPanel,
         BuildLeaderBoardDialog,
         BuildShopDialog,
@@ -83,8 +90,28 @@ GameObject* BuildHomeModel() {
     model->SetActive(false);
     model->transform().SetPosition({120, 0, -35});
     GameObject* table = GameObject::Create("Table", &model->transform());
-    table->AddComponent<MeshRenderer>()->mesh = "HomeTable";
+    auto* mesh = table->AddComponent<MeshRenderer>();
+    mesh->mesh = "HomeTable";
+    mesh->SetSharedMaterial(Material::Create("HomeTable"));
     return model;
+}
+
+// The round HUD dresses the home table for a round and back; the result screens' coin
+// streams fly to the gold counter.
+void LinkMiniGameScreens(Brask::DialogManager& dialogs, GameObject& homeModel) {
+    if (auto* hud = dialogs.GetDialog<GameplayMiniGameDialog>()) {
+        if (Transform* table = homeModel.transform().Find("Table")) {
+            hud->tableMesh = table->GetComponent<MeshRenderer>();
+            hud->materials = {Material::Create("HomeTableMiniGame"),
+                              hud->tableMesh ? hud->tableMesh->sharedMaterial() : nullptr};
+        }
+    }
+    GoldUI* gold = dialogs.GetDialog<GoldUI>();
+    Transform* coinTarget = gold ? gold->GetPosIcon() : nullptr;
+    if (auto* reward = dialogs.GetDialog<RewardMiniGameDialog>(); reward && reward->VFXCoin)
+        reward->VFXCoin->target = coinTarget;
+    if (auto* lost = dialogs.GetDialog<FaildMinigameDialog>(); lost && lost->VfxCoin)
+        lost->VfxCoin->target = coinTarget;
 }
 
 Canvas* BuildCanvas() {
@@ -128,6 +155,7 @@ void BuildGameScene() {
     BuildCollectionShelf(&modes->homeModel->transform(),
                          shelfScreen ? ShelfCollectionButton(*shelfScreen, true) : nullptr,
                          shelfScreen ? ShelfCollectionButton(*shelfScreen, false) : nullptr);
+    LinkMiniGameScreens(*canvas->GetComponent<Brask::DialogManager>(), *modes->homeModel);
     hud->Dialog = canvas->GetComponent<Brask::DialogManager>();
     flights->canvas = canvas;
     // The flying icons' templates: 0 the gold coin, 1 the gem.

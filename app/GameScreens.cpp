@@ -4,7 +4,9 @@
 
 #include "data/DataManager.h"
 #include "framework/kit/dialog/DialogManager.h"
+#include "minigames/MemorizeCardController.h"
 #include "platform/core/Objects.h"
+#include "platform/world/WorldTaps.h"
 
 namespace tallyfold {
 
@@ -39,6 +41,21 @@ StateLines PlayerState() {
             {"pvp_score", text(data->ScorePVP())},
             {"pvp_played", text(data->CountPlayPVP())},
             {"pvp_won", text(data->CountWinPVP())}};
+}
+
+std::vector<TappableEntry> MemoryCards() {
+    std::vector<TappableEntry> out;
+    auto* round = FindObjectOfType<MemorizeCardController>();
+    if (!round) return out;
+    for (size_t i = 0; i < round->_listMem.size(); ++i) {
+        CardMemorize* card = round->_listMem[i].get();
+        if (!card || !card->gameObject().activeInHierarchy()) continue;
+        const std::string face =
+            card->FaceUp() ? card->CardData().CardDataSO.NameCard : "face down";
+        out.push_back({"card " + std::to_string(i + 1) + ": " + face,
+                       AimAtWorldObject(card->gameObject()).screenPoint, &card->gameObject()});
+    }
+    return out;
 }
 
 }  // namespace tallyfold

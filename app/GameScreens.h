@@ -16,4 +16,8 @@ std::vector<ScreenEntry> OpenDialogs();
 // "pvp_score", "pvp_played", "pvp_won", once the player-data root is in the scene; none before.
 StateLines PlayerState();
 
+// The cards of a running memory round, in deal order, as "card N: NAME" while face up and
+// "card N: face down" while face down; tapped by "card N". Found cards leave the list.
+std::vector<TappableEntry> MemoryCards();
+
 }  // namespace tallyfold

@@ -81,7 +81,7 @@ Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
     hooks_.tappables.push_back([] {
         std::vector<TappableEntry> out;
         for (auto& t : ListTappableObjects())
-            out.push_back({t.description, AimAtWorldObject(t.name).screenPoint, t.object});
+            out.push_back({t.description, AimAtWorldObject(*t.object).screenPoint, t.object});
         return out;
     });
 }
@@ -152,7 +152,7 @@ void Program::Tap(const std::string& target) {
         }
     }
     if (t->world && t->object) {
-        WorldTapAim aim = AimAtWorldObject(t->object->name());
+        WorldTapAim aim = AimAtWorldObject(*t->object);
         if (aim.status != WorldTapStatus::Ready) {
             out_ << aim.message << "\n";
             return;

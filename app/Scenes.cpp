@@ -23,6 +23,7 @@ void InstallScenes(Program& program) {
     FrontEndHooks& hooks = program.hooks();
     hooks.screens = OpenDialogs;
     hooks.state.push_back(PlayerState);
+    hooks.tappables.push_back(MemoryCards);
 }
 
 }  // namespace tallyfold

@@ -71,7 +71,12 @@ std::optional<TapTarget> FindTapTarget(const FrontEndHooks& hooks, std::string_v
         return t;
     }
     for (auto& entry : AllTappables(hooks)) {
-        if (entry.name != target && !(entry.object && entry.object->name() == target)) continue;
+        // An entry listed as "NAME: what it shows" is tapped by its NAME too.
+        const bool named =
+            entry.name == target ||
+            (entry.name.size() > target.size() + 1 && entry.name.starts_with(target) &&
+             entry.name.compare(target.size(), 2, ": ") == 0);
+        if (!named && !(entry.object && entry.object->name() == target)) continue;
         TapTarget t;
         t.object = entry.object;
         t.point = entry.screenPoint;

@@ -1,6 +1,7 @@
 #include "minigames/GameCollectionManager.h"
 
 #include "framework/kit/dialog/DialogManager.h"
+#include "minigames/MiniGameTemplates.h"
 #include "minigames/RewardMiniGameDialog.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -23,12 +24,19 @@ void GameCollectionManager::StartGame() {
 }
 
 void GameCollectionManager::EndGame() {
-    if (IGameState* game = currentGame.get()) game->EndGame(nullptr);
+    IGameState* game = currentGame.get();
+    // With no mode (a round already over and gone) there is nothing to end or to show again.
+    if (!game) return;
+    game->EndGame(nullptr);
     Brask::DialogManager::Show<RewardMiniGameDialog>(true);
 }
 
 void GameCollectionManager::Destroyed() {
     if (IGameState* game = currentGame.get()) game->Destroyed(nullptr);
+}
+
+void GameCollectionManager::Awake() {
+    MiniGameTemplates::Register();
 }
 
 void GameCollectionManager::Update() {

@@ -51,12 +51,15 @@ public:
     }
 
     void StartGame();
-    // Ends the current mode, then shows the reward screen in every case.
+    // Ends the current mode, then shows the reward screen with every other dialog hidden;
+    // without a current mode nothing happens.
     void EndGame();
     void Destroyed();
     void LoseGame() {}
     void Init() {}
 
+    // Registers the mini-games' templates.
+    void Awake() override;
     void Update() override;
 
 private:

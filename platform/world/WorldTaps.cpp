@@ -65,13 +65,24 @@ WorldTapAim AimAtWorldObject(std::string_view name) {
         aim.message = "no such target: " + std::string(name);
         return aim;
     }
+    return AimAtWorldObject(*aim.target);
+}
+
+WorldTapAim AimAtWorldObject(GameObject& object) {
+    WorldTapAim aim;
+    aim.target = &object;
+    Collider* collider = OwnCollider(object);
+    if (!object.activeInHierarchy() || !collider) {
+        aim.status = WorldTapStatus::NotFound;
+        aim.message = "no such target: " + object.name();
+        return aim;
+    }
     Camera* cam = Camera::main();
     if (!cam) {
         aim.status = WorldTapStatus::NoCamera;
         aim.message = "not tapped: there is no main camera";
         return aim;
     }
-    Collider* collider = OwnCollider(*aim.target);
     Vector3 vp = cam->WorldToViewportPoint(collider->bounds().center);
     if (vp.z <= cam->nearClipPlane() || vp.x < 0 || vp.x > 1 || vp.y < 0 || vp.y > 1) {
         aim.status = WorldTapStatus::OffScreen;

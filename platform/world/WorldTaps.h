@@ -47,6 +47,9 @@ struct WorldTapAim {
 // Where a tap on the listed object of that name would land: the centre of its collider's
 // bounds seen through the main camera, checked with the same ray cast as a real press.
 WorldTapAim AimAtWorldObject(std::string_view name);
+// The same for a given object (which needs an enabled collider of its own but no marker), so
+// objects of the same name can each be aimed at.
+WorldTapAim AimAtWorldObject(GameObject& object);
 // Aims, and when ready presses the pointer at the point for one frame and releases it the
 // next (the engine steps both frames). UI tests installed with ColliderEvents still apply.
 WorldTapAim TapWorldObject(std::string_view name);

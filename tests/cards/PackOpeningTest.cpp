@@ -119,7 +119,11 @@ TEST_F(PackOpeningTest, ANewPlayersMiniGameButtonStartsTheFirstGameAtOnce) {
     Tap(*scene.opening->_btnSelectMiniGame.get());
     EXPECT_EQ(Logged("card_open_screen_click"),
               (std::vector{Event("card_open_screen_click", {{"ui_name", "minigame"}})}));
-    EXPECT_FALSE(scene.hub->gameObject().activeSelf()) << "the first game took the hub's place";
+    // The hub launched the runner at once (until the runner is in the game its stand-in
+    // brings the hub back).
+    EXPECT_EQ(Logged("minigame_select"),
+              (std::vector{Event("minigame_select",
+                                 {{"game_mode", "cardevolution"}, {"total_num_play", "0"}})}));
     EXPECT_FALSE(scene.opening->gameObject().activeSelf());
     EXPECT_FALSE(scene.homeModel->activeSelf());
     engine.Step();

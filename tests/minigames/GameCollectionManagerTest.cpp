@@ -154,7 +154,7 @@ TEST_F(GameCollectionManagerTest, DestroyedModeReadsAsNoneSoForwardingDoesNothin
     host->Destroyed();
     host->EndGame();
     EXPECT_TRUE(FakeMode::calls.empty());
-    EXPECT_EQ(rewardScreens, 1) << "the reward screen still shows";
+    EXPECT_EQ(rewardScreens, 0) << "a round that is over is not ended or shown again";
 }
 
 TEST_F(GameCollectionManagerTest, KeyZeroEndsTheRunningModeAsAWinAndShowsTheRewardScreen) {
@@ -171,7 +171,7 @@ TEST_F(GameCollectionManagerTest, KeyZeroEndsTheRunningModeAsAWinAndShowsTheRewa
     engine.Step();
     platform::Input::PressKey(platform::KeyCode::Alpha0);
     engine.Step();
-    EXPECT_EQ(rewardScreens, 2) << "with no mode only the reward screen";
+    EXPECT_EQ(rewardScreens, 1) << "with no mode the key does nothing";
     EXPECT_EQ(FakeMode::calls.size(), 2u);
 }
 

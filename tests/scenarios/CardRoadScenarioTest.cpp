@@ -242,12 +242,15 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
     EXPECT_EQ(steps[6].collection.size(), 4u);
     EXPECT_EQ(steps[6].packsBought, 1);
 
-    // 7: the mini-game hub, which gives way to the first game at once.
-    EXPECT_EQ(steps[7].screen.FindDialog("MiniGameDialog"), nullptr);
-    ASSERT_EQ(steps[7].events.size(), 2u);
+    // 7: the mini-game hub, which launches the first game at once (until the runner is in the
+    // game, its stand-in brings the hub back).
+    ASSERT_EQ(steps[7].events.size(), 3u);
     EXPECT_EQ(steps[7].events[0],
               (LoggedEvent{"card_open_screen_click", {{"ui_name", "minigame"}}}));
     EXPECT_EQ(steps[7].events[1].name, "card_open_screen_hide");
+    EXPECT_EQ(steps[7].events[2],
+              (LoggedEvent{"minigame_select",
+                           {{"game_mode", "cardevolution"}, {"total_num_play", "0"}}}));
 }
 
 // The program stops while the coins fly; the next start records the pack and opens it (D12).

@@ -1,0 +1,87 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "data/AssetFiles.h"
+#include "data/DataMiniGameManager.h"
+#include "data/SO_LvData_MemCard.h"
+#include "minigames/GameCollectionManager.h"
+#include "minigames/GameplayMiniGameDialog.h"
+#include "minigames/MemorizeCardController.h"
+#include "minigames/RewardMiniGameDialog.h"
+#include "platform/core/Engine.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PreferenceStore.h"
+#include "support/CardRoadScene.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The card road's scene with the round HUD and the victory screen, over in-memory stores.
+struct Table {
+    Table() {
+        if (!std::getenv(AssetFiles::kEnvironmentVariable))
+            AssetFiles::SetFolder(TALLYFOLD_ASSETS_DIR);
+        scene = cardroad::BuildCardRoad();
+        BuildGameplayMiniGameDialog(*scene.dialogs->parrentAllDialog);
+        BuildRewardMiniGameDialog(*scene.dialogs->parrentAllDialog);
+        scene.dialogs->GetAllDialogsForChild();
+        engine.Step(kFrame);
+        // Every level plays the largest grid of the shipped difficulties.
+        SO_LvData_MemCard& table = *DataMiniGameManager::Instance()->LvData_MemCard;
+        pairs = std::max({table.so_Easy.maxPair, table.so_Normal.maxPair, table.so_Hard.maxPair});
+        for (SO_LvDiff_MemCard* d : {&table.so_Easy, &table.so_Normal, &table.so_Hard}) {
+            d->minPair = d->maxPair = pairs;
+            d->minClass = d->maxClass = 2;
+        }
+    }
+    MemorizeCardController* Start() {
+        Brask::DialogManager::Show<GameplayMiniGameDialog>(true)->InitMiniGame(60, 1.5f);
+        auto* round = GameCollectionManager::Create<MemorizeCardController>(
+            MemorizeCardController::kResourcePath);
+        round->StartGame();
+        return round;
+    }
+
+    PreferenceStore prefs;
+    PlayerPrefs::Scope scope{prefs};
+    Engine engine{[] {
+        EngineConfig c;
+        c.seed = 7;
+        return c;
+    }()};
+    cardroad::Scene scene;
+    int pairs = 0;
+};
+
+// Frames of a memory round with the largest grid from the start of the deal until the last
+// card lies face down (every card moving, turning and lifting), at 60 frames a second.
+void MemoryRoundFrameWhileDealing(benchmark::State& state) {
+    Table table;
+    int64_t frames = 0;
+    int dealt = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MemorizeCardController* round = table.Start();
+        table.engine.Advance(2.25, kFrame);
+        state.ResumeTiming();
+        const int n = static_cast<int>((4.2 + 0.1 * 2 * table.pairs) * 60);
+        for (int i = 0; i < n; ++i) table.engine.Step(kFrame);
+        frames += n;
+        state.PauseTiming();
+        dealt = static_cast<int>(round->_listMem.size());
+        round->EndGame([] {});
+        table.engine.Advance(0.1, kFrame);
+        state.ResumeTiming();
+    }
+    state.counters["cards"] = dealt;
+    state.counters["frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(MemoryRoundFrameWhileDealing)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,8 @@
+#include "minigames/NoAdsFlag.h"
+
+#include "services/GlobalVariables.h"
+
+bool BoughtNoAds() {
+    GlobalVariables* variables = GlobalVariables::Instance();
+    return variables && variables->boughtNoAds && variables->boughtNoAds->Value();
+}
