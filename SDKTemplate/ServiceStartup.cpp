@@ -4,7 +4,10 @@
 
 #include "SDKTemplate/GameGlobalManager.h"
 #include "SDKTemplate/GlobalVariables.h"
+#include "SDKTemplate/QORAdsManager.h"
 #include "SDKTemplate/QORFirebaseManager.h"
+#include "SDKTemplate/QORManager.h"
+#include "SDKTemplate/SDKAdsConfigLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -14,8 +17,10 @@ using platform::Resources;
 
 namespace {
 
-platform::Task StartChain(platform::Ref<QORFirebaseManager> firebase) {
+platform::Task StartChain(platform::Ref<QORFirebaseManager> firebase,
+                          platform::Ref<QORAdsManager> ads) {
     if (QORFirebaseManager* manager = firebase.get()) co_await manager->FirebaseInit();
+    if (QORAdsManager* manager = ads.get()) co_await manager->Init();
     co_await platform::WaitForSecondsRealtime{1};
     platform::Services::Attribution().Start();
 }
@@ -40,6 +45,11 @@ void ServiceStartup::RegisterAssets() {
     });
 }
 
+void ServiceStartup::RunStartupHooks() {
+    SDKAdsConfigLoader::Init();
+    QORAdsManager::LoadAppOpenAd();
+}
+
 ServiceStartup::Objects ServiceStartup::CreateServiceObjects() {
     Objects made;
     platform::GameObject* firebaseObject = platform::GameObject::Create("QORFirebaseManager");
@@ -54,6 +64,15 @@ ServiceStartup::Objects ServiceStartup::CreateServiceObjects() {
     made.facade->eventCommandHideLoading = Resources::Load<GameEvent<>>(kHideLoadingPath);
     facadeObject->SetActive(true);
 
-    platform::Engine::Current().RunTask(StartChain(made.firebase));
+    made.ads = platform::GameObject::Create("QORAdsManager")->AddComponent<QORAdsManager>();
+
+    platform::GameObject* managerObject = platform::GameObject::Create("QORManager");
+    managerObject->SetActive(false);
+    made.manager = managerObject->AddComponent<QORManager>();
+    made.manager->adsManager = made.ads;
+    made.manager->firebaseManager = made.firebase;
+    managerObject->SetActive(true);
+
+    platform::Engine::Current().RunTask(StartChain(made.firebase, made.ads));
     return made;
 }

@@ -2,6 +2,8 @@
 
 class QORFirebaseManager;
 class GameGlobalManager;
+class QORAdsManager;
+class QORManager;
 
 // The process-wide service objects as the splash scene makes them, and the start of the
 // services in their fixed order: the analytics step (dependency check, then remote fetch), the
@@ -19,11 +21,18 @@ public:
     // values, the loading-overlay events), for the current engine. Call once per engine.
     static void RegisterAssets();
 
+    // The hooks that run once per launch before the first scene: the ads configuration is
+    // loaded, then (from the second launch of an install on) an app-open ad is requested.
+    static void RunStartupHooks();
+
     struct Objects {
         QORFirebaseManager* firebase = nullptr;
         GameGlobalManager* facade = nullptr;
+        QORAdsManager* ads = nullptr;
+        QORManager* manager = nullptr;
     };
-    // Makes the analytics manager and the service facade on objects of the current scene (they
-    // survive scene loads), with the facade's scene values set, and starts the chain.
+    // Makes the analytics manager, the service facade, the ads manager and the service manager
+    // on objects of the current scene (they survive scene loads), with their scene values set,
+    // and starts the chain.
     static Objects CreateServiceObjects();
 };

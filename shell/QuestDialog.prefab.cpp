@@ -4,6 +4,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "shell/ItemQuest.h"
 #include "shell/PrefabParts.h"
+#include "shell/ShowbannerCtrl.h"
 
 using namespace platform;
 using namespace shellprefab;
@@ -60,6 +61,8 @@ QuestDialog* BuildQuestDialog(Transform& dialogRoot) {
     Image* backdrop = root->gameObject().AddComponent<Image>();
     backdrop->SetColor({0, 0, 0, 0.75f});
     auto* dialog = root->gameObject().AddComponent<QuestDialog>();
+    // The bottom banner steps aside while the panel is open.
+    root->gameObject().AddComponent<ShowbannerCtrl>();
 
     Label("Title", root, {0, 820}, {600, 100}, "Quests", 64);
     dialog->_buttonClose =

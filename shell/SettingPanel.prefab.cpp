@@ -2,6 +2,7 @@
 
 #include "shell/PrefabParts.h"
 #include "shell/SettingPanel.h"
+#include "shell/ShowbannerCtrl.h"
 
 using namespace platform;
 using namespace shellprefab;
@@ -33,6 +34,8 @@ SettingPanel* BuildSettingPanel(Transform& dialogRoot) {
     Image* backdrop = root->gameObject().AddComponent<Image>();
     backdrop->SetColor({0, 0, 0, 0.75f});
     auto* panel = root->gameObject().AddComponent<SettingPanel>();
+    // The bottom banner steps aside while the panel is open.
+    root->gameObject().AddComponent<ShowbannerCtrl>();
 
     Image* window = Picture("Window", root, {0, 0}, {900, 1000}, "bg_settings", true);
     Transform* w = &window->transform();

@@ -68,7 +68,10 @@ TEST(ServiceStartupTest, AFreshDataDirectoryGetsTheStartUpsRecordsInOrder) {
         engine.Step();
     }
 
-    auto records = ReadRecords(dir / "analytics.jsonl");
+    // The ads manager's own events (loads as the ad network answers) are left aside here.
+    std::vector<nlohmann::json> records;
+    for (auto& r : ReadRecords(dir / "analytics.jsonl"))
+        if (r["name"].get<std::string>().rfind("ad_", 0) != 0) records.push_back(r);
     ASSERT_EQ(records.size(), 3u);
     EXPECT_EQ(records[0]["kind"], "event");
     EXPECT_EQ(records[0]["name"], "home_screen_click");
@@ -80,7 +83,9 @@ TEST(ServiceStartupTest, AFreshDataDirectoryGetsTheStartUpsRecordsInOrder) {
     EXPECT_EQ(records[2]["name"], "soft");
     EXPECT_EQ(records[2]["params"], nlohmann::json::parse(R"([["value","0"]])"));
 
-    auto sent = ReadRecords(dir / "attribution.jsonl");
+    std::vector<nlohmann::json> sent;
+    for (auto& r : ReadRecords(dir / "attribution.jsonl"))
+        if (r["name"].get<std::string>().rfind("ad_", 0) != 0) sent.push_back(r);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]["params"], nlohmann::json::parse(R"([["ui_name","buy_pack"]])"));
 }

@@ -74,6 +74,8 @@ protected:
         for (size_t i = mark; i < records.size(); ++i) {
             const auto& r = records[i];
             if (r.kind != "event" || (!only.empty() && r.name != only)) continue;
+            // The ads manager's own events follow the ad network's answers.
+            if (only.empty() && r.name.rfind("ad_", 0) == 0) continue;
             LoggedEvent e{r.name, {}};
             for (const auto& p : r.params) {
                 if (p.name == "first_opened_day") continue;
