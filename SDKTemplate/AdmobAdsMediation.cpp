@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "SDKTemplate/SDKAdsConfigLoader.h"
-#include "SDKTemplate/SDKConstants.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
+#include "services/SDKConstants.h"
 
 using platform::AdError;
 using platform::AdFormat;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "SDKTemplate/SDKConstants.h"
+#include "services/SDKConstants.h"
 
 const std::string AdsConfig::SDK_CONFIGURATION_ASSET_PATH =
     (std::filesystem::path(SDKConstants::SDK_RESOURCES_PATH) / "SDKAdsConfigs.asset").string();

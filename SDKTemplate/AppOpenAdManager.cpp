@@ -3,16 +3,16 @@
 #include <cstdlib>
 
 #include "SDKTemplate/FirebaseAdsRevenueLogger.h"
-#include "SDKTemplate/GameGlobalManager.h"
 #include "SDKTemplate/QORAdsManager.h"
-#include "SDKTemplate/QORFirebaseManager.h"
 #include "SDKTemplate/QORManager.h"
 #include "SDKTemplate/SDKAdsConfigLoader.h"
-#include "SDKTemplate/SDKConstants.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
+#include "services/GameGlobalManager.h"
+#include "services/QORFirebaseManager.h"
+#include "services/SDKConstants.h"
 
 using platform::AdError;
 using platform::Debug;

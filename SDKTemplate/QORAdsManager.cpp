@@ -5,17 +5,17 @@
 
 #include "SDKTemplate/AdmobAdsMediation.h"
 #include "SDKTemplate/AppOpenAdManager.h"
-#include "SDKTemplate/EventBus.h"
 #include "SDKTemplate/OnShowInterOrRewardVideo.h"
-#include "SDKTemplate/QORFirebaseManager.h"
 #include "SDKTemplate/QORManager.h"
 #include "SDKTemplate/SDKAdsConfigLoader.h"
-#include "SDKTemplate/SDKConstants.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 #include "platform/storage/TypedSave.h"
+#include "services/EventBus.h"
+#include "services/QORFirebaseManager.h"
+#include "services/SDKConstants.h"
 
 using platform::Debug;
 

@@ -12,10 +12,10 @@
 #include "SDKTemplate/AdsNotification.h"
 #include "SDKTemplate/BannerPosition.h"
 #include "SDKTemplate/BaseAdsMediation.h"
-#include "SDKTemplate/EventArg.h"
-#include "SDKTemplate/IAdsManager.h"
 #include "framework/engine/core/PersistentSingleton.h"
 #include "platform/core/Routine.h"
+#include "services/EventArg.h"
+#include "services/IAdsManager.h"
 
 // The one component through which the game reaches the ad network: it owns the mediation
 // made by the latest Init, keeps a rewarded ad and an interstitial loaded (reloading after

@@ -1,10 +1,10 @@
 #include "SDKTemplate/QORManager.h"
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "SDKTemplate/QORAdsManager.h"
-#include "SDKTemplate/QORFirebaseManager.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
+#include "services/GameGlobalManager.h"
+#include "services/QORFirebaseManager.h"
 
 using platform::Debug;
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "SDKTemplate/BannerPosition.h"
-#include "SDKTemplate/EventArg.h"
-#include "SDKTemplate/LogEventOption.h"
 #include "framework/engine/core/PersistentSingleton.h"
+#include "services/EventArg.h"
+#include "services/LogEventOption.h"
 
 class QORAdsManager;
 class QORFirebaseManager;

@@ -1,9 +1,9 @@
 #include "SDKTemplate/SDKAdsConfigLoader.h"
 
-#include "SDKTemplate/SDKConstants.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "services/SDKConstants.h"
 
 namespace {
 

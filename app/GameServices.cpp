@@ -1,15 +1,13 @@
 #include "app/GameServices.h"
 
 #include "SDKTemplate/AdsConfig.h"
-#include "SDKTemplate/AppOpenAdManager.h"
-#include "SDKTemplate/QORAdsManager.h"
-#include "SDKTemplate/SDKConstants.h"
-#include "SDKTemplate/ServiceStartup.h"
+#include "SDKTemplate/SDKServiceObjects.h"
 #include "app/Program.h"
 #include "data/AssetFiles.h"
+#include "home/GameHooks.h"
 #include "platform/core/Resources.h"
-#include "shell/ShellServices.h"
-#include "shell/SplashManager.h"
+#include "services/SDKConstants.h"
+#include "services/ServiceStartup.h"
 
 namespace tallyfold {
 
@@ -25,13 +23,10 @@ void InstallGameServices(Program& /*program*/) {
         return AdsConfig::FromJson(AssetFiles::ReadJson(kAdsConfigFile), kAdsConfigFile);
     });
 
-    // The shell's banner toggle and the splash screen's app-open offer reach the ads layer.
-    ShellServices& shell = ShellServices::Current();
-    shell.hideBanner = [] { QORAdsManager::Instance()->HideBanner(); };
-    shell.showBannerBottom = [] { QORAdsManager::Instance()->ShowBanner(BannerPosition::Bottom); };
-    SplashManager::SetAppOpenOffer([] { AppOpenAdManager::Instance().ShowAdIfAvailable(); });
+    // The splash screen makes its app-open offer before the game scene is built.
+    InstallServiceHooks();
 
-    ServiceStartup::RunStartupHooks();
+    SDKServiceObjects::RunStartupHooks();
 }
 
 }  // namespace tallyfold

@@ -1,5 +1,5 @@
 #include "battle/LeaderBoardPVPDialog.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 LeaderBoardPVPDialog* BuildLeaderBoardPVPDialog(platform::Transform& dialogRoot) {
     return UiPrefabs::Screen<LeaderBoardPVPDialog>(dialogRoot, "PVP");

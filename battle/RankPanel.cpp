@@ -3,7 +3,7 @@
 #include <string>
 
 #include "battle/CustomDataRank.h"
-#include "battle/MyRankData.h"
+#include "data/MyRankData.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 

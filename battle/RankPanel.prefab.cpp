@@ -1,5 +1,5 @@
 #include "battle/RankPanel.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 RankPanel* BuildRankPanel(platform::Transform& dialogRoot) {
     return UiPrefabs::Screen<RankPanel>(dialogRoot, "Ranking");

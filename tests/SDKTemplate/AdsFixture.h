@@ -9,9 +9,9 @@
 
 #include "SDKTemplate/AdsConfig.h"
 #include "SDKTemplate/QORAdsManager.h"
-#include "SDKTemplate/SDKConstants.h"
-#include "SdkFixture.h"
 #include "platform/core/Resources.h"
+#include "services/SDKConstants.h"
+#include "services/SdkFixture.h"
 
 // The ads configuration used by the ads tests, with waterfalls the tests change.
 inline nlohmann::json TestAdsConfig() {

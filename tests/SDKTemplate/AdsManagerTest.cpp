@@ -8,11 +8,11 @@
 
 #include "AdsFixture.h"
 #include "SDKTemplate/AppOpenAdManager.h"
-#include "SDKTemplate/EventBus.h"
 #include "SDKTemplate/OnShowInterOrRewardVideo.h"
-#include "SDKTemplate/QORFirebaseManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "services/EventBus.h"
+#include "services/QORFirebaseManager.h"
 
 using namespace platform;
 

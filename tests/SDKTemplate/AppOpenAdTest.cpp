@@ -7,9 +7,9 @@
 #include "AdsFixture.h"
 #include "SDKTemplate/AppOpenAdManager.h"
 #include "SDKTemplate/FirebaseAdsRevenueLogger.h"
-#include "SDKTemplate/GameGlobalManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "services/GameGlobalManager.h"
 
 using namespace platform;
 

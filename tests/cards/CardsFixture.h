@@ -7,7 +7,6 @@
 #include <variant>
 #include <vector>
 
-#include "SDKTemplate/ServiceStartup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/services/ServicesFixture.h"
@@ -17,6 +16,7 @@
 #include "platform/storage/TypedSave.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/world/WorldTaps.h"
+#include "services/ServiceStartup.h"
 #include "support/CardRoadScene.h"
 
 // One analytics event as the card screens log it, without the service's own parameter.
@@ -74,8 +74,6 @@ protected:
         for (size_t i = mark; i < records.size(); ++i) {
             const auto& r = records[i];
             if (r.kind != "event" || (!only.empty() && r.name != only)) continue;
-            // The ads manager's own events follow the ad network's answers.
-            if (only.empty() && r.name.rfind("ad_", 0) == 0) continue;
             LoggedEvent e{r.name, {}};
             for (const auto& p : r.params) {
                 if (p.name == "first_opened_day") continue;
