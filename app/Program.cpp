@@ -13,6 +13,7 @@
 #include "app/LineEditor.h"
 #include "app/TapTarget.h"
 #include "data/AssetFiles.h"
+#include "framework/kit/utils/TakeScreenShotUtils.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -232,6 +233,14 @@ bool Program::Execute(const Command& c) {
         case CommandKind::Screen:
             PrintScreen();
             break;
+        case CommandKind::Screenshot: {
+            std::string error;
+            if (Brask::Utils::TakeScreenShotUtils::WriteScreenPng(c.target, error))
+                out_ << "screenshot saved to " << c.target << "\n";
+            else
+                out_ << "screenshot not saved: " << error << "\n";
+            break;
+        }
         case CommandKind::State:
             out_ << StateText(BuildState(hooks_));
             break;
@@ -332,13 +341,20 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         return 1;
     }
     int status;
-    if (script.is_open()) {
-        status = program.RunScript(script);
-    } else if (terminal) {
-        LineEditor editor(STDIN_FILENO, STDOUT_FILENO);
-        status = program.RunInteractive(editor);
-    } else {
-        status = program.RunScript(in);
+    try {
+        if (script.is_open()) {
+            status = program.RunScript(script);
+        } else if (terminal) {
+            LineEditor editor(STDIN_FILENO, STDOUT_FILENO);
+            status = program.RunInteractive(editor);
+        } else {
+            status = program.RunScript(in);
+        }
+    } catch (const std::exception& e) {
+        // Designer data loaded later in the run (the game scene, a screen opened on demand).
+        out.flush();
+        err << "tallyfold: " << e.what() << "\n";
+        return 1;
     }
     out.flush();
     if (run.atEnd) run.atEnd(program);

@@ -43,10 +43,13 @@ tallyfold_library(platform_tween platform/tween DEPS platform_ui platform_world)
 tallyfold_library(platform_storage platform/storage
   DEPS platform_core SQLite::SQLite3 nlohmann_json::nlohmann_json)
 tallyfold_library(platform_services platform/services DEPS platform_storage)
+tallyfold_library(platform_render platform/render DEPS platform_ui platform_world PNG::PNG)
+tallyfold_library(platform_net platform/net DEPS Threads::Threads CURL::libcurl)
+tallyfold_library(platform_workbook platform/workbook DEPS PkgConfig::LIBZIP pugixml::pugixml)
 
 add_library(platform INTERFACE)
 target_link_libraries(platform INTERFACE platform_math platform_core platform_ui platform_world
-  platform_audio platform_tween platform_storage platform_services)
+  platform_audio platform_tween platform_storage platform_services platform_render platform_net platform_workbook)
 
 # the game
 tallyfold_library(framework framework DEPS platform)
