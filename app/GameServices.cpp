@@ -1,12 +1,32 @@
 #include "app/GameServices.h"
 
+#include "SDKTemplate/AdsConfig.h"
+#include "SDKTemplate/SDKServiceObjects.h"
 #include "app/Program.h"
+#include "data/AssetFiles.h"
+#include "home/GameHooks.h"
+#include "platform/core/Resources.h"
+#include "services/SDKConstants.h"
 #include "services/ServiceStartup.h"
 
 namespace tallyfold {
 
+namespace {
+
+constexpr const char* kAdsConfigFile = "SDKAdsConfigs.json";
+
+}  // namespace
+
 void InstallGameServices(Program& /*program*/) {
     ServiceStartup::RegisterAssets();
+    platform::Resources::RegisterAsset<AdsConfig>(SDKConstants::SDK_ADS_CONFIG_NAME, [] {
+        return AdsConfig::FromJson(AssetFiles::ReadJson(kAdsConfigFile), kAdsConfigFile);
+    });
+
+    // The splash screen makes its app-open offer before the game scene is built.
+    InstallServiceHooks();
+
+    SDKServiceObjects::RunStartupHooks();
 }
 
 }  // namespace tallyfold

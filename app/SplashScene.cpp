@@ -1,12 +1,12 @@
 #include "app/SplashScene.h"
 
-#include "services/ServiceStartup.h"
+#include "SDKTemplate/SDKServiceObjects.h"
 #include "shell/SplashManager.h"
 
 namespace tallyfold {
 
 void BuildSplashScene() {
-    ServiceStartup::CreateServiceObjects();
+    SDKServiceObjects::CreateServiceObjects();
     BuildSplashScreen();
 }
 

@@ -1,5 +1,7 @@
 #include "home/GameHooks.h"
 
+#include "SDKTemplate/AppOpenAdManager.h"
+#include "SDKTemplate/QORAdsManager.h"
 #include "battle/RankPanel.h"
 #include "data/DataHooks.h"
 #include "data/EMiniGame.h"
@@ -11,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "shell/HomeHooks.h"
 #include "shell/QuestButton.h"
+#include "shell/ShellServices.h"
 
 using Brask::DialogManager;
 
@@ -48,7 +51,15 @@ void Collect(std::vector<std::string>& unset, const char* owner,
 
 }  // namespace
 
+void InstallServiceHooks() {
+    ShellServices& shell = ShellServices::Current();
+    shell.hideBanner = [] { QORAdsManager::Instance()->HideBanner(); };
+    shell.showBannerBottom = [] { QORAdsManager::Instance()->ShowBanner(BannerPosition::Bottom); };
+    shell.offerAppOpenAd = [] { AppOpenAdManager::Instance().ShowAdIfAvailable(); };
+}
+
 void InstallGameHooks() {
+    InstallServiceHooks();
     InstallHomeHooks(HomeHooks::Current());
     DataHooks::Current().makeTopRanks = [] { RankPanel::InitListTopRank(); };
 }
@@ -57,5 +68,6 @@ std::vector<std::string> UnsetGameHooks() {
     std::vector<std::string> unset;
     Collect(unset, "HomeHooks", HomeHooks::Current().Unset());
     Collect(unset, "DataHooks", DataHooks::Current().Unset());
+    Collect(unset, "ShellServices", ShellServices::Current().Unset());
     return unset;
 }

@@ -41,6 +41,12 @@ void ServiceStartup::RegisterAssets() {
 }
 
 ServiceStartup::Objects ServiceStartup::CreateServiceObjects() {
+    Objects made = CreateAnalyticsAndFacade();
+    platform::Engine::Current().RunTask(StartChain(made.firebase));
+    return made;
+}
+
+ServiceStartup::Objects ServiceStartup::CreateAnalyticsAndFacade() {
     Objects made;
     platform::GameObject* firebaseObject = platform::GameObject::Create("QORFirebaseManager");
     made.firebase = firebaseObject->AddComponent<QORFirebaseManager>();
@@ -53,7 +59,5 @@ ServiceStartup::Objects ServiceStartup::CreateServiceObjects() {
     made.facade->eventCommandShowLoading = Resources::Load<GameEvent<>>(kShowLoadingPath);
     made.facade->eventCommandHideLoading = Resources::Load<GameEvent<>>(kHideLoadingPath);
     facadeObject->SetActive(true);
-
-    platform::Engine::Current().RunTask(StartChain(made.firebase));
     return made;
 }

@@ -26,4 +26,6 @@ public:
     // Makes the analytics manager and the service facade on objects of the current scene (they
     // survive scene loads), with the facade's scene values set, and starts the chain.
     static Objects CreateServiceObjects();
+    // The same objects without the chain, for a start-up that runs its own.
+    static Objects CreateAnalyticsAndFacade();
 };

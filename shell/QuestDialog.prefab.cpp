@@ -3,6 +3,7 @@
 #include "platform/ui/RecyclingVerticalList.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/ItemQuest.h"
+#include "shell/ShowbannerCtrl.h"
 #include "ui/UiPrefabs.h"
 
 using namespace platform;
@@ -60,6 +61,8 @@ QuestDialog* BuildQuestDialog(Transform& dialogRoot) {
     Image* backdrop = root->gameObject().AddComponent<Image>();
     backdrop->SetColor({0, 0, 0, 0.75f});
     auto* dialog = root->gameObject().AddComponent<QuestDialog>();
+    // The bottom banner steps aside while the panel is open.
+    root->gameObject().AddComponent<ShowbannerCtrl>();
 
     Label(*root, "Title", "Quests", 64, {0, 820}, {600, 100});
     dialog->_buttonClose =

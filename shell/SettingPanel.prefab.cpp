@@ -1,6 +1,7 @@
 #include <string>
 
 #include "shell/SettingPanel.h"
+#include "shell/ShowbannerCtrl.h"
 #include "ui/UiPrefabs.h"
 
 using namespace platform;
@@ -33,6 +34,8 @@ SettingPanel* BuildSettingPanel(Transform& dialogRoot) {
     Image* backdrop = root->gameObject().AddComponent<Image>();
     backdrop->SetColor({0, 0, 0, 0.75f});
     auto* panel = root->gameObject().AddComponent<SettingPanel>();
+    // The bottom banner steps aside while the panel is open.
+    root->gameObject().AddComponent<ShowbannerCtrl>();
 
     Image* window = Picture(*root, "Window", {0, 0}, {900, 1000}, "bg_settings", true);
     Transform* w = &window->transform();

@@ -1,10 +1,17 @@
 #include "shell/ShellServices.h"
 
+#include "framework/kit/Hooks.h"
 #include "platform/core/Engine.h"
 #include "services/GlobalVariables.h"
 
 ShellServices& ShellServices::Current() {
     return platform::Engine::Current().Extension<ShellServices>();
+}
+
+std::vector<std::string_view> ShellServices::Unset() const {
+    return Brask::UnsetHooks({{"hideBanner", bool(hideBanner)},
+                              {"showBannerBottom", bool(showBannerBottom)},
+                              {"offerAppOpenAd", bool(offerAppOpenAd)}});
 }
 
 bool ShellServices::BoughtNoAds() {
@@ -20,4 +27,9 @@ void ShellServices::HideBanner() {
 void ShellServices::ShowBannerBottom() {
     auto& s = Current();
     if (s.showBannerBottom) s.showBannerBottom();
+}
+
+void ShellServices::OfferAppOpenAd() {
+    auto& s = Current();
+    if (s.offerAppOpenAd) s.offerAppOpenAd();
 }

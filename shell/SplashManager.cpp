@@ -5,17 +5,10 @@
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "shell/CacheStart.h"
-
-namespace {
-
-struct AppOpenOffer {
-    std::function<void()> offer;
-};
-
-}  // namespace
+#include "shell/ShellServices.h"
 
 void SplashManager::SetAppOpenOffer(std::function<void()> offer) {
-    platform::Engine::Current().Extension<AppOpenOffer>().offer = std::move(offer);
+    ShellServices::Current().offerAppOpenAd = std::move(offer);
 }
 
 void SplashManager::OnEnable() {
@@ -47,5 +40,5 @@ platform::Routine SplashManager::Run() {
 
     co_await WaitForSeconds{0.5};
     SceneManager::LoadSceneAsync(kGameScene);
-    if (auto& offer = Engine::Current().Extension<AppOpenOffer>().offer) offer();
+    ShellServices::OfferAppOpenAd();
 }

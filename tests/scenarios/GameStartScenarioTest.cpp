@@ -24,6 +24,8 @@ AnalyticsLog ReadAnalytics(const ScenarioRunner& run) {
     std::ifstream in(run.dataDir() / "analytics.jsonl");
     for (std::string line; std::getline(in, line);) {
         auto record = nlohmann::json::parse(line);
+        // The ads manager's own events follow the ad network's answers; they are left aside.
+        if (record["name"].get<std::string>().rfind("ad_", 0) == 0) continue;
         log.entries.push_back(record["kind"].get<std::string>() + " " +
                               record["name"].get<std::string>());
         log.params.push_back(record["params"]);

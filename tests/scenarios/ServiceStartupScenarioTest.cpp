@@ -30,9 +30,13 @@ TEST(ServiceStartupScenario, TheProgramStartsAnalyticsAndTheAttributionClient) {
     EXPECT_NE(r.errors.find("QOR Manager FirebaseInit 3"), std::string::npos);
 
     std::ifstream in(run.dataDir() / "analytics.jsonl");
-    std::string first;
-    ASSERT_TRUE(std::getline(in, first));
-    auto record = nlohmann::json::parse(first);
+    // The first record that is not one of the ads manager's own events.
+    nlohmann::json record;
+    for (std::string line; std::getline(in, line);) {
+        record = nlohmann::json::parse(line);
+        if (record["name"].get<std::string>().rfind("ad_", 0) != 0) break;
+    }
+    ASSERT_TRUE(record.is_object());
     EXPECT_EQ(record["name"], "home_screen_click");
     EXPECT_EQ(
         record["params"],
