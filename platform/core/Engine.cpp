@@ -830,3 +830,13 @@ std::vector<std::string> Engine::ResourcePaths(const std::string& folder) const 
 }
 
 }  // namespace platform
+
+namespace platform {
+
+int Engine::SceneBuildIndex(std::string_view name) const {
+    for (const auto& [index, def] : sceneDefs_)
+        if (def.name == name) return index;
+    return -1;
+}
+
+}  // namespace platform
