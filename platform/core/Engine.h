@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -162,6 +163,7 @@ private:
     friend void detail::SuspendScaled(detail::RoutineState&, double);
     friend void detail::SuspendRealtime(detail::RoutineState&, double);
     friend void detail::SuspendUntil(detail::RoutineState&, std::function<bool()>);
+    friend void detail::LogUnhandledException();
 
     struct ExtensionBase {
         virtual ~ExtensionBase() = default;
@@ -244,6 +246,7 @@ private:
     EngineConfig config_;
     std::thread::id mainThread_;
     TimeState time_;
+    std::exception_ptr fatal_;  // a fatal error raised in a routine this frame
     PointerState pointer_;
     Vector2 injectedPointer_;
     bool injectedDown_ = false;
