@@ -15,6 +15,7 @@
 #include "data/ECardClass.h"
 #include "data/ECardRarity.h"
 #include "data/RateUnlockCardSOExcel.h"
+#include "framework/kit/save/SpacedJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/storage/Json.h"
@@ -370,4 +371,27 @@ void CardDataFiles::RegisterAssets(const std::filesystem::path& folder) {
         asset->rateCardUnlockData = *scripted;
         return asset;
     });
+}
+
+namespace {
+
+template <class T>
+std::string RecordLines(const char* key, const std::vector<T>& rows) {
+    std::string out = std::string("{\"") + key + "\": [\n";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        out += "  " +
+               Brask::Save::SpacedJson(nlohmann::ordered_json::parse(platform::ToJson(rows[i])));
+        out += i + 1 < rows.size() ? ",\n" : "\n";
+    }
+    return out + "]}\n";
+}
+
+}  // namespace
+
+std::string CardDataFiles::CardTableText(const std::vector<CardDataSO>& table) {
+    return RecordLines("DataStatsBase", table);
+}
+
+std::string CardDataFiles::ScriptedPacksText(const std::vector<RateCardUnlockData>& packs) {
+    return RecordLines("rateCardUnlockData", packs);
 }

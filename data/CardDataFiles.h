@@ -34,6 +34,10 @@ public:
                                                               std::string_view file,
                                                               const std::vector<CardDataSO>& table);
 
+    // The files' text as kept in assets/: one record per line, a blank after each "," and ":".
+    static std::string CardTableText(const std::vector<CardDataSO>& table);
+    static std::string ScriptedPacksText(const std::vector<RateCardUnlockData>& packs);
+
     // The store levels that can be bought while `entryCount` scripted entries last (the
     // scripted phase covers the first entryCount - 1 packs received), ascending.
     static std::vector<int> ScriptedLevelsNeeded(int entryCount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <vector>
 
 #include "data/CardDataSO.h"
@@ -17,4 +18,11 @@ public:
 
     // Writes the JSON text of the stats of (ID, Rarity, Star) to the console.
     void TestGetData() const;
+
+    // Fills the table from the sheet "Data Stats" of the workbook (by default the data
+    // folder's KQ31.xlsx): a record per row after the first, columns A to L. The table is
+    // emptied first, so a missing workbook leaves it empty. False when the workbook could not
+    // be read.
+    bool Setup();
+    bool Setup(const std::filesystem::path& workbook);
 };

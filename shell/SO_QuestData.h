@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,16 @@ public:
     static void AddQuestComplete(int id);
     // The claimed ids as last read by QuestDatasUnClaim.
     const std::vector<std::string>& ListIDComplete() const { return _listIDComplete; }
+
+    // The designer's import: empties the table, then fills it from the sheet "Main Quest" of
+    // the workbook (by default the data folder's KQ31.xlsx), a quest per row after the first.
+    // False when the workbook could not be read (the table stays empty).
+    bool Setup();
+    bool Setup(const std::filesystem::path& workbook);
+    // The quest file's text with these quests, its icon tables taken from `existingText`
+    // (the file as it is), in the form kept in assets/.
+    static std::string TableText(std::string_view existingText,
+                                 const std::vector<QuestData>& quests);
 
     // What the rules read in a name.
     static std::optional<ECardRarity> RarityInName(std::string_view questName);

@@ -121,6 +121,8 @@ public:
 
     // Scenes
     void RegisterScene(int buildIndex, std::string name, std::function<void()> build);
+    // The build index of the scene registered under that name, or -1.
+    int SceneBuildIndex(std::string_view name) const;
     void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
                                                    LoadSceneMode mode = LoadSceneMode::Single);

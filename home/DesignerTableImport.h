@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+// Runs the designer-table importers on a workbook and makes the asset files they stand for:
+// the card table, the scripted first packs and the quest table. Nothing is
+// written until every import and every check of the result has passed.
+struct DesignerTableImport {
+    bool ok = false;
+    std::string error;                         // why nothing may be written
+    std::map<std::string, std::string> files;  // file name in the assets folder -> its text
+
+    // The scripted packs keep their entries' count and collection numbers, the quest file its
+    // icon tables, from the files now in `assetsFolder`.
+    static DesignerTableImport Run(const std::filesystem::path& workbook,
+                                   const std::filesystem::path& assetsFolder);
+    // Replaces each file whole; false with the reason on the first that fails.
+    bool Write(const std::filesystem::path& assetsFolder, std::string& failure) const;
+};

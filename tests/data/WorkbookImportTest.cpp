@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../platform/storage/TempDir.h"
+#include "data/AssetFiles.h"
+#include "data/CardDataFiles.h"
+#include "data/DataCardStatsSO.h"
+#include "data/RateUnlockCardSOExcel.h"
+#include "framework/kit/save/WorkbookImport.h"
+#include "home/DesignerTableImport.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "shell/SO_QuestData.h"
+
+namespace {
+
+// A workbook written cell by cell: (sheet, row, column, text or number).
+struct Cell {
+    const char* sheet;
+    int row, col;
+    std::string text;
+    double number = 0;
+    bool isNumber = false;
+};
+Cell T(const char* sheet, int row, int col, std::string text) {
+    return {sheet, row, col, std::move(text)};
+}
+Cell N(const char* sheet, int row, int col, double v) {
+    return {sheet, row, col, "", v, true};
+}
+
+void MakeWorkbook(const std::filesystem::path& file, const std::vector<Cell>& cells) {
+    lxw_workbook* wb = workbook_new(file.c_str());
+    std::vector<std::pair<std::string, lxw_worksheet*>> sheets;
+    auto sheet = [&](const char* name) {
+        for (auto& [n, s] : sheets)
+            if (n == name) return s;
+        sheets.emplace_back(name, workbook_add_worksheet(wb, name));
+        return sheets.back().second;
+    };
+    for (const Cell& c : cells) {
+        lxw_worksheet* s = sheet(c.sheet);
+        auto r = static_cast<lxw_row_t>(c.row);
+        auto col = static_cast<lxw_col_t>(c.col);
+        if (c.isNumber)
+            worksheet_write_number(s, r, col, c.number, nullptr);
+        else if (c.text.empty())  // an empty text: a formula whose result is ""
+            worksheet_write_formula_str(s, r, col, "=\"\"", nullptr, "");
+        else
+            worksheet_write_string(s, r, col, c.text.c_str(), nullptr);
+    }
+    ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+}
+
+class WorkbookImportTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    platform::Engine engine{Config()};
+    platform::LogCapture log;
+    std::filesystem::path book = dir / "Data" / "KQ31.xlsx";
+
+    platform::EngineConfig Config() {
+        platform::EngineConfig c;
+        c.dataDir = dir.Path();
+        return c;
+    }
+    void SetUp() override { std::filesystem::create_directories(dir / "Data"); }
+};
+
+}  // namespace
+
+TEST_F(WorkbookImportTest, TheCardSheetFillsItsColumnsAndLeavesTheFlagsFalse) {
+    const char* s = "Data Stats";
+    MakeWorkbook(book, {T(s, 0, 0, "ID"), T(s, 1, 0, "7"), T(s, 1, 1, "ember_fox"), N(s, 1, 2, 3),
+                        T(s, 1, 3, "Ember Fox"), T(s, 1, 4, "Warm."), N(s, 1, 5, 2), N(s, 1, 6, 4),
+                        N(s, 1, 7, 12.5), T(s, 1, 8, "HP 30"), N(s, 1, 9, 1), N(s, 1, 10, 2),
+                        T(s, 1, 11, "true"), N(s, 2, 0, 8)});
+    DataCardStatsSO table;
+    table.DataStatsBase.push_back({});  // emptied first
+    ASSERT_TRUE(table.Setup());         // the data folder's workbook
+    ASSERT_EQ(table.DataStatsBase.size(), 2u);
+    const CardDataSO& c = table.DataStatsBase[0];
+    EXPECT_EQ(c.ID, "7");
+    EXPECT_EQ(c.NameID, "ember_fox");
+    EXPECT_EQ(c.Class, 3);
+    EXPECT_EQ(c.NameCard, "Ember Fox");
+    EXPECT_EQ(c.Description, "Warm.");
+    EXPECT_EQ(c.Rarity, 2);
+    EXPECT_EQ(c.Star, 4);
+    EXPECT_EQ(c.ATK, 12);  // half to even
+    EXPECT_EQ(c.HP, 30);   // letters dropped
+    EXPECT_EQ(c.TypeAttack, 1);
+    EXPECT_EQ(c.themeCard, 2);
+    EXPECT_FALSE(c.rareItem);
+    EXPECT_FALSE(c.shinyBadge);
+    // A row with only an id: every other cell reads as "0".
+    const CardDataSO& d = table.DataStatsBase[1];
+    EXPECT_EQ(d.ID, "8");
+    EXPECT_EQ(d.NameCard, "0");
+    EXPECT_EQ(d.Star, 0);
+}
+
+TEST_F(WorkbookImportTest, TheScriptedSheetStartsAtItsThirdRowAndKeepsTheCollection) {
+    const char* s = "Rate Unlock Card";
+    MakeWorkbook(book, {T(s, 0, 0, "title"), T(s, 1, 0, "heads"), N(s, 2, 0, 11), T(s, 2, 2, ""),
+                        N(s, 2, 3, 5), N(s, 2, 4, 2), N(s, 2, 5, 1), N(s, 2, 14, 4), N(s, 3, 0, 12),
+                        T(s, 3, 2, "Gift")});
+    RateUnlockCardSOExcel packs;
+    packs.rateCardUnlockData.resize(3);
+    packs.rateCardUnlockData[0].theme = 2;
+    packs.rateCardUnlockData[2].note = "untouched";
+    ASSERT_TRUE(packs.AddRateUnlockCard(book));
+    const RateCardUnlockData& first = packs.rateCardUnlockData[0];
+    EXPECT_EQ(first.theme, 2);
+    EXPECT_EQ(first.level, 11);
+    EXPECT_EQ(first.note, "Pack Normal");  // an empty cell
+    ASSERT_EQ(first.infoCardUnlock.size(), 4u);
+    EXPECT_EQ(first.infoCardUnlock[0], (InfoCardUnlock{"Card 0", 5, 2, 1}));
+    EXPECT_EQ(first.infoCardUnlock[1], (InfoCardUnlock{"Card 1", 0, 0, 0}));
+    EXPECT_EQ(first.infoCardUnlock[3], (InfoCardUnlock{"Card 3", 0, 0, 4}));
+    EXPECT_EQ(packs.rateCardUnlockData[1].note, "Gift");
+    EXPECT_EQ(packs.rateCardUnlockData[2].note, "untouched");
+    EXPECT_EQ(log.Count("dataTableStats.Rows.Count: 4"), 1);
+    EXPECT_EQ(log.Count("Row 2: 3 - 4 - 5"), 1);
+    EXPECT_EQ(log.Count("Row 3: 12 - 13 - 14"), 1);
+
+    packs.rateCardUnlockData.resize(1);  // fewer entries than data rows
+    EXPECT_FALSE(packs.AddRateUnlockCard(book));
+    EXPECT_EQ(packs.rateCardUnlockData[0].level, 11);
+}
+
+TEST_F(WorkbookImportTest, TheQuestSheetReadsRewardsByTheWordCoin) {
+    const char* s = "Main Quest";
+    MakeWorkbook(book,
+                 {T(s, 0, 0, "Id"), N(s, 1, 0, 4), T(s, 1, 1, "Buy 2 card packs"), N(s, 1, 2, 0),
+                  N(s, 1, 3, 2), T(s, 1, 4, "ignored 99"), T(s, 1, 5, "Gold COINS"), N(s, 1, 6, 30),
+                  N(s, 2, 0, 5), T(s, 2, 1, "Unlock PVP"), N(s, 2, 2, 4), N(s, 2, 3, 1),
+                  T(s, 2, 5, "gem"), N(s, 2, 6, 3)});
+    SO_QuestData table;
+    ASSERT_TRUE(table.Setup(book));
+    ASSERT_EQ(table.QuestDatas().size(), 2u);
+    const QuestData& q = table.QuestDatas()[0];
+    EXPECT_EQ(q.Id, 4);
+    EXPECT_EQ(q.QuestName, "Buy 2 card packs");
+    EXPECT_EQ(q.TypeQuest, 0);
+    EXPECT_EQ(q.TargetProgress, 2);
+    EXPECT_EQ(q.TypeReward, 0);
+    EXPECT_EQ(q.QuestReward, 30);
+    EXPECT_EQ(q.CurrentProgress, 0);
+    EXPECT_FALSE(q.QuestDone);
+    EXPECT_EQ(table.QuestDatas()[1].TypeReward, 1);
+}
+
+TEST_F(WorkbookImportTest, AMissingWorkbookIsReportedAndWhatEachTableKeeps) {
+    std::string expected = "File not found: " + (dir.Path() / "Data").string() + "/KQ31.xlsx";
+    EXPECT_EQ(Brask::Save::WorkbookImport::DefaultPath().string(),
+              (dir.Path() / "Data").string() + "/KQ31.xlsx");
+    DataCardStatsSO cards;
+    cards.DataStatsBase.resize(3);
+    EXPECT_FALSE(cards.Setup());
+    EXPECT_TRUE(cards.DataStatsBase.empty());
+    RateUnlockCardSOExcel packs;
+    packs.rateCardUnlockData.resize(2);
+    packs.rateCardUnlockData[1].note = "kept";
+    EXPECT_FALSE(packs.AddRateUnlockCard());
+    EXPECT_EQ(packs.rateCardUnlockData[1].note, "kept");
+    SO_QuestData quests;
+    EXPECT_FALSE(quests.Setup());
+    EXPECT_TRUE(quests.QuestDatas().empty());
+    EXPECT_EQ(log.Count(expected), 3);
+}
+
+TEST(ShippedWorkbook, ImportingItReproducesTheShippedTablesByteForByte) {
+    platform::Engine engine;
+    std::filesystem::path assets = AssetFiles::Folder();
+    DesignerTableImport import = DesignerTableImport::Run(assets / "KQ31.xlsx", assets);
+    ASSERT_TRUE(import.ok) << import.error;
+    ASSERT_GE(import.files.size(), 3u);
+    for (const auto& [name, text] : import.files)
+        EXPECT_EQ(text, ReadFile(assets / name)) << name << " differs from the import";
+}
+
+TEST(ShippedWorkbook, ADamagedOrForeignWorkbookChangesNoAsset) {
+    platform::Engine engine;
+    TempDir dir;
+    std::filesystem::path assets = dir / "assets";
+    std::filesystem::copy(AssetFiles::Folder(), assets);
+    std::map<std::string, std::string> before;
+    for (const auto& e : std::filesystem::directory_iterator(assets))
+        before[e.path().filename().string()] = ReadFile(e.path());
+
+    std::string shipped = ReadFile(assets / "KQ31.xlsx");
+    std::ofstream(dir / "cut.xlsx", std::ios::binary) << shipped.substr(0, shipped.size() / 3);
+    std::ofstream(dir / "notes.xlsx") << "ID,Name\n1,Tin Squire\n";
+    for (const char* name : {"cut.xlsx", "notes.xlsx", "absent.xlsx"}) {
+        DesignerTableImport import = DesignerTableImport::Run(dir / name, assets);
+        EXPECT_FALSE(import.ok) << name;
+        EXPECT_NE(import.error.find(name), std::string::npos) << import.error;
+        std::string failure;
+        EXPECT_FALSE(import.Write(assets, failure));
+        EXPECT_EQ(failure, import.error);
+    }
+    // A readable workbook whose card sheet is missing.
+    MakeWorkbook(dir / "partial.xlsx", {T("Main Quest", 0, 0, "Id")});
+    DesignerTableImport partial = DesignerTableImport::Run(dir / "partial.xlsx", assets);
+    EXPECT_FALSE(partial.ok);
+    EXPECT_NE(partial.error.find("Data Stats"), std::string::npos) << partial.error;
+
+    for (const auto& e : std::filesystem::directory_iterator(assets))
+        EXPECT_EQ(ReadFile(e.path()), before[e.path().filename().string()]) << e.path();
+}
