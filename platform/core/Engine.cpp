@@ -569,13 +569,3 @@ GameObject* Engine::LoadPrefab(const std::string& path) {
 }
 
 }  // namespace platform
-
-namespace platform {
-
-int Engine::SceneBuildIndex(std::string_view name) const {
-    for (const auto& [index, def] : sceneDefs_)
-        if (def.name == name) return index;
-    return -1;
-}
-
-}  // namespace platform

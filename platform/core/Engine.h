@@ -122,7 +122,7 @@ public:
     // Scenes
     void RegisterScene(int buildIndex, std::string name, std::function<void()> build);
     // The build index of the scene registered under that name, or -1.
-    int SceneBuildIndex(std::string_view name) const;
+    int SceneBuildIndex(std::string_view name) const { return scenes_.FindBuildIndex(name); }
     void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
                                                    LoadSceneMode mode = LoadSceneMode::Single);

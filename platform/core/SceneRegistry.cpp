@@ -23,6 +23,12 @@ const SceneRegistry::SceneDef* SceneRegistry::FindScene(int buildIndex) const {
     return it == sceneDefs_.end() ? nullptr : &it->second;
 }
 
+int SceneRegistry::FindBuildIndex(std::string_view name) const {
+    for (const auto& [index, def] : sceneDefs_)
+        if (def.name == name) return index;
+    return -1;
+}
+
 void SceneRegistry::QueueLoad(int buildIndex, LoadSceneMode mode, int64_t frame) {
     pendingLoads_.push_back({buildIndex, mode, nullptr, frame + 1});
 }

@@ -28,6 +28,8 @@ public:
         std::function<void()> build;
     };
     const SceneDef* FindScene(int buildIndex) const;
+    // The build index of the scene registered under `name`, or -1.
+    int FindBuildIndex(std::string_view name) const;
 
     // Loads asked for: a plain load happens at the next frame, an asynchronous one three frames
     // on (and only once its activation is allowed).
