@@ -14,6 +14,7 @@
 #include "data/InfoCardUnlock.h"
 #include "data/ItemPackShopData.h"
 #include "data/RateUnlockCardSOExcel.h"
+#include "data/StoredCardList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -198,4 +199,6 @@ private:
     PlayerCounters* counters_ = nullptr;
     std::optional<int> lastBoughtTheme_;
     std::optional<int> dealTheme_;
+    StoredCardList ownedCards_{C_ListCardsUnlock};
+    StoredCardList deckCards_{C_ListCardBattleMode};
 };
