@@ -15,8 +15,8 @@ std::optional<std::vector<CardDataSO>> StoredCardList::Read() const {
     if (parsed_ && text == text_) return cards_;
     platform::JsonResult<CardList> parsed = platform::FromJson<CardList>(text, key_);
     if (!parsed) {
-        // Text that does not read as a list is kept aside under a name of its own (the next
-        // save writes over the key). Text of another type reads as empty: nothing to keep.
+        // Kept aside under a name of its own: the next save writes over the key. Text of
+        // another type reads as empty here: there is nothing to keep.
         const std::string kept =
             text.empty() ? std::string() : Brask::Save::PlayerPrefsUtils::KeepAside(key_, text);
         platform::Debug::LogError("The stored cards under '" + std::string(key_) +
