@@ -37,6 +37,7 @@ const std::map<std::string, OutOfRange> kOutOfRange = {
     {"level_combine_card.json", {"/so_Easy/maxClass", 99, "so_Easy.maxClass"}},
     {"level_mem_card.json", {"/so_Easy/maxClass", 99, "so_Easy.maxClass"}},
     {"level_sort_card.json", {"/so_Easy/maxClass", 99, "so_Easy.maxClass"}},
+    {"minigame_hud.json", {"/mileStonePercent/0", 2, "mileStonePercent[0]"}},
     {"minigame_progress.json", {"/RewardStar/0/0", -5, "RewardStar[0][0]"}},
     {"quests.json", {"/quests/0/TypeQuest", 42, "quests[0]"}},
 };
