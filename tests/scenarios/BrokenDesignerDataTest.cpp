@@ -29,6 +29,7 @@ struct OutOfRange {
 const std::map<std::string, OutOfRange> kOutOfRange = {
     {"DataCardStats.json", {"/DataStatsBase/0/Rarity", 9, "Rarity 9"}},
     {"RateLevelCardUnlock.json", {"/rateCardUnlockData/0/infoCardUnlock/0/rarity", 9, "rarity 9"}},
+    {"SDKAdsConfigs.json", {"/IsTestMode", "yes", "IsTestMode"}},
     {"audio_clips.json", {"/musicVolume", 2, "musicVolume"}},
     {"bot_names.json", {"/givenNames/3", "", "givenNames[3]"}},
     {"camera_rig.json", {"/fieldOfView", 200, "fieldOfView"}},
