@@ -17,6 +17,7 @@ void DataManager::Awake() {
         cardData->SetPlayerCounters(this);
         cardData->Init();
     }
+    if (gameBattleData) gameBattleData->Init();
     Brask::RunHook(DataHooks::Current().makeTopRanks);
     CountLoginDay();
 }

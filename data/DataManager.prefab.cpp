@@ -17,6 +17,8 @@ DataManager* BuildDataManager(platform::Transform* parent) {
     service->rateUnlockCardSoExcel =
         Resources::Load<RateUnlockCardSOExcel>(CardDataFiles::kScriptedPacksAsset);
     data->cardData = service;
+    GameObject* battle = GameObject::Create("GameBattleData", &root->transform());
+    data->gameBattleData = battle->AddComponent<GameBattleData>();
     root->SetActive(true);
     return data;
 }
