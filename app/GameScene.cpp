@@ -1,8 +1,12 @@
 #include "app/GameScene.h"
 
 #include "SDKTemplate/ShopDialog.h"
+#include "battle/BattleTemplates.h"
+#include "battle/GameBattleManager.h"
+#include "battle/IngamePVPDialog.h"
 #include "battle/LeaderBoardPVPDialog.h"
 #include "battle/RankPanel.h"
+#include "battle/VFXManager.h"
 #include "cards/CardManager.h"
 #include "cards/CardStoreDialog.h"
 #include "cards/FillCardCtrl.h"
@@ -52,6 +56,7 @@ const std::vector<DialogBuilder>& GameSceneDialogs() {
         BuildShowCardDialog,
         BuildMiniGameDialog,
         BuildLeaderBoardPVPDialog,
+        BuildIngamePVPDialog,
         BuildRankPanel,
         BuildLeaderBoardDialog,
         BuildShopDialog,
@@ -110,6 +115,9 @@ void BuildGameScene() {
     BuildAudioManager(&m);
     auto* modes = Manager<GameCollectionManager>("GameCollectionManager", m);
     BuildDataMiniGameManager(&m);
+    Manager<GameBattleManager>("GameBattleManager", m);
+    BuildVFXManager(&m);
+    BattleTemplates::Register();
     Manager<Brask::Tweener>("Tweener", m);
     auto* flights = Manager<ImageMoveAnimationUI>("ImageMoveAnimationUI", m);
 

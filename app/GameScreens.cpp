@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/GameBattle.h"
 #include "data/DataManager.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Objects.h"
@@ -39,6 +40,11 @@ StateLines PlayerState() {
             {"pvp_score", text(data->ScorePVP())},
             {"pvp_played", text(data->CountPlayPVP())},
             {"pvp_won", text(data->CountWinPVP())}};
+}
+
+std::vector<std::string> BattleNotices() {
+    GameBattle* battle = FindObjectOfType<GameBattle>();
+    return battle ? battle->StatusLines() : std::vector<std::string>{};
 }
 
 }  // namespace tallyfold

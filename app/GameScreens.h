@@ -16,4 +16,8 @@ std::vector<ScreenEntry> OpenDialogs();
 // "pvp_score", "pvp_played", "pvp_won", once the player-data root is in the scene; none before.
 StateLines PlayerState();
 
+// The running battle as notices: whose turn it is, each board card by card with name, attack
+// and health, both stacks' counts, the tap hint while it shows. None without a battle.
+std::vector<std::string> BattleNotices();
+
 }  // namespace tallyfold

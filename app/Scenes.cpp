@@ -5,6 +5,7 @@
 #include "app/SplashScene.h"
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
+#include "data/ConfigGameBattleSOExcel.h"
 #include "framework/kit/dialog/NotificationDialog.h"
 
 namespace tallyfold {
@@ -13,6 +14,9 @@ namespace tallyfold {
 void InstallScenes(Program& program) {
     InstallGameServices(program);
     if (std::string error = CardDataFiles::RegisterAssets(AssetFiles::Folder()); !error.empty())
+        throw AssetError(error);
+    if (std::string error = ConfigGameBattleSOExcel::RegisterAsset(AssetFiles::Folder());
+        !error.empty())
         throw AssetError(error);
     RegisterNotificationDialogPrefab();
 
@@ -24,6 +28,7 @@ void InstallScenes(Program& program) {
     FrontEndHooks& hooks = program.hooks();
     hooks.screens = OpenDialogs;
     hooks.state.push_back(PlayerState);
+    hooks.notices.push_back(BattleNotices);
 }
 
 }  // namespace tallyfold

@@ -16,6 +16,7 @@ void DataManager::Awake() {
         cardData->SetPlayerCounters(this);
         cardData->Init();
     }
+    if (gameBattleData) gameBattleData->Init();
     RankPanel::InitListTopRank();
     CountLoginDay();
 }

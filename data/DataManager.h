@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/CardDataManager.h"
+#include "data/GameBattleData.h"
 #include "data/ResData.h"
 #include "framework/kit/SingletonMono.h"
 #include "platform/core/Object.h"
@@ -25,6 +26,8 @@ public:
     // The currencies; a child component set on the scene object (one is added to this object
     // when the scene gave none).
     platform::Ref<ResData> resData;
+    // The battle table and card frames; a child of this object in the game scene (may be unset).
+    platform::Ref<GameBattleData> gameBattleData;
     // The quest table asset (shell/SO_QuestData.h).
     platform::Ref<SO_QuestData> QuestData;
 

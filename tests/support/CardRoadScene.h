@@ -20,6 +20,7 @@
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
 #include "data/CardDataManager.h"
+#include "data/ConfigGameBattleSOExcel.h"
 #include "data/DataManager.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "framework/kit/dialog/NotificationDialog.h"
@@ -88,6 +89,7 @@ inline Scene BuildCardRoad() {
     using namespace platform;
     Scene s;
     CardDataFiles::RegisterAssets(AssetFiles::Folder());
+    ConfigGameBattleSOExcel::RegisterAsset(AssetFiles::Folder());
     RegisterNotificationDialogPrefab();
 
     GameObject* managers = GameObject::Create("Managers");
