@@ -83,8 +83,7 @@ ParsedLine ParseCommandLine(std::string_view line) {
     auto fraction = [&](std::string_view s, const char* what, float& out) {
         double v;
         if (!ParseNumber(s, v) || v < 0 || v > 1) {
-            r.error =
-                std::string(what) + " must be a number from 0 to 1, not '" + std::string(s) + "'";
+            r.error = std::string(what) + " must be a number from 0 to 1, not '" + Excerpt(s) + "'";
             return false;
         }
         out = static_cast<float>(v);
@@ -94,8 +93,7 @@ ParsedLine ParseCommandLine(std::string_view line) {
         double v;
         if (!ParseNumber(s, v) || v < 0 || v > max) {
             r.error = "SECONDS must be a number from 0 to " +
-                      std::to_string(static_cast<long long>(max)) + ", not '" + std::string(s) +
-                      "'";
+                      std::to_string(static_cast<long long>(max)) + ", not '" + Excerpt(s) + "'";
             return false;
         }
         out = v;
@@ -103,7 +101,7 @@ ParsedLine ParseCommandLine(std::string_view line) {
     };
     auto noArgs = [&]() {
         if (args.empty()) return true;
-        r.error = word + " takes no arguments";
+        r.error = Excerpt(word) + " takes no arguments";
         return false;
     };
 
@@ -132,7 +130,7 @@ ParsedLine ParseCommandLine(std::string_view line) {
         if (args.size() != 1) return fail("key needs a key name: key NAME");
         c.key = platform::KeyCodeFromName(args[0]);
         if (c.key == platform::KeyCode::None)
-            return fail("unknown key '" + std::string(args[0]) +
+            return fail("unknown key '" + Excerpt(args[0]) +
                         "' (keys: 0-9, a-z, space, return, escape, backspace, tab, up, down, "
                         "left, right)");
     } else if (word == "wait" || word == "pause") {
@@ -160,10 +158,76 @@ ParsedLine ParseCommandLine(std::string_view line) {
         c.kind = CommandKind::Quit;
         if (!noArgs()) return fail(r.error);
     } else {
-        return fail("unknown command '" + std::string(words[0]) + "' (type help for the commands)");
+        return fail("unknown command '" + Excerpt(words[0]) + "' (type help for the commands)");
     }
     r.status = ParsedLine::Status::Ok;
     return r;
+}
+
+std::string Excerpt(std::string_view text) {
+    std::string out;
+    size_t characters = 0;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (characters == kExcerptLength) {
+            out += "...";
+            break;
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        size_t length = 1;
+        if (c >= 0xc0 && c < 0xf8) length = c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
+        // A lead byte without its continuation bytes is shown escaped, as a single character.
+        for (size_t k = 1; k < length; ++k)
+            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80)
+                length = 0;
+        if (length == 1 && c >= 0x20 && c != 0x7f && c != '\\' && c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (length > 1) {
+            out.append(text.substr(i, length));
+        } else {
+            length = 1;
+            static constexpr char kHex[] = "0123456789abcdef";
+            switch (c) {
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                default:
+                    out += "\\x";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 15];
+            }
+        }
+        i += length;
+        ++characters;
+    }
+    return out;
+}
+
+LineRead ReadScriptLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer || !in.good()) return LineRead::End;
+    bool any = false;
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any ? LineRead::Line : LineRead::End;
+        }
+        any = true;
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kMaxLineBytes) return LineRead::TooLong;
+        line += static_cast<char>(c);
+    }
 }
 
 std::string CommandHelp() {

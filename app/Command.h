@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,19 @@ ParsedLine ParseCommandLine(std::string_view line);
 bool IsAction(CommandKind kind);
 
 std::string CommandHelp();
+
+// A piece of outside text fit for a message: at most kExcerptLength characters (never
+// splitting one; "..." marks a cut) with control characters escaped (\n, \t, \x01, ...).
+std::string Excerpt(std::string_view text);
+constexpr size_t kExcerptLength = 80;
+
+// The longest script line, in bytes, without its line end.
+constexpr size_t kMaxLineBytes = 4096;
+
+enum class LineRead { Line, End, TooLong };
+// Reads one line (without its line end) of at most kMaxLineBytes; a longer line is not read
+// further. End when the input has no more lines.
+LineRead ReadScriptLine(std::istream& in, std::string& line);
 
 // The duration of a drag when the line gives none.
 constexpr double kDefaultDragSeconds = 0.3;

@@ -127,13 +127,13 @@ std::string Program::BlockerName(GameObject& front) {
 void Program::Tap(const std::string& target) {
     auto t = FindTapTarget(hooks_, target);
     if (!t) {
-        out_ << "no such target: " << target << "\n";
+        out_ << "no such target: " << Excerpt(target) << "\n";
         return;
     }
     float w = static_cast<float>(engine_->screenWidth()),
           h = static_cast<float>(engine_->screenHeight());
     if (t->point.x < 0 || t->point.y < 0 || t->point.x > w || t->point.y > h) {
-        out_ << "not tapped: " << target << " is off screen\n";
+        out_ << "not tapped: " << Excerpt(target) << " is off screen\n";
         return;
     }
     auto hits = EventSystem::current().RaycastAll(t->point);
@@ -162,7 +162,7 @@ void Program::Tap(const std::string& target) {
     engine_->Step(kFrame);
     Input::SetPointerDown(false);
     engine_->Step(kFrame);
-    out_ << "tapped " << target << "\n";
+    out_ << "tapped " << Excerpt(target) << "\n";
     Settle();
 }
 
@@ -248,8 +248,14 @@ bool Program::Execute(const Command& c) {
 int Program::RunScript(std::istream& in) {
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    for (LineRead read; (read = ReadScriptLine(in, line)) != LineRead::End;) {
         ++number;
+        if (read == LineRead::TooLong) {
+            out_.flush();
+            err_ << "tallyfold: line " << number << ": longer than " << kMaxLineBytes << " bytes: '"
+                 << Excerpt(line) << "'\n";
+            return 2;
+        }
         ParsedLine p = ParseCommandLine(line);
         if (p.status == ParsedLine::Status::Empty) continue;
         if (p.status == ParsedLine::Status::Error) {
@@ -307,8 +313,9 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     }
     std::ifstream script;
     if (!options.script.empty()) {
-        script.open(options.script);
-        if (!script) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(options.script, ec)) script.open(options.script);
+        if (!script.is_open() || !script) {
             err << "tallyfold: cannot read script " << options.script.string() << "\n";
             return 2;
         }

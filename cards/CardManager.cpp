@@ -9,6 +9,7 @@
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 #include "shell/HomeScreenLinks.h"
 
@@ -38,8 +39,15 @@ void CardManager::Start() {
 }
 
 platform::Routine CardManager::CompleteInterruptedPurchase() {
-    // After the first frame, so the start-up has picked its first screen.
+    // After the first frame, so the start-up has picked its first screen, and once analytics
+    // has started (or has had its time), so the spending is logged with the completion.
     co_await platform::NextFrame{};
+    const double until =
+        platform::Time::realtimeSinceStartupAsDouble() + PackPurchase::kLogWaitSeconds;
+    co_await platform::WaitUntil{[until] {
+        return PackPurchase::AnalyticsReady() ||
+               platform::Time::realtimeSinceStartupAsDouble() > until;
+    }};
     PackPurchase::CompleteInterrupted();
 }
 

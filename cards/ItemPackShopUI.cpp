@@ -18,6 +18,7 @@
 #include "data/TrackingData.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Log.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "shell/ShellServices.h"
 
 using platform::Ref;
@@ -208,6 +209,9 @@ void ItemPackShopUI::OnBuyButtonClick() {
     pending.levelUnlock = LevelUnLock();
     pending.goldBefore = gold;
     pending.packId = packId;
+    // The mark and the payment are stored together: after a stop either both are there (the
+    // next start completes the purchase) or neither.
+    platform::PlayerPrefs::Transaction payment;
     PackPurchase::Remember(pending);
     platform::Vector3 target = iconCoin ? iconCoin->transform().position() : transform().position();
     FillGold(target, [self] {
@@ -236,31 +240,39 @@ void ItemPackShopUI::Fill() {
 }
 
 void ItemPackShopUI::OnClickPackNormal(bool paidWithGold) {
+    {
+        // The pack, its count, its drawn cards and the end of the pending mark are stored
+        // together; the spending is logged once they are.
+        platform::PlayerPrefs::Transaction record;
+        if (auto* screen = Brask::DialogManager::Get<IngameCardBoxDialog>())
+            screen->SetPackId(GetPackId());
+        if (CardDataManager* cards = CardLinks::Cards()) cards->AddCardBoughtItemShop(itemPackShop);
+        UpdateStatusUI(true);
+        RefreshBought();
+        CountBought();
+        if (paidWithGold) PackPurchase::Forget();
+        CardLinks::PlayOneShot("pack_buy", 1, 1);
+        CardManager::Instance()->SpawnPackCard(itemPackShop.rarityCard, CardLinks::PackSpawnPoint(),
+                                               false, LevelUnLock());
+    }
     if (paidWithGold) PackPurchase::LogGoldSpent(price);
-    if (auto* screen = Brask::DialogManager::Get<IngameCardBoxDialog>())
-        screen->SetPackId(GetPackId());
-    if (CardDataManager* cards = CardLinks::Cards()) cards->AddCardBoughtItemShop(itemPackShop);
-    UpdateStatusUI(true);
-    RefreshBought();
-    CountBought();
-    if (paidWithGold) PackPurchase::Forget();
-    CardLinks::PlayOneShot("pack_buy", 1, 1);
-    CardManager::Instance()->SpawnPackCard(itemPackShop.rarityCard, CardLinks::PackSpawnPoint(),
-                                           false, LevelUnLock());
     Brask::DialogManager::Show<IngameCardBoxDialog>(true);
 }
 
 void ItemPackShopUI::OnClickPackSpecial() {
-    if (auto* screen = Brask::DialogManager::Get<IngameCardBoxDialog>())
-        screen->SetPackId(GetPackId());
-    CountBought();
-    CardLinks::PlayOneShot("pack_buy", 1, 1);
-    if (CardDataManager* cards = CardLinks::Cards()) cards->AddCardBoughtItemShop(itemPackShop);
-    UpdateStatusUI(true);
-    RefreshBought();
-    if (VfxSpecial) VfxSpecial->gameObject().SetActive(false);
-    CardManager::Instance()->SpawnPackCard(itemPackShop.rarityCard, CardLinks::PackSpawnPoint(),
-                                           true, LevelUnLock());
+    {
+        platform::PlayerPrefs::Transaction record;
+        if (auto* screen = Brask::DialogManager::Get<IngameCardBoxDialog>())
+            screen->SetPackId(GetPackId());
+        CountBought();
+        CardLinks::PlayOneShot("pack_buy", 1, 1);
+        if (CardDataManager* cards = CardLinks::Cards()) cards->AddCardBoughtItemShop(itemPackShop);
+        UpdateStatusUI(true);
+        RefreshBought();
+        if (VfxSpecial) VfxSpecial->gameObject().SetActive(false);
+        CardManager::Instance()->SpawnPackCard(itemPackShop.rarityCard, CardLinks::PackSpawnPoint(),
+                                               true, LevelUnLock());
+    }
     Brask::DialogManager::Show<IngameCardBoxDialog>(true);
 }
 

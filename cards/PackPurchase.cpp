@@ -50,29 +50,9 @@ void PackPurchase::LogGoldSpent(int price) {
          "buy_pack_card"});
 }
 
-namespace {
-
-bool AnalyticsReady() {
+bool PackPurchase::AnalyticsReady() {
     QORFirebaseManager* analytics = QORFirebaseManager::Instance();
     return analytics && analytics->inited();
-}
-
-platform::Task LogWhenReady(int price, double until) {
-    co_await platform::WaitUntil{[until] {
-        return AnalyticsReady() || platform::Time::realtimeSinceStartupAsDouble() > until;
-    }};
-    PackPurchase::LogGoldSpent(price);
-}
-
-}  // namespace
-
-void PackPurchase::LogGoldSpentWhenReady(int price) {
-    if (AnalyticsReady()) {
-        LogGoldSpent(price);
-        return;
-    }
-    platform::Engine::Current().RunTask(
-        LogWhenReady(price, platform::Time::realtimeSinceStartupAsDouble() + kLogWaitSeconds));
 }
 
 DataItemPack* PackPurchase::Catalogue(CardDataManager& cards) {
@@ -101,17 +81,21 @@ bool PackPurchase::CompleteInterrupted() {
     }
     DataManager* data = CardLinks::Data();
     ResData* res = data ? data->resData.get() : nullptr;
-    if (res && res->Gold() == p->goldBefore && p->price > 0) CardLinks::AddGold(-p->price);
-
-    LogGoldSpentWhenReady(p->price);
-    if (auto* screen = Brask::DialogManager::Get<IngameCardBoxDialog>())
-        screen->SetPackId(p->packId);
-    cards->AddCardBoughtItemShop((*row)[static_cast<size_t>(p->ID)]);
-    if (data) data->SetCountCardBought(data->CountCardBought() + 1);
-    CardLinks::PlayOneShot("pack_buy", 1, 1);
-    CardManager::Instance()->SpawnPackCard(rarity, CardLinks::PackSpawnPoint(), false,
-                                           p->levelUnlock);
+    {
+        // Recorded as the end of a coin stream records it: one commit, then the spending
+        // logged. A mark from before the payment was stored with it takes the gold too.
+        PlayerPrefs::Transaction record;
+        if (res && res->Gold() == p->goldBefore && p->price > 0) CardLinks::AddGold(-p->price);
+        if (auto* screen = Brask::DialogManager::Get<IngameCardBoxDialog>())
+            screen->SetPackId(p->packId);
+        cards->AddCardBoughtItemShop((*row)[static_cast<size_t>(p->ID)]);
+        if (data) data->SetCountCardBought(data->CountCardBought() + 1);
+        CardLinks::PlayOneShot("pack_buy", 1, 1);
+        CardManager::Instance()->SpawnPackCard(rarity, CardLinks::PackSpawnPoint(), false,
+                                               p->levelUnlock);
+        Forget();
+    }
+    LogGoldSpent(p->price);
     Brask::DialogManager::Show<IngameCardBoxDialog>(true);
-    Forget();
     return true;
 }

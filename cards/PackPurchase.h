@@ -46,15 +46,15 @@ public:
 
     // "resource_change" for a pack paid with gold.
     static void LogGoldSpent(int price);
-    // The same once analytics has started (at most kLogWaitSeconds of real time from now),
-    // so the event of a purchase completed at start-up is not dropped.
-    static void LogGoldSpentWhenReady(int price);
+    // Analytics has started, so an event logged now is sent.
+    static bool AnalyticsReady();
+    // How long the start of a run waits for analytics before completing a pending purchase.
     static constexpr double kLogWaitSeconds = 30;
 
-    // Completes a pending purchase at the start of a run: takes the gold when the stop came
-    // before the payment, logs the spending, records and counts the pack, plays "pack_buy",
-    // spawns the pack and shows the opening screen. A pack already recorded (the stop came
-    // after the completion) only clears the mark. True when a pack was spawned.
+    // Completes a pending purchase at the start of a run: records and counts the pack, draws
+    // its cards into the collection and clears the mark in one commit, then logs the spending,
+    // plays "pack_buy", and shows the pack on the opening screen. A pack already recorded only
+    // clears the mark. True when a pack was spawned.
     static bool CompleteInterrupted();
 
     // The store's catalogue: entry 0 of the card service's catalogue, built first when the

@@ -1,10 +1,18 @@
 #include "platform/services/JsonLinesFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <system_error>
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileWrite.h"
 
 namespace platform {
 
@@ -14,25 +22,37 @@ std::string JsonLinesFile::Dump(const nlohmann::ordered_json& value) {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+JsonLinesFile::~JsonLinesFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
 void JsonLinesFile::Append(const nlohmann::ordered_json& line) {
     if (path_.empty()) return;
     std::string text = Dump(line);
     text += '\n';
     std::lock_guard lock(mutex_);
-    if (failed_) return;
-    if (!out_.is_open()) {
-        std::error_code ec;
-        if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-        out_.open(path_, std::ios::binary | std::ios::app);
-        if (!out_) {
-            failed_ = true;
-            Debug::LogError("Cannot write " + path_.string() +
-                            "; its records are kept in memory only");
-            return;
+    if (fd_ < 0) fd_ = OpenForAppend(path_);
+    int err = fd_ < 0 ? errno : 0;
+    std::string_view rest = text;
+    while (fd_ >= 0 && !rest.empty()) {
+        ssize_t n = ::write(fd_, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : EIO;
+            break;
         }
+        rest.remove_prefix(static_cast<size_t>(n));
     }
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out_.flush();
+    if (err == 0) {
+        failing_ = false;
+        return;
+    }
+    if (failing_) return;
+    failing_ = true;
+    std::string message = "Cannot append to " + path_.string() + " (" + std::strerror(err) +
+                          "); its records are dropped until a write succeeds";
+    Debug::LogError(message);
+    std::fprintf(stderr, "tallyfold: %s\n", message.c_str());
 }
 
 std::vector<nlohmann::ordered_json> JsonLinesFile::Read(const std::filesystem::path& path) {

@@ -10,13 +10,18 @@
 
 namespace platform {
 
-// An append-only file of one JSON object per line. Each line is flushed when Append returns.
-// With an empty path nothing is written. Text that is not valid UTF-8 is written with
+// An append-only file of one JSON object per line, readable by its owner only. Each line is
+// written to the file when Append returns. A line that cannot be written is reported on the
+// console and on standard error, once until an append succeeds again. With an empty path
+// nothing is written. Text that is not valid UTF-8 is written with
 // replacement characters rather than failing. Safe from any thread.
 class JsonLinesFile {
 public:
     JsonLinesFile() = default;
     explicit JsonLinesFile(std::filesystem::path path);
+    ~JsonLinesFile();
+    JsonLinesFile(const JsonLinesFile&) = delete;
+    JsonLinesFile& operator=(const JsonLinesFile&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
     void Append(const nlohmann::ordered_json& line);
@@ -31,8 +36,8 @@ public:
 private:
     std::filesystem::path path_;
     std::mutex mutex_;
-    std::ofstream out_;
-    bool failed_ = false;
+    int fd_ = -1;
+    bool failing_ = false;
 };
 
 // Seconds rounded to the millisecond, the form the service logs use for "t".

@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/JsonLinesFile.h"
+#include "platform/storage/FileWrite.h"
 
 namespace platform {
 
@@ -195,10 +196,10 @@ void LocalConsent::Store(bool obtained) {
         std::filesystem::remove(file_, ec);
         return;
     }
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-    out << JsonLinesFile::Dump(nlohmann::ordered_json{{"consent", "obtained"}});
-    if (!out) Debug::LogError("Cannot write " + file_.string());
+    std::string error;
+    if (!WriteWholeFile(file_, JsonLinesFile::Dump(nlohmann::ordered_json{{"consent", "obtained"}}),
+                        &error))
+        Debug::LogError("Consent: the answer was not stored (" + error + ")");
 }
 
 bool LocalConsent::CanRequestAds() const {

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/JsonLinesFile.h"
+#include "platform/storage/FileWrite.h"
 
 namespace platform {
 
@@ -171,20 +172,10 @@ void LocalRemoteConfig::SaveActive(const std::map<std::string, std::string>& val
     if (activeFile_.empty()) return;
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& [key, value] : values) json[key] = value;
-    std::error_code ec;
-    std::filesystem::create_directories(activeFile_.parent_path(), ec);
-    auto temp = activeFile_;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << JsonLinesFile::Dump(json);
-        if (!out) {
-            Debug::LogError("Cannot write " + temp.string());
-            return;
-        }
-    }
-    std::filesystem::rename(temp, activeFile_, ec);
-    if (ec) Debug::LogError("Cannot write " + activeFile_.string() + ": " + ec.message());
+    // A failed write keeps the cache that was there.
+    std::string error;
+    if (!WriteWholeFile(activeFile_, JsonLinesFile::Dump(json), &error))
+        Debug::LogError("Remote configuration: the cache was not updated (" + error + ")");
 }
 
 ConfigValue LocalRemoteConfig::GetValue(std::string_view key) const {

@@ -52,7 +52,7 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 KeyValueStore::KeyValueStore(const StoreOptions& options, const KeyValueSchema& schema)
-    : schema_(schema) {
+    : schema_(schema), timestamp_(options.timestamp) {
     if (options.dataDir.empty()) return;
     path_ = options.dataDir / schema.file.fileName;
     file_ = SqliteKeyValueFile::Open(options, schema.file);
@@ -62,24 +62,34 @@ KeyValueStore::KeyValueStore(const StoreOptions& options, const KeyValueSchema& 
 KeyValueStore::~KeyValueStore() = default;
 
 void KeyValueStore::Load() {
+    std::vector<std::pair<std::int64_t, std::string>> aside;
     std::vector<std::string> bad;
+    std::string stamp = timestamp_ ? timestamp_() : std::string();
     for (auto& row : file_->ReadAll()) {
         std::optional<StoredValue> value;
         for (size_t k = 0; k < schema_.typeNames.size(); ++k)
             if (schema_.typeNames[k] && row.type == schema_.typeNames[k])
                 value = Decode(static_cast<ValueKind>(k), row.value);
-        if (value)
+        if (value) {
             values_.insert_or_assign(std::move(row.key), std::move(*value));
-        else
-            bad.push_back(Quoted(row.key) + " (" + row.type + ")");
+            continue;
+        }
+        std::string name = row.key + ".unreadable";
+        if (!stamp.empty()) name += "-" + stamp;
+        bad.push_back(Quoted(row.key) + " (" + row.type + ")");
+        aside.emplace_back(row.rowid, std::move(name));
     }
     if (bad.empty()) return;
+    // Kept aside at once, so no later write of the key can replace what was there.
+    const bool kept = file_->KeepAside(aside);
     std::string list;
     for (size_t i = 0; i < bad.size() && i < 5; ++i) list += (i ? ", " : "") + bad[i];
     if (bad.size() > 5) list += ", ...";
     Debug::LogError(std::string(schema_.file.label) + " file '" + path_.string() +
                     "': " + std::to_string(bad.size()) +
-                    " stored value(s) cannot be read and are treated as absent: " + list);
+                    " stored value(s) cannot be read and are treated as absent: " + list +
+                    (kept ? "; they are kept in its table " + file_->AsideTable()
+                          : "; keeping them aside failed (" + file_->LastError() + ")"));
 }
 
 bool KeyValueStore::Write(std::string_view key, const StoredValue& value) {
@@ -137,9 +147,32 @@ void KeyValueStore::EraseAll() {
 
 void KeyValueStore::Save() {
     ++saveCount_;
+    // Inside a transaction the sync follows its commit.
+    if (depth_ > 0) {
+        syncAfterCommit_ = true;
+        return;
+    }
+    Sync();
+}
+
+void KeyValueStore::Sync() {
     if (file_ && !file_->Checkpoint())
         Debug::LogError(std::string(schema_.file.label) + ": syncing '" + path_.string() +
                         "' failed (" + file_->LastError() + ")");
+}
+
+void KeyValueStore::BeginTransaction() {
+    if (depth_++ > 0 || !file_) return;
+    if (!file_->Begin())
+        Debug::LogError(std::string(schema_.file.label) + ": cannot start a transaction on '" +
+                        path_.string() + "' (" + file_->LastError() +
+                        "); its writes are made one by one");
+}
+
+void KeyValueStore::CommitTransaction() {
+    if (depth_ == 0 || --depth_ > 0) return;
+    if (file_ && file_->InTransaction()) Written(file_->Commit(), "(transaction)");
+    if (std::exchange(syncAfterCommit_, false)) Sync();
 }
 
 void KeyValueStore::ReportWrongType(std::string_view key, size_t stored, size_t wanted) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +54,13 @@ public:
     void Save();
     int SaveCount() const { return saveCount_; }
 
+    // Writes between Begin and the matching Commit reach the file as one transaction, durable
+    // when the outermost Commit returns; reads see them at once. Nested pairs join the outer
+    // one. A failed commit is logged, and the values stay in memory as with a failed write.
+    void BeginTransaction();
+    void CommitTransaction();
+    bool InTransaction() const { return depth_ > 0; }
+
     // False when the store is in memory only (by choice or because its file was unusable).
     bool Persistent() const { return file_ != nullptr; }
     // Where the file is, or would be; empty for a store opened in memory.
@@ -68,14 +76,18 @@ private:
     void Load();
     bool Write(std::string_view key, const StoredValue& value);
     void Written(bool ok, std::string_view key);
+    void Sync();
     void ReportWrongType(std::string_view key, size_t stored, size_t wanted) const;
 
     KeyValueSchema schema_;
+    std::function<std::string()> timestamp_;
     std::filesystem::path path_;
     std::unique_ptr<SqliteKeyValueFile> file_;
     Map values_;
     mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> reported_;
     int saveCount_ = 0;
+    int depth_ = 0;
+    bool syncAfterCommit_ = false;
     bool failing_ = false;
 };
 

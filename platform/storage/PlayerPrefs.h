@@ -28,6 +28,19 @@ public:
     static void DeleteAll();
     static void Save();
 
+    // Makes every write of the current store during its lifetime one durable write, committed
+    // when it ends (nested ones join the outermost). Without a store it does nothing.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        PreferenceStore* store_;
+    };
+
     // Makes a store current for its lifetime, then restores the one before.
     class Scope {
     public:

@@ -2,11 +2,19 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/storage/DurableWrites.h"
+#include "platform/storage/FileWrite.h"
 
 namespace platform {
 namespace {
@@ -83,6 +91,29 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, const StoreOp
     return target;
 }
 
+// Damaged files moved aside at an earlier start, still beside the store: reported at every
+// start until they are dealt with (restored or removed).
+void RemindOfDamagedCopies(const std::filesystem::path& path, const std::string& label) {
+    const std::string prefix = path.filename().string() + ".damaged-";
+    std::vector<std::string> copies;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(path.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        if (name.ends_with("-wal") || name.ends_with("-shm")) continue;
+        copies.push_back(it->path().string());
+    }
+    if (copies.empty()) return;
+    std::sort(copies.begin(), copies.end());
+    std::string list;
+    for (const auto& c : copies) list += (list.empty() ? "" : ", ") + Quoted(c);
+    Debug::LogError(
+        label + " file " + Quoted(path) +
+        " was started new because the earlier one was damaged; the damaged data is in " + list +
+        " until it is restored or removed");
+}
+
 // False for a file with content that does not start like an SQLite database.
 bool HasDatabaseHeader(const std::filesystem::path& path) {
     static constexpr char kMagic[] = "SQLite format 3";  // with its terminating zero
@@ -128,10 +159,38 @@ struct SqliteOpener {
         return a;
     }
 
+    // The quick check of the file. A row that breaks the table's type rules is not damage of
+    // the file: the store reads it as unreadable and keeps it aside.
+    static Attempt Check(SqliteKeyValueFile& f, std::string_view table, std::string& answer) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(f.db_, "PRAGMA quick_check", -1, &st, nullptr);
+        if (rc != SQLITE_OK) return Failed(f.db_, rc, "PRAGMA quick_check");
+        const std::string check = "CHECK constraint failed in " + std::string(table);
+        const std::string null = "NULL value in " + std::string(table) + ".";
+        std::string damage;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(st, 0);
+            std::string line = text ? reinterpret_cast<const char*>(text) : "";
+            if (line == "ok" || line == check || line.rfind(null, 0) == 0) continue;
+            if (damage.empty()) damage = line;
+        }
+        Attempt a = rc == SQLITE_DONE ? Attempt{} : Failed(f.db_, rc, "PRAGMA quick_check");
+        sqlite3_finalize(st);
+        if (a.failure != Failure::None) return a;
+        if (!damage.empty()) return {Failure::Damaged, "integrity check failed: " + damage};
+        answer = "ok";
+        return {};
+    }
+
     static Attempt Setup(SqliteKeyValueFile& f, const StoreOptions& options,
                          const StoreFileSchema& schema) {
         // Checked before SQLite opens the file, which would delete a log file beside it.
         if (!HasDatabaseHeader(f.path_)) return {Failure::Damaged, "file is not a database"};
+        // SQLite gives its log files the mode of the database file.
+        if (int fd = ::open(f.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+            ::fchmod(fd, 0600);
+            ::close(fd);
+        }
         int rc = sqlite3_open_v2(f.path_.c_str(), &f.db_,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                  nullptr);
@@ -140,9 +199,7 @@ struct SqliteOpener {
         sqlite3_busy_timeout(f.db_, 2000);
 
         std::string answer;
-        if (Attempt a = Query(f, "PRAGMA quick_check", answer); a.failure != Failure::None)
-            return a;
-        if (answer != "ok") return {Failure::Damaged, "integrity check failed: " + answer};
+        if (Attempt a = Check(f, schema.table, answer); a.failure != Failure::None) return a;
         if (Attempt a = Query(f, "PRAGMA journal_mode=WAL", answer); a.failure != Failure::None)
             return a;
         if (answer != "wal") return {Failure::Unusable, "write-ahead log not available"};
@@ -154,7 +211,7 @@ struct SqliteOpener {
             return a;
 
         std::string table(schema.table);
-        if (Attempt a = Prepare(f, "SELECT key, type, value FROM " + table, &f.select_);
+        if (Attempt a = Prepare(f, "SELECT rowid, key, type, value FROM " + table, &f.select_);
             a.failure != Failure::None)
             return a;
         if (Attempt a = Prepare(
@@ -174,6 +231,8 @@ struct SqliteOpener {
                                                        Attempt& attempt) {
         std::unique_ptr<SqliteKeyValueFile> f(new SqliteKeyValueFile());
         f->path_ = path;
+        f->label_ = schema.label;
+        f->table_ = schema.table;
         attempt = Setup(*f, options, schema);
         if (attempt.failure != Failure::None) return nullptr;
         return f;
@@ -186,17 +245,19 @@ std::unique_ptr<SqliteKeyValueFile> SqliteKeyValueFile::Open(const StoreOptions&
     const std::string label(schema.label);
     const std::string memoryOnly = "; values are kept in memory for this session only";
 
-    std::error_code ec;
-    std::filesystem::create_directories(options.dataDir, ec);
-    if (ec) {
+    std::string folderError;
+    if (!MakeFolder(options.dataDir, &folderError)) {
         Debug::LogError(label + ": cannot create the data directory " + Quoted(options.dataDir) +
-                        " (" + ec.message() + ")" + memoryOnly);
+                        " (" + folderError + ")" + memoryOnly);
         return nullptr;
     }
 
     Attempt attempt;
     auto file = SqliteOpener::TryOpen(path, options, schema, attempt);
-    if (file) return file;
+    if (file) {
+        RemindOfDamagedCopies(path, label);
+        return file;
+    }
     if (attempt.failure == Failure::Unusable) {
         Debug::LogError(label + " file " + Quoted(path) + " cannot be opened (" + attempt.reason +
                         ")" + memoryOnly);
@@ -237,17 +298,18 @@ std::vector<SqliteKeyValueFile::Row> SqliteKeyValueFile::ReadAll() {
             return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(select_, column)))
                      : std::string();
         };
-        row.key = text(0);
-        row.type = text(1);
-        switch (sqlite3_column_type(select_, 2)) {
+        row.rowid = sqlite3_column_int64(select_, 0);
+        row.key = text(1);
+        row.type = text(2);
+        switch (sqlite3_column_type(select_, 3)) {
             case SQLITE_INTEGER:
-                row.value = sqlite3_column_int64(select_, 2);
+                row.value = sqlite3_column_int64(select_, 3);
                 break;
             case SQLITE_FLOAT:
-                row.value = sqlite3_column_double(select_, 2);
+                row.value = sqlite3_column_double(select_, 3);
                 break;
             case SQLITE_TEXT:
-                row.value = text(2);
+                row.value = text(3);
                 break;
             default:
                 break;
@@ -266,6 +328,38 @@ bool SqliteKeyValueFile::Finish(sqlite3_stmt* statement) {
     return rc == SQLITE_DONE;
 }
 
+bool SqliteKeyValueFile::Step(sqlite3_stmt* statement, std::string_view key) {
+    if (!inTransaction_ &&
+        DurableWrites::Begin(label_ + " " + std::string(key)) != WriteStep::None) {
+        sqlite3_reset(statement);
+        injectedFailure_ = true;
+        return false;
+    }
+    injectedFailure_ = false;
+    return Finish(statement);
+}
+
+bool SqliteKeyValueFile::Begin() {
+    if (inTransaction_) return true;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    inTransaction_ = true;
+    return true;
+}
+
+bool SqliteKeyValueFile::Commit() {
+    if (!inTransaction_) return true;
+    inTransaction_ = false;
+    if (DurableWrites::Begin(label_ + " commit") != WriteStep::None) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        injectedFailure_ = true;
+        return false;
+    }
+    injectedFailure_ = false;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
 namespace {
 // A null pointer would bind SQL NULL instead of empty text.
 bool BindText(sqlite3_stmt* st, int index, std::string_view text) {
@@ -280,29 +374,29 @@ bool BindKeyAndType(sqlite3_stmt* st, std::string_view key, const char* type) {
 
 bool SqliteKeyValueFile::PutInteger(std::string_view key, const char* type, std::int64_t value) {
     return BindKeyAndType(put_, key, type) && sqlite3_bind_int64(put_, 3, value) == SQLITE_OK &&
-           Finish(put_);
+           Step(put_, key);
 }
 
 bool SqliteKeyValueFile::PutReal(std::string_view key, const char* type, double value) {
     return BindKeyAndType(put_, key, type) && sqlite3_bind_double(put_, 3, value) == SQLITE_OK &&
-           Finish(put_);
+           Step(put_, key);
 }
 
 bool SqliteKeyValueFile::PutText(std::string_view key, const char* type, std::string_view value) {
-    return BindKeyAndType(put_, key, type) && BindText(put_, 3, value) && Finish(put_);
+    return BindKeyAndType(put_, key, type) && BindText(put_, 3, value) && Step(put_, key);
 }
 
 bool SqliteKeyValueFile::PutNull(std::string_view key, const char* type) {
     return BindKeyAndType(put_, key, type) && sqlite3_bind_null(put_, 3) == SQLITE_OK &&
-           Finish(put_);
+           Step(put_, key);
 }
 
 bool SqliteKeyValueFile::Erase(std::string_view key) {
-    return BindText(erase_, 1, key) && Finish(erase_);
+    return BindText(erase_, 1, key) && Step(erase_, key);
 }
 
 bool SqliteKeyValueFile::EraseAll() {
-    return Finish(eraseAll_);
+    return Step(eraseAll_, "*");
 }
 
 bool SqliteKeyValueFile::Checkpoint() {
@@ -310,7 +404,57 @@ bool SqliteKeyValueFile::Checkpoint() {
            SQLITE_OK;
 }
 
+namespace {
+bool BindTextTo(sqlite3_stmt* st, int index, const std::string& text) {
+    return sqlite3_bind_text64(st, index, text.c_str(), text.size(), SQLITE_TRANSIENT,
+                               SQLITE_UTF8) == SQLITE_OK;
+}
+}  // namespace
+
+bool SqliteKeyValueFile::KeepAside(const std::vector<std::pair<std::int64_t, std::string>>& rows) {
+    if (rows.empty()) return true;
+    const std::string aside = AsideTable();
+    const std::string create =
+        "CREATE TABLE IF NOT EXISTS " + aside + "(key TEXT PRIMARY KEY, type, value)";
+    if (sqlite3_exec(db_, create.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    sqlite3_stmt* taken = nullptr;
+    sqlite3_stmt* copy = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    const std::string takenSql = "SELECT 1 FROM " + aside + " WHERE key = ?1";
+    const std::string copySql = "INSERT INTO " + aside +
+                                "(key, type, value) SELECT ?2, type, value FROM " + table_ +
+                                " WHERE rowid = ?1";
+    const std::string removeSql = "DELETE FROM " + table_ + " WHERE rowid = ?1";
+    bool ok = sqlite3_prepare_v2(db_, takenSql.c_str(), -1, &taken, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(db_, copySql.c_str(), -1, &copy, nullptr) == SQLITE_OK &&
+              sqlite3_prepare_v2(db_, removeSql.c_str(), -1, &remove, nullptr) == SQLITE_OK;
+    const bool outer = inTransaction_;
+    if (ok) ok = Begin();
+    for (const auto& [rowid, wanted] : rows) {
+        if (!ok) break;
+        std::string name = wanted;
+        for (int n = 2;; ++n) {
+            sqlite3_reset(taken);
+            BindTextTo(taken, 1, name);
+            if (sqlite3_step(taken) != SQLITE_ROW) break;
+            name = wanted + "-" + std::to_string(n);
+        }
+        sqlite3_reset(taken);
+        ok = sqlite3_bind_int64(copy, 1, rowid) == SQLITE_OK && BindTextTo(copy, 2, name) &&
+             Finish(copy) && sqlite3_bind_int64(remove, 1, rowid) == SQLITE_OK && Finish(remove);
+    }
+    for (sqlite3_stmt* st : {taken, copy, remove}) sqlite3_finalize(st);
+    if (outer) return ok;
+    if (!ok) {
+        if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        inTransaction_ = false;
+        return false;
+    }
+    return Commit();
+}
+
 std::string SqliteKeyValueFile::LastError() const {
+    if (injectedFailure_) return "write failed by the test setting";
     return sqlite3_errmsg(db_);
 }
 

@@ -32,6 +32,7 @@ public:
     // NULL or BLOB columns come back as monostate.
     using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
     struct Row {
+        std::int64_t rowid = 0;
         std::string key;
         std::string type;
         Cell value;
@@ -45,15 +46,27 @@ public:
     SqliteKeyValueFile& operator=(const SqliteKeyValueFile&) = delete;
 
     std::vector<Row> ReadAll();
-    // Each write is one committed transaction; false on failure (see LastError).
+    // Outside a transaction each write is one committed transaction; false on failure (see
+    // LastError).
     bool PutInteger(std::string_view key, const char* type, std::int64_t value);
     bool PutReal(std::string_view key, const char* type, double value);
     bool PutText(std::string_view key, const char* type, std::string_view value);
     bool PutNull(std::string_view key, const char* type);
     bool Erase(std::string_view key);
     bool EraseAll();
+    // Moves rows (by rowid) into the table "<table>_aside", each under the name given with it,
+    // in one transaction; the names are made unique there. False on failure.
+    bool KeepAside(const std::vector<std::pair<std::int64_t, std::string>>& rows);
+    std::string AsideTable() const { return table_ + "_aside"; }
+
     // Copies the write-ahead log into the database file and syncs both.
     bool Checkpoint();
+
+    // Groups the writes up to Commit into one transaction, committed as one durable write.
+    bool Begin();
+    // False when the commit failed; the writes since Begin are then not in the file.
+    bool Commit();
+    bool InTransaction() const { return inTransaction_; }
 
     const std::filesystem::path& Path() const { return path_; }
     std::string LastError() const;
@@ -61,6 +74,8 @@ public:
 private:
     SqliteKeyValueFile() = default;
     bool Finish(sqlite3_stmt* statement);
+    // A single write: counted as a durable write unless inside a transaction.
+    bool Step(sqlite3_stmt* statement, std::string_view key);
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
@@ -68,6 +83,10 @@ private:
     sqlite3_stmt* put_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     sqlite3_stmt* eraseAll_ = nullptr;
+    std::string label_;
+    std::string table_;
+    bool inTransaction_ = false;
+    bool injectedFailure_ = false;
 
     friend struct SqliteOpener;
 };

@@ -254,3 +254,74 @@ TEST(LineEditorTest, DecodesTerminalKeys) {
         EXPECT_EQ(key, c.key) << c.bytes;
     }
 }
+
+TEST(ScriptInputTest, AScriptThatIsNotARegularReadableFileExitsTwo) {
+    ScenarioRunner run;
+    std::filesystem::create_directories(run.dataDir() / "folder");
+    for (std::string script : {(run.dataDir() / "folder").string(), std::string("/dev/zero"),
+                               (run.dataDir() / "missing.txt").string()}) {
+        SCOPED_TRACE(script);
+        std::string out, err;
+        EXPECT_EQ(
+            RunMain({"--data-dir", (run.dataDir() / "d").string(), "--script", script}, out, err),
+            2);
+        EXPECT_NE(err.find("cannot read script " + script), std::string::npos) << err;
+        EXPECT_TRUE(out.empty()) << out;
+    }
+}
+
+// A bad line is named by its number, and the message quotes at most 80 characters of it with
+// control characters escaped.
+TEST(ScriptInputTest, LongAndBadLinesAreErrorsWithAShortQuote) {
+    struct Case {
+        std::string line;
+        std::string message;
+    };
+    const std::string fill(5000, 'x');
+    const std::vector<Case> cases = {
+        {std::string(4097, 'w'),
+         "line 2: longer than 4096 bytes: '" + std::string(80, 'w') + "...'"},
+        {"jump" + fill.substr(0, 4090),
+         "line 2: unknown command 'jump" + std::string(76, 'x') + "...'"},
+        {"key \x1b[A\x7f", "line 2: unknown key '\\x1b[A\\x7f'"},
+        {"wait 1\x01\x02", "line 2: SECONDS must be a number from 0 to 86400, not '1\\x01\\x02'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ScenarioRunner run;
+        auto r = run.Run("state\n" + c.line + "\nstate\n");
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_NE(r.errors.find("tallyfold: " + c.message), std::string::npos)
+            << r.errors.substr(r.errors.size() > 400 ? r.errors.size() - 400 : 0);
+        EXPECT_EQ(r.Count("  time "), 1) << "nothing after the bad line runs";
+    }
+    // A line of exactly the limit is read whole.
+    ScenarioRunner run;
+    auto r = run.Run("#" + std::string(4095, ' ') + "\nstate\n");
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+}
+
+TEST(ScriptInputTest, StandardInputWithoutLineEndsStopsAtTheLimit) {
+    ScenarioRunner run;
+    auto r = run.Run(std::string(100000, 'z'));
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.errors.find("line 1: longer than 4096 bytes"), std::string::npos);
+}
+
+TEST(CommandTest, ExcerptsAreShortAndEscapedAndKeepCharactersWhole) {
+    struct Case {
+        std::string text;
+        std::string excerpt;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "plain"},
+        {"tab\there\nnew", "tab\\there\\nnew"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"back\\slash", "back\\\\slash"},
+        {std::string(81, 'a'), std::string(80, 'a') + "..."},
+        {std::string(80, 'a'), std::string(80, 'a')},
+        {std::string(79, 'a') + "\xc3\xa9\xc3\xa9", std::string(79, 'a') + "\xc3\xa9..."},
+        {"bad \xc3 byte \xff", "bad \\xc3 byte \\xff"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Excerpt(c.text), c.excerpt) << c.text;
+}

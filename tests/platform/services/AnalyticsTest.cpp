@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <thread>
 
 #include "ServicesFixture.h"
 #include "platform/core/Log.h"
+#include "platform/services/JsonLinesFile.h"
 
 using namespace platform;
 
@@ -185,4 +187,34 @@ TEST_F(AnalyticsTest, TheCheckContinuationCanStartAFetchThatEndsOnTheMainThread)
     EXPECT_TRUE(RunUntil([&] { return started.load(); }));
     EXPECT_TRUE(RunUntil([&] { return continuationThread != std::thread::id{}; }));
     EXPECT_EQ(continuationThread, std::this_thread::get_id());
+}
+
+// A line that cannot be written is reported once, on the console and on standard error.
+TEST(JsonLinesFileFailure, AFailedAppendIsReportedOnce) {
+    for (const char* path : {"/dev/full", "/proc/version/not-a-folder/x.jsonl"}) {
+        SCOPED_TRACE(path);
+        JsonLinesFile file(path);
+        LogCapture log;
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < 3; ++i) file.Append({{"kind", "event"}, {"n", i}});
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.Count("Cannot append to"), 1);
+        size_t first = err.find("Cannot append to");
+        ASSERT_NE(first, std::string::npos) << err;
+        EXPECT_EQ(err.find("Cannot append to", first + 1), std::string::npos) << err;
+    }
+}
+
+TEST(JsonLinesFileFailure, TheFileIsOwnerOnlyWhateverTheUmask) {
+    ScratchDir dir;
+    const mode_t previous = ::umask(0);
+    {
+        JsonLinesFile file(dir / "log.jsonl");
+        file.Append({{"kind", "event"}});
+    }
+    ::umask(previous);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "log.jsonl").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadLines(dir / "log.jsonl").size(), 1u);
 }

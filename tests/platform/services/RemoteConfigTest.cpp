@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <thread>
 
 #include "ServicesFixture.h"
 #include "platform/core/Log.h"
+#include "platform/storage/DurableWrites.h"
 
 using namespace platform;
 
@@ -164,4 +167,33 @@ TEST_F(RemoteConfigTest, ContinuationsRunOnTheMainThreadOnceEach) {
     EXPECT_EQ(runs, 2);
     RunFor(1);
     EXPECT_EQ(runs, 2);
+}
+
+TEST_F(RemoteConfigTest, AFailedCacheWriteKeepsTheOldCache) {
+    WriteServer(R"({"time_span_inter_ads":"45"})");
+    ASSERT_TRUE(Await(client.FetchAndActivateAsync()));
+    const auto cache = dir / LocalRemoteConfig::kActiveFileName;
+    const std::string before = ReadText(cache);
+    ASSERT_NE(before.find("45"), std::string::npos);
+
+    for (const char* step : {"write", "flush", "rename"}) {
+        SCOPED_TRACE(step);
+        WriteServer(std::string(R"({"time_span_inter_ads":")") + step + "\"}");
+        ::setenv("TALLYFOLD_FAIL_AT_WRITE", (std::string("1:") + step).c_str(), 1);
+        DurableWrites::ReloadSettings();
+        LogCapture log;
+        ASSERT_TRUE(Await(client.FetchAsync(TimeSpan{})));
+        auto activate = client.ActivateAsync();
+        ASSERT_TRUE(Await(activate));
+        EXPECT_TRUE(activate.result());
+        ::unsetenv("TALLYFOLD_FAIL_AT_WRITE");
+        DurableWrites::ReloadSettings();
+        EXPECT_EQ(log.Count("the cache was not updated"), 1);
+        EXPECT_EQ(ReadText(cache), before);
+    }
+    {
+        Engine next;
+        Services::Setup({.dataDir = dir.path()});
+        EXPECT_EQ(Services::RemoteConfig().GetValue("time_span_inter_ads").LongValue(), 45);
+    }
 }

@@ -52,8 +52,16 @@ TEST_F(DamagedFile, GarbageInPlaceOfThePreferenceFileIsMovedAsideAndTheStoreStar
     EXPECT_EQ(ReadFile(Aside(stamp)), garbage);
     EXPECT_EQ(ReadFile(Aside(stamp).string() + "-wal"), "stale log");
 
-    // The new file works and keeps values.
+    // The new file works and keeps values; every start names the damaged copy while it is
+    // there, and says nothing more once it is dealt with.
     store.SetInt("gold", 5);
+    for (int start = 0; start < 2; ++start) {
+        log.Clear();
+        EXPECT_EQ(PreferenceStore(Options()).GetInt("gold"), 5);
+        ASSERT_EQ(log.Entries().size(), 1u);
+        EXPECT_NE(log.Entries()[0].message.find(Aside(stamp).string()), std::string::npos);
+    }
+    std::filesystem::remove(Aside(stamp));
     log.Clear();
     EXPECT_EQ(PreferenceStore(Options()).GetInt("gold"), 5);
     EXPECT_EQ(log.Entries().size(), 0u);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <limits>
@@ -220,6 +221,53 @@ TEST_F(PreferenceStoreFile, RowsThatCannotBeReadAreAbsentWithOneLogLine) {
     EXPECT_EQ(Open()->GetInt("wordy"), 2);
 }
 
+// A row the table's rules forbid (an unknown type) is not damage of the file: that row reads as
+// absent and is kept aside under a name of its own; every other key is as it was.
+TEST_F(PreferenceStoreFile, ARowWithAnUnknownTypeIsKeptAsideAndTheRestIsUsedAsItIs) {
+    {
+        auto store = Open();
+        store->SetInt("Gold", 37);
+        store->SetFloat("volume", 0.5f);
+        store->SetString("C_ListCardUnlock0", "[1,2,3]");
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_exec(db,
+                         "PRAGMA ignore_check_constraints = ON; "
+                         "INSERT INTO prefs VALUES ('Gem', 'bool', 1), ('Gold2', 'integer', 5)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+        sqlite3_close(db);
+    }
+    LogCapture log;
+    {
+        auto store = Open();
+        EXPECT_TRUE(store->Persistent());
+        EXPECT_EQ(log.Count("moved it to"), 0) << "the file is not moved aside";
+        EXPECT_EQ(log.Count("cannot be read"), 1);
+        EXPECT_EQ(log.Count("'Gem' (bool)"), 1);
+        EXPECT_EQ(store->GetInt("Gold"), 37);
+        EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+        EXPECT_EQ(store->GetString("C_ListCardUnlock0"), "[1,2,3]");
+        EXPECT_FALSE(store->HasKey("Gem"));
+        EXPECT_EQ(store->GetInt("Gem", 4), 4);
+        store->SetInt("Gem", 9);  // writes over the key, not over the kept value
+    }
+    EXPECT_EQ(QueryFile(File(),
+                        "SELECT type || ':' || value FROM prefs_aside WHERE key = "
+                        "'Gem.unreadable'"),
+              "bool:1");
+    EXPECT_EQ(QueryFile(File(), "SELECT COUNT(*) FROM prefs_aside"), "2");
+    EXPECT_EQ(QueryFile(File(), "PRAGMA quick_check"), "ok");
+    log.Clear();
+    auto again = Open();
+    EXPECT_EQ(log.Entries().size(), 0u);
+    EXPECT_EQ(again->GetInt("Gem"), 9);
+    EXPECT_EQ(again->GetInt("Gold"), 37);
+}
+
 TEST_F(PreferenceStoreFile, UnusableDirectoryFallsBackToMemoryWithOneLogLine) {
     WriteFile(dir / "plain-file", "x");
     LogCapture log;
@@ -235,6 +283,27 @@ TEST_F(PreferenceStoreFile, CreatesTheDataDirectory) {
     PreferenceStore store(StoreOptions{.dataDir = dir / "a" / "b"});
     store.SetInt("x", 1);
     EXPECT_TRUE(std::filesystem::exists(dir / "a" / "b" / PreferenceStore::kFileName));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(StoreFileModes, TheStoreAndItsLogFilesAreOwnerOnlyWhateverTheUmask) {
+    TempDir dir;
+    const mode_t previous = ::umask(0);
+    {
+        PreferenceStore store(StoreOptions{.dataDir = dir / "data"});
+        store.SetInt("x", 1);
+        for (const char* name : {"prefs.sqlite3", "prefs.sqlite3-wal", "prefs.sqlite3-shm"}) {
+            struct stat st {};
+            ASSERT_EQ(::stat((dir / "data" / name).c_str(), &st), 0) << name;
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << name;
+        }
+    }
+    ::umask(previous);
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include "platform/storage/FileWrite.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "platform/storage/DurableWrites.h"
+
+namespace platform {
+namespace {
+
+constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
+
+std::string Reason(std::string_view step, const std::filesystem::path& path, int err) {
+    return std::string(step) + " '" + path.string() + "': " + std::strerror(err);
+}
+
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+bool WriteAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        content.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool MakeFolder(const std::filesystem::path& path, std::string* error) {
+    if (path.empty()) return true;
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return true;
+    if (path.has_parent_path() && path.parent_path() != path &&
+        !MakeFolder(path.parent_path(), error))
+        return false;
+    if (::mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+        SetError(error, Reason("creating the folder", path, errno));
+        return false;
+    }
+    return true;
+}
+
+bool MakeOwnerOnly(const std::filesystem::path& path) {
+    return ::chmod(path.c_str(), kOwnerOnly) == 0;
+}
+
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view content,
+                    std::string* error) {
+    const std::filesystem::path folder = path.parent_path();
+    if (!MakeFolder(folder, error)) return false;
+    const WriteStep failing = DurableWrites::Begin(path.filename().string());
+
+    std::string temp = path.string() + ".new-XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        SetError(error, Reason("creating a file beside", path, errno));
+        return false;
+    }
+    auto fail = [&](std::string_view step, int err) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        SetError(error, Reason(step, path, err));
+        return false;
+    };
+    if (::fchmod(fd, kOwnerOnly) != 0) return fail("protecting the new copy of", errno);
+    if (failing == WriteStep::Write) return fail("writing", ENOSPC);
+    if (!WriteAll(fd, content)) return fail("writing", errno);
+    if (failing == WriteStep::Flush) return fail("syncing", EIO);
+    if (::fsync(fd) != 0) return fail("syncing", errno);
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return fail("closing", errno);
+    if (failing == WriteStep::Rename) return fail("replacing", EIO);
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("replacing", errno);
+    SyncFolder(folder);
+    return true;
+}
+
+int OpenForAppend(const std::filesystem::path& path) {
+    if (!MakeFolder(path.parent_path())) return -1;
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, kOwnerOnly);
+    return fd;
+}
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+// Writes grouped in a transaction reach the file all together or not at all.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "TempDir.h"
+#include "platform/storage/DurableWrites.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace platform {
+namespace {
+
+// Runs `body` in a child that ends with SIGKILL when the body is done (or sooner, by the crash
+// setting); true when the child died by SIGKILL.
+bool RunKilled(const std::function<void()>& body) {
+    pid_t pid = fork();
+    if (pid < 0) return false;
+    if (pid == 0) {
+        body();
+        ::kill(::getpid(), SIGKILL);
+        _exit(3);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+void Purchase() {
+    PlayerPrefs::Transaction tx;
+    PlayerPrefs::SetInt("Gold", 0);
+    PlayerPrefs::SetInt("GoldConsumed", 10);
+    {
+        PlayerPrefs::Transaction inner;  // joins the outer one
+        PlayerPrefs::SetString("mark", "pending");
+    }
+    PlayerPrefs::DeleteKey("old");
+}
+
+TEST(StoreTransaction, ReadsSeeTheWritesAtOnceAndTheyCountAsOneDurableWrite) {
+    TempDir dir;
+    PreferenceStore store({.dataDir = dir.Path()});
+    PlayerPrefs::Scope scope(store);
+    const long before = DurableWrites::Count();
+    {
+        PlayerPrefs::Transaction tx;
+        PlayerPrefs::SetInt("Gold", 5);
+        EXPECT_EQ(PlayerPrefs::GetInt("Gold"), 5);
+        EXPECT_TRUE(store.InTransaction());
+    }
+    EXPECT_FALSE(store.InTransaction());
+    EXPECT_EQ(DurableWrites::Count() - before, 1);
+    PlayerPrefs::SetInt("Gold", 6);
+    EXPECT_EQ(DurableWrites::Count() - before, 2);
+}
+
+TEST(StoreTransaction, AKillInsideLeavesNoneOfItsWritesAndAfterItLeavesAll) {
+    for (bool complete : {false, true}) {
+        SCOPED_TRACE(complete);
+        TempDir dir;
+        const StoreOptions options{.dataDir = dir.Path()};
+        {
+            PreferenceStore before(options);
+            before.SetInt("Gold", 10);
+            before.SetInt("old", 1);
+        }
+        ASSERT_TRUE(RunKilled([&] {
+            PreferenceStore store(options);
+            PlayerPrefs::Scope scope(store);
+            if (complete) {
+                Purchase();
+                return;
+            }
+            PlayerPrefs::Transaction tx;
+            PlayerPrefs::SetInt("Gold", 0);
+            PlayerPrefs::SetString("mark", "pending");
+            ::kill(::getpid(), SIGKILL);
+        }));
+        PreferenceStore after(options);
+        EXPECT_EQ(after.GetInt("Gold"), complete ? 0 : 10);
+        EXPECT_EQ(after.GetInt("GoldConsumed"), complete ? 10 : 0);
+        EXPECT_EQ(after.HasKey("mark"), complete);
+        EXPECT_EQ(after.HasKey("old"), !complete);
+    }
+}
+
+TEST(StoreTransaction, ACommitThatFailsKeepsTheValuesForTheSessionAndNoneInTheFile) {
+    TempDir dir;
+    const StoreOptions options{.dataDir = dir.Path()};
+    {
+        PreferenceStore store(options);
+        PlayerPrefs::Scope scope(store);
+        store.SetInt("Gold", 10);
+        ::setenv("TALLYFOLD_FAIL_AT_WRITE", "1", 1);
+        DurableWrites::ReloadSettings();
+        Purchase();
+        ::unsetenv("TALLYFOLD_FAIL_AT_WRITE");
+        DurableWrites::ReloadSettings();
+        EXPECT_EQ(store.GetInt("Gold"), 0);
+    }
+    PreferenceStore after(options);
+    EXPECT_EQ(after.GetInt("Gold"), 10);
+    EXPECT_FALSE(after.HasKey("mark"));
+}
+
+}  // namespace
+}  // namespace platform

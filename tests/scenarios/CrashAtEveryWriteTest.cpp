@@ -1,0 +1,200 @@
+// The main road's gold purchase, run as the real program and ended by SIGKILL in place of each
+// durable write in turn; after a restart the player has either no purchase and nothing spent,
+// or the whole purchase with its spending logged once.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cards/PackPurchase.h"
+#include "platform/storage/PreferenceStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Scratch {
+public:
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "tallyfold-crash-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+struct Exit {
+    bool killed = false;
+    int status = -1;
+    std::string output;
+};
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs the program on a script with extra environment settings.
+Exit RunProgram(const fs::path& work, const fs::path& dataDir, const std::string& script,
+                const std::vector<std::string>& env) {
+    const fs::path scriptFile = work / "script.txt", outFile = work / "out.txt";
+    std::ofstream(scriptFile, std::ios::trunc) << script;
+    pid_t pid = fork();
+    if (pid == 0) {
+        for (const auto& e : env) ::putenv(const_cast<char*>(e.c_str()));
+        int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(out, 1);
+        ::dup2(null, 2);
+        const std::string data = dataDir.string(), sf = scriptFile.string();
+        ::execl(TALLYFOLD_PROGRAM, "tallyfold", "--data-dir", data.c_str(), "--seed", "1",
+                "--clock", "2026-12-26T10:00:00", "--script", sf.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    Exit e;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    e.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    e.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    e.output = ReadAll(outFile);
+    return e;
+}
+
+// What the player's data holds.
+struct Holdings {
+    int gold = 0;
+    int goldConsumed = 0;
+    int packsBought = 0;
+    std::vector<std::pair<int, int>> bought;  // (rarity, pack) of collection 1
+    size_t cards = 0;
+    bool mark = false;
+    int spendings = 0;  // "resource_change" events for a pack
+    int successes = 0;  // "card_store_buy_pack_success" events
+
+    bool Nothing() const {
+        return gold == 10 && goldConsumed == 0 && packsBought == 0 && bought.empty() &&
+               cards == 0 && !mark && spendings == 0;
+    }
+    bool Paid() const {  // between the two commits
+        return gold == 0 && goldConsumed == 10 && packsBought == 0 && bought.empty() &&
+               cards == 0 && mark && spendings == 0;
+    }
+    bool Whole() const {
+        return gold == 0 && goldConsumed == 10 && packsBought == 1 &&
+               bought == std::vector<std::pair<int, int>>{{0, 1}} && cards == 4 && !mark &&
+               spendings == 1 && successes == 1;
+    }
+};
+
+void PrintTo(const Holdings& h, std::ostream* os) {
+    *os << "gold " << h.gold << ", consumed " << h.goldConsumed << ", packs " << h.packsBought
+        << ", bought " << h.bought.size() << ", cards " << h.cards << ", mark " << h.mark
+        << ", spendings " << h.spendings << ", successes " << h.successes;
+}
+
+Holdings Read(const fs::path& dataDir) {
+    Holdings h;
+    {
+        platform::StoreOptions options;
+        options.dataDir = dataDir;
+        platform::PreferenceStore prefs(options);
+        h.gold = prefs.GetInt("Gold", 10);
+        h.goldConsumed = prefs.GetInt("GoldConsumed", 0);
+        h.packsBought = prefs.GetInt("CountCardBought", 0);
+        auto bought = nlohmann::json::parse(
+            prefs.GetString("C_SaveListDataItemPacks0", "{\"list\":[]}"), nullptr, false);
+        for (const auto& p : bought["list"])
+            h.bought.emplace_back(p["rarityCard"].get<int>(), p["ID"].get<int>());
+        auto cards = nlohmann::json::parse(prefs.GetString("C_ListCardsUnlock", "{\"items\":[]}"),
+                                           nullptr, false);
+        h.cards = cards["items"].size();
+        h.mark = prefs.HasKey(PackPurchase::kPendingKey);
+    }
+    std::ifstream in(dataDir / "analytics.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        auto record = nlohmann::json::parse(line, nullptr, false);
+        if (!record.is_object() || record["kind"] != "event") continue;
+        if (record["name"] == "card_store_buy_pack_success") ++h.successes;
+        if (record["name"] != "resource_change") continue;
+        for (const auto& p : record["params"])
+            if (p[0] == "reason" && p[1] == "buy_pack_card") ++h.spendings;
+    }
+    return h;
+}
+
+const std::string kRoad = "wait 2\ntap BuyPack\ntap Common 1\nwait 3\nquit\n";
+const std::string kRestart = "wait 3\nscreen\nquit\n";
+const std::string kPack = "tappable Pack: a card pack";
+
+long WritesOfTheRoad(const Scratch& work) {
+    const fs::path trace = work.path() / "trace.txt";
+    Exit road = RunProgram(work.path(), work.path() / "count", kRoad,
+                           {"TALLYFOLD_WRITE_TRACE=" + trace.string()});
+    EXPECT_EQ(road.status, 0);
+    EXPECT_TRUE(Read(work.path() / "count").Whole());
+    std::ifstream in(trace);
+    long n = 0;
+    for (std::string line; std::getline(in, line);) ++n;
+    return n;
+}
+
+TEST(CrashAtEveryWrite, TheGoldPurchaseIsNeverHalfDone) {
+    Scratch work;
+    const long writes = WritesOfTheRoad(work);
+    ASSERT_GT(writes, 2);
+    int nothing = 0, paid = 0, whole = 0;
+    for (long k = 1; k <= writes + 1; ++k) {
+        SCOPED_TRACE("killed at write " + std::to_string(k) + " of " + std::to_string(writes));
+        const fs::path data = work.path() / ("data-" + std::to_string(k));
+        Exit road =
+            RunProgram(work.path(), data, kRoad, {"TALLYFOLD_CRASH_AT_WRITE=" + std::to_string(k)});
+        EXPECT_EQ(road.killed, k <= writes);
+
+        const Holdings stopped = Read(data);
+        EXPECT_TRUE(stopped.Nothing() || stopped.Paid() || stopped.Whole())
+            << testing::PrintToString(stopped);
+        nothing += stopped.Nothing();
+        paid += stopped.Paid();
+        whole += stopped.Whole();
+
+        Exit restart = RunProgram(work.path(), data, kRestart, {});
+        EXPECT_EQ(restart.status, 0);
+        const Holdings after = Read(data);
+        EXPECT_TRUE(after.Nothing() || after.Whole()) << testing::PrintToString(after);
+        EXPECT_LE(after.successes, 1);
+        // A purchase completed at the restart is there to open.
+        if (stopped.Paid()) {
+            EXPECT_TRUE(after.Whole()) << testing::PrintToString(after);
+            EXPECT_NE(restart.output.find(kPack), std::string::npos) << restart.output;
+        }
+        if (stopped.Whole()) {
+            EXPECT_EQ(after.spendings, 1);
+        }
+        fs::remove_all(data);
+    }
+    // Every kind of stop was met: before the payment, between the commits, after both.
+    EXPECT_GT(nothing, 0);
+    EXPECT_EQ(paid, 1);
+    EXPECT_GT(whole, 0);
+}
+
+}  // namespace
