@@ -2,11 +2,17 @@
 
 #include "SDKTemplate/ShopDialog.h"
 #include "battle/BattleTemplates.h"
+#include "battle/DefeatPVPDialog.h"
+#include "battle/FindOpponentsPVPDialog.h"
 #include "battle/GameBattleManager.h"
 #include "battle/IngamePVPDialog.h"
 #include "battle/LeaderBoardPVPDialog.h"
+#include "battle/ModifyCardDialog.h"
+#include "battle/ModifyInfoCardDialog.h"
+#include "battle/NewTournamentDialog.h"
 #include "battle/RankPanel.h"
 #include "battle/VFXManager.h"
+#include "battle/VictoryPVPDialog.h"
 #include "cards/CardManager.h"
 #include "cards/CardStoreDialog.h"
 #include "cards/FillCardCtrl.h"
@@ -56,7 +62,11 @@ const std::vector<DialogBuilder>& GameSceneDialogs() {
         BuildShowCardDialog,
         BuildMiniGameDialog,
         BuildLeaderBoardPVPDialog,
+        BuildFindOpponentsPVPDialog,
+        BuildModifyCardDialog,
         BuildIngamePVPDialog,
+        BuildVictoryPVPDialog,
+        BuildDefeatPVPDialog,
         BuildRankPanel,
         BuildLeaderBoardDialog,
         BuildShopDialog,
@@ -69,6 +79,8 @@ const std::vector<DialogBuilder>& GameSceneDialogs() {
         BuildQuestDialog,
         BuildSettingPanel,
         BuildGiftBoxPanel,
+        BuildModifyInfoCardDialog,
+        BuildNewTournamentDialog,
     };
     return dialogs;
 }

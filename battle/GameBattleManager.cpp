@@ -4,10 +4,13 @@
 #include <stdexcept>
 
 #include "SDKTemplate/GameGlobalManager.h"
+#include "battle/DefeatPVPDialog.h"
 #include "battle/GameBattle.h"
+#include "battle/VictoryPVPDialog.h"
 #include "data/DataManager.h"
 #include "data/TrackingData.h"
 #include "framework/kit/CustomDebug.h"
+#include "framework/kit/dialog/DialogManager.h"
 #include "minigames/GameCollectionManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -135,4 +138,9 @@ void GameBattleManager::DestroyBattle() {
     if (GameBattle* battle = gameBattle.get()) battle->Destroyed(nullptr);
 }
 
-void GameBattleManager::ShowResult(bool /*isWin*/) {}
+void GameBattleManager::ShowResult(bool isWin) {
+    if (isWin)
+        Brask::DialogManager::Show<VictoryPVPDialog>(true);
+    else
+        Brask::DialogManager::Show<DefeatPVPDialog>(true);
+}

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "cards/CardDetail.h"
+#include "cards/CardTilePrefabs.h"
 #include "cards/CollectionUi.h"
 #include "cards/FillCardCtrl.h"
 #include "cards/ItemCardInfor.h"
@@ -263,4 +264,12 @@ ShowCardDialog* BuildShowCardDialog(Transform& dialogRoot) {
     particles->bursts = {{0, 40}};
     album->fxUnlock = particles;
     return album;
+}
+
+platform::GameObject* BuildCardTileTemplate() {
+    return BuildTileTemplate();
+}
+
+CardDetail* BuildCardDetailView(platform::Transform& parent) {
+    return BuildCardDetail(parent);
 }

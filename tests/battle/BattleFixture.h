@@ -8,10 +8,17 @@
 
 #include "battle/BattleTemplates.h"
 #include "battle/CardBattle.h"
+#include "battle/DefeatPVPDialog.h"
+#include "battle/FindOpponentsPVPDialog.h"
 #include "battle/GameBattle.h"
 #include "battle/GameBattleManager.h"
 #include "battle/IngamePVPDialog.h"
+#include "battle/LeaderBoardPVPDialog.h"
+#include "battle/ModifyCardDialog.h"
+#include "battle/ModifyInfoCardDialog.h"
+#include "battle/RankPanel.h"
 #include "battle/VFXManager.h"
+#include "battle/VictoryPVPDialog.h"
 #include "cards/CardsFixture.h"
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
@@ -26,7 +33,15 @@ protected:
             platform::GameObject::Create("GameBattleManager")->AddComponent<GameBattleManager>();
         vfx = BuildVFXManager();
         BattleTemplates::Register();
-        banners = BuildIngamePVPDialog(*scene.dialogs->parrentAllDialog);
+        platform::Transform& root = *scene.dialogs->parrentAllDialog;
+        lobby = BuildLeaderBoardPVPDialog(root);
+        search = BuildFindOpponentsPVPDialog(root);
+        editor = BuildModifyCardDialog(root);
+        banners = BuildIngamePVPDialog(root);
+        victory = BuildVictoryPVPDialog(root);
+        defeat = BuildDefeatPVPDialog(root);
+        ranking = BuildRankPanel(root);
+        popup = BuildModifyInfoCardDialog(root);
         scene.dialogs->GetAllDialogsForChild();
         engine.Step();
     }
@@ -106,4 +121,11 @@ protected:
     GameBattleManager* manager = nullptr;
     VFXManager* vfx = nullptr;
     IngamePVPDialog* banners = nullptr;
+    LeaderBoardPVPDialog* lobby = nullptr;
+    FindOpponentsPVPDialog* search = nullptr;
+    ModifyCardDialog* editor = nullptr;
+    VictoryPVPDialog* victory = nullptr;
+    DefeatPVPDialog* defeat = nullptr;
+    RankPanel* ranking = nullptr;
+    ModifyInfoCardDialog* popup = nullptr;
 };
