@@ -1,5 +1,5 @@
 #include "SDKTemplate/ShopDialog.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 ShopDialog* BuildShopDialog(platform::Transform& dialogRoot) {
     return UiPrefabs::Screen<ShopDialog>(dialogRoot, "Shop");

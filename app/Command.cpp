@@ -148,6 +148,13 @@ ParsedLine ParseCommandLine(std::string_view line) {
     } else if (word == "screen") {
         c.kind = CommandKind::Screen;
         if (!noArgs()) return fail(r.error);
+    } else if (word == "screenshot") {
+        std::string_view file = Trim(text.substr(words[0].size()));
+        if (file.size() >= 2 && file.front() == '"' && file.back() == '"')
+            file = file.substr(1, file.size() - 2);
+        if (file.empty()) return fail("screenshot needs a file: screenshot FILE");
+        c.kind = CommandKind::Screenshot;
+        c.target = std::string(file);
     } else if (word == "state") {
         c.kind = CommandKind::State;
         if (!noArgs()) return fail(r.error);
@@ -243,6 +250,7 @@ std::string CommandHelp() {
            "  ad close                   close the ad on show before it ends\n"
            "  purchase confirm|cancel    answer the store's purchase screen\n"
            "  screen                     show what is on the screen\n"
+           "  screenshot FILE            save a picture of the screen as PNG\n"
            "  state                      show the time and the player's counters\n"
            "  help                       show this text\n"
            "  quit                       leave\n"

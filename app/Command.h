@@ -20,6 +20,7 @@ enum class CommandKind {
     ConfirmPurchase,
     CancelPurchase,
     Screen,
+    Screenshot,
     State,
     Help,
     Quit
@@ -29,7 +30,7 @@ enum class CommandKind {
 // top-left corner as a person reads the screen.
 struct Command {
     CommandKind kind = CommandKind::Screen;
-    std::string target;  // tap
+    std::string target;  // tap; the file of a screenshot
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     double seconds = 0;  // drag (its duration), wait, pause
     platform::KeyCode key = platform::KeyCode::None;

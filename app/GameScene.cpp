@@ -20,10 +20,14 @@
 #include "cards/ShelfsDialog.h"
 #include "cards/ShowCardDialog.h"
 #include "data/DataManager.h"
+#include "data/DataMiniGameManager.h"
 #include "framework/kit/dialog/DialogManager.h"
-#include "minigames/DataMiniGameManager.h"
+#include "home/GameHooks.h"
+#include "home/HUDManager.h"
+#include "home/HomeUI.h"
 #include "minigames/GameCollectionManager.h"
 #include "minigames/MiniGameDialog.h"
+#include "minigames/RewardMiniGameDialog.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -36,9 +40,6 @@
 #include "shell/GiftBoxBtnCtrl.h"
 #include "shell/GiftBoxPanel.h"
 #include "shell/GoldUI.h"
-#include "shell/HUDManager.h"
-#include "shell/HomeScreenParts.h"
-#include "shell/HomeUI.h"
 #include "shell/InfoUserDialog.h"
 #include "shell/LeaderBoardDialog.h"
 #include "shell/QuestDialog.h"
@@ -61,6 +62,7 @@ const std::vector<DialogBuilder>& GameSceneDialogs() {
         BuildShelfsDialog,
         BuildShowCardDialog,
         BuildMiniGameDialog,
+        BuildRewardMiniGameDialog,
         BuildLeaderBoardPVPDialog,
         BuildFindOpponentsPVPDialog,
         BuildModifyCardDialog,
@@ -117,6 +119,7 @@ Canvas* BuildCanvas() {
 }  // namespace
 
 void BuildGameScene() {
+    InstallGameHooks();
     GameObject* managers = GameObject::Create("Managers");
     Transform& m = managers->transform();
     BuildDataManager(&m);
@@ -145,7 +148,6 @@ void BuildGameScene() {
     BuildCollectionShelf(&modes->homeModel->transform(),
                          shelfScreen ? ShelfCollectionButton(*shelfScreen, true) : nullptr,
                          shelfScreen ? ShelfCollectionButton(*shelfScreen, false) : nullptr);
-    LinkHomeScreenToMetaDialogs();
     hud->Dialog = canvas->GetComponent<Brask::DialogManager>();
     flights->canvas = canvas;
     // The flying icons' templates: 0 the gold coin, 1 the gem.

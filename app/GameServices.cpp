@@ -1,7 +1,7 @@
 #include "app/GameServices.h"
 
-#include "SDKTemplate/ServiceStartup.h"
 #include "app/Program.h"
+#include "services/ServiceStartup.h"
 
 namespace tallyfold {
 

@@ -13,6 +13,7 @@
 #include "app/LineEditor.h"
 #include "app/TapTarget.h"
 #include "data/AssetFiles.h"
+#include "framework/kit/utils/TakeScreenShotUtils.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -232,6 +233,14 @@ bool Program::Execute(const Command& c) {
         case CommandKind::Screen:
             PrintScreen();
             break;
+        case CommandKind::Screenshot: {
+            std::string error;
+            if (Brask::Utils::TakeScreenShotUtils::WriteScreenPng(c.target, error))
+                out_ << "screenshot saved to " << c.target << "\n";
+            else
+                out_ << "screenshot not saved: " << error << "\n";
+            break;
+        }
         case CommandKind::State:
             out_ << StateText(BuildState(hooks_));
             break;

@@ -13,11 +13,8 @@ namespace tallyfold {
 // The game's two scenes: the splash (0) starts, and loads the game scene (1).
 void InstallScenes(Program& program) {
     InstallGameServices(program);
-    if (std::string error = CardDataFiles::RegisterAssets(AssetFiles::Folder()); !error.empty())
-        throw AssetError(error);
-    if (std::string error = ConfigGameBattleSOExcel::RegisterAsset(AssetFiles::Folder());
-        !error.empty())
-        throw AssetError(error);
+    CardDataFiles::RegisterAssets(AssetFiles::Folder());
+    ConfigGameBattleSOExcel::RegisterAsset(AssetFiles::Folder());
     RegisterNotificationDialogPrefab();
 
     platform::Engine& engine = program.engine();

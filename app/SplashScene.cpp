@@ -1,6 +1,6 @@
 #include "app/SplashScene.h"
 
-#include "SDKTemplate/ServiceStartup.h"
+#include "services/ServiceStartup.h"
 #include "shell/SplashManager.h"
 
 namespace tallyfold {

@@ -2,13 +2,13 @@
 
 #include "battle/FindOpponentsPVPDialog.h"
 #include "battle/GameBattleManager.h"
-#include "battle/MyRankData.h"
 #include "data/DataManager.h"
-#include "framework/kit/dialog/DialogManager.h"
+#include "data/MyRankData.h"
+#include "framework/kit/Hooks.h"
 #include "shell/AudioManager.h"
 #include "shell/CameraController.h"
 #include "shell/CameraManager.h"
-#include "shell/HomeUI.h"
+#include "shell/HomeHooks.h"
 #include "shell/PowerGroup.h"
 
 namespace BattleResultParts {
@@ -47,7 +47,7 @@ void PlayBackward(platform::TweenPlayer* player) {
 
 void GoHome() {
     if (CameraController* cam = CameraManager::Instance()->Cam.get()) cam->SetCameraToMain();
-    Brask::DialogManager::Show<HomeUI>(true);
+    Brask::RunHook(HomeHooks::Current().showHome, true);
     GameBattleManager::Instance()->DestroyBattle();
     AudioManager* audio = AudioManager::Instance();
     audio->PlayMusic(audio->mainMusic.get(), 1);

@@ -3,7 +3,7 @@
 #include "platform/tween/UiTweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TweenTracks.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
 

@@ -121,8 +121,7 @@ std::string CardBattle::Summary() const {
 void CardBattle::RefreshDescription() {
     auto* tap = GetComponent<Tappable>();
     if (!tap) return;
-    tap->description = std::string(isCardUser ? "your card " : "opponent card ") + Summary() +
-                       (cardIsSelected ? " (picked)" : "");
+    tap->description = Summary() + (cardIsSelected ? " (picked)" : "");
 }
 
 void CardBattle::SetCollider(bool on) {

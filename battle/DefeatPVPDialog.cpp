@@ -1,11 +1,11 @@
 #include "battle/DefeatPVPDialog.h"
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "battle/BattleResultParts.h"
 #include "data/DataManager.h"
 #include "data/TrackingData.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/tween/Tweens.h"
+#include "services/GameGlobalManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GemUI.h"
 #include "shell/GoldUI.h"

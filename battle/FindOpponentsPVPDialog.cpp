@@ -1,13 +1,12 @@
 #include "battle/FindOpponentsPVPDialog.h"
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "battle/CustomDataRank.h"
 #include "battle/GameBattleManager.h"
 #include "battle/IngamePVPDialog.h"
 #include "battle/LeaderBoardPVPDialog.h"
 #include "battle/ModifyCardDialog.h"
-#include "battle/MyRankData.h"
 #include "data/DataManager.h"
+#include "data/MyRankData.h"
 #include "data/TrackingData.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Log.h"
@@ -15,6 +14,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
+#include "services/GameGlobalManager.h"
 #include "shell/AudioManager.h"
 #include "shell/PowerGroup.h"
 

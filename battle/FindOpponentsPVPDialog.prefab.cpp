@@ -1,6 +1,6 @@
 #include "battle/FindOpponentsPVPDialog.h"
 #include "battle/BattleUiParts.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
 

@@ -128,8 +128,9 @@ CardBattle* GameBattle::CreateCard(Transform& pointSpawn, const CardDataSO& card
     if (!cardTemplate) return nullptr;
     CardBattle* card = Instantiate(*cardTemplate, &pointSpawn);
     CardList& stack = isUser ? listCardUserOnHolder : listCardEnemyOnHolder;
-    card->gameObject().SetName(std::string(isUser ? "Your " : "Opponent ") + cardDataSO.NameCard +
-                               " #" + std::to_string(stack.size() + 1));
+    // "Your card 6" is the player's top card, the first to come onto the board.
+    card->gameObject().SetName(std::string(isUser ? "Your card " : "Opponent card ") +
+                               std::to_string(stack.size() + 1));
     card->isCardUser = isUser;
     card->isCardOnAttacking = false;
     card->isCardOnGround = false;

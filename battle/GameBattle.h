@@ -9,7 +9,6 @@
 #include "battle/EBattleState.h"
 #include "battle/TutorialCardBattle.h"
 #include "data/CardDataSO.h"
-#include "minigames/IGameState.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -17,6 +16,7 @@
 #include "platform/core/Transform.h"
 #include "platform/world/ParticleSystem.h"
 #include "platform/world/TextMesh.h"
+#include "shell/IGameState.h"
 
 // One match of the card battle between the player's deck and a computer opponent, the root of
 // the battle template. Set-up deals both decks face down; the opening moves three cards of each

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "SDKTemplate/GameGlobalManager.h"
+#include "battle/BattleHooks.h"
 #include "battle/DefeatPVPDialog.h"
 #include "battle/GameBattle.h"
 #include "battle/VictoryPVPDialog.h"
@@ -11,9 +11,10 @@
 #include "data/TrackingData.h"
 #include "framework/kit/CustomDebug.h"
 #include "framework/kit/dialog/DialogManager.h"
-#include "minigames/GameCollectionManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "services/GameGlobalManager.h"
+#include "shell/IGameState.h"
 
 namespace {
 
@@ -90,7 +91,8 @@ void GameBattleManager::CreateBattle() {
         "pvp_start",
         {TrackingData::LevelIdParamName,
          TrackingData::GetStrLevelId(DataManager::Instance()->CountTimePlayBattlePVP())});
-    GameBattle* battle = GameCollectionManager::Create<GameBattle>(kBattlePath);
+    const auto& create = BattleHooks::Current().createMode;
+    GameBattle* battle = create ? dynamic_cast<GameBattle*>(create(kBattlePath)) : nullptr;
     gameBattle = battle;
     if (battle) battle->Init(nullptr);
 }

@@ -1,14 +1,15 @@
 #include "battle/LeaderBoardPVPDialog.h"
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "battle/FindOpponentsPVPDialog.h"
-#include "battle/MyRankData.h"
 #include "battle/RankPanel.h"
 #include "data/DataManager.h"
+#include "data/MyRankData.h"
 #include "data/TrackingData.h"
+#include "framework/kit/Hooks.h"
 #include "framework/kit/dialog/DialogManager.h"
+#include "services/GameGlobalManager.h"
 #include "shell/AudioManager.h"
-#include "shell/HomeUI.h"
+#include "shell/HomeHooks.h"
 #include "shell/PowerGroup.h"
 
 void LeaderBoardPVPDialog::Wire() {
@@ -49,5 +50,5 @@ void LeaderBoardPVPDialog::OnClickMatch() {
 
 void LeaderBoardPVPDialog::OnClickBack() {
     Leave(*this, "back");
-    Brask::DialogManager::Show<HomeUI>(true);
+    Brask::RunHook(HomeHooks::Current().showHome, true);
 }

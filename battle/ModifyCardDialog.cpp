@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "SDKTemplate/GameGlobalManager.h"
+#include "battle/BattleHooks.h"
 #include "battle/FindOpponentsPVPDialog.h"
 #include "battle/GameBattleManager.h"
 #include "battle/ModifyInfoCardDialog.h"
@@ -12,11 +12,12 @@
 #include "data/DataManager.h"
 #include "data/TrackingData.h"
 #include "framework/common/Extensions.h"
+#include "framework/kit/Hooks.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
+#include "services/GameGlobalManager.h"
 #include "shell/AudioManager.h"
-#include "shell/HUDManager.h"
 
 using namespace platform;
 
@@ -53,14 +54,22 @@ int ModifyCardDialog::Hp(const CardDataSO& card) {
 void ModifyCardDialog::Wire() {
     if (_autoFillButton) _autoFillButton->onClick.AddListener([this] { AutoFill(); });
     if (_closeButton) _closeButton->onClick.AddListener([this] { OnClickClose(); });
-    CardTileLinks& links = CardTileLinks::Current();
-    Ref<ModifyCardDialog> self = this;
-    links.deckEditorShowing = [self] { return self && self->gameObject().activeInHierarchy(); };
-    links.deckEditorSelection = [self] { return self ? self->selectedInventoryID : -1; };
-    links.deckEditorSwap = [self](int idCard) {
-        if (!self) return;
-        self->selectedEquipID = idCard;
-        self->SwapCards();
+}
+
+void ModifyCardDialog::InstallTileLinks(CardTileLinks& links) {
+    links.deckEditorShowing = [] {
+        auto* editor = Brask::DialogManager::Get<ModifyCardDialog>();
+        return editor && editor->gameObject().activeInHierarchy();
+    };
+    links.deckEditorSelection = [] {
+        auto* editor = Brask::DialogManager::Get<ModifyCardDialog>();
+        return editor ? editor->selectedInventoryID : -1;
+    };
+    links.deckEditorSwap = [](int idCard) {
+        auto* editor = Brask::DialogManager::Get<ModifyCardDialog>();
+        if (!editor) return;
+        editor->selectedEquipID = idCard;
+        editor->SwapCards();
     };
     links.showCardPopup = [](const CardDataSO& card, bool isShowBtnEquip) {
         if (auto* popup = Brask::DialogManager::Show<ModifyInfoCardDialog>(false))
@@ -73,7 +82,7 @@ void ModifyCardDialog::Show(Action onShow) {
     ShowScore();
     ShowListCardsEquip();
     ShowListCardInventory();
-    HUDManager::Instance()->SetMatchCanvas(1);
+    Brask::RunHook(BattleHooks::Current().setMatchCanvas, 1);
     if (CardDataManager* cards = Cards()) cards->SaveListCardUseOnBattleMode(_listCardEquipped);
     _timeStartShow = Time::realtimeSinceStartup();
     GameGlobalManager::LogEventProxy("pvp_modify_screen_show");
@@ -217,7 +226,7 @@ void ModifyCardDialog::OnClickClose() {
     selectedEquipID = -1;
     selectedInventoryRarity_ = -1;
     if (CardDataManager* cards = Cards()) cards->SaveListCardUseOnBattleMode(_listCardEquipped);
-    HUDManager::Instance()->SetMatchCanvas(GameGlobalManager::isIpad() ? 1 : 0);
+    Brask::RunHook(BattleHooks::Current().setMatchCanvas, GameGlobalManager::isIpad() ? 1 : 0);
     Click();
     Brask::DialogManager::Show<FindOpponentsPVPDialog>(true);
 }

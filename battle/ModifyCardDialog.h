@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "cards/CardTileLinks.h"
 #include "cards/ItemCardInforUI.h"
 #include "data/CardDataSO.h"
 #include "framework/kit/dialog/Dialog.h"
@@ -51,8 +52,10 @@ public:
     static int Atk(const CardDataSO& card);
     static int Hp(const CardDataSO& card);
 
-    // Binds the two buttons and the card tiles' ways to this editor and its popup.
+    // Binds the two buttons.
     void Wire();
+    // The card tiles' ways to the registered editor and the card popup.
+    static void InstallTileLinks(CardTileLinks& links);
 
 private:
     ItemCardInforUI* AddDeckTile(const CardDataSO& card);

@@ -4,7 +4,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/world/ParticleSystem.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
 

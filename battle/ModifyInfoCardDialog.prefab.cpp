@@ -1,12 +1,12 @@
 #include "battle/ModifyInfoCardDialog.h"
 #include "cards/CardTilePrefabs.h"
 #include "data/ECardRarity.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
 
 ModifyInfoCardDialog* BuildModifyInfoCardDialog(Transform& dialogRoot) {
-    Image* cover = UiPrefabs::FullScreen(dialogRoot, "ModifyInfoCardDialog", {0, 0, 0, 0.75f});
+    Image* cover = UiPrefabs::Backdrop(dialogRoot, "ModifyInfoCardDialog", {0, 0, 0, 0.75f});
     cover->gameObject().SetActive(false);
     auto* popup = cover->gameObject().AddComponent<ModifyInfoCardDialog>();
     Image* window = UiPrefabs::Panel(cover->transform(), "Window", {0, 0}, {960, 1400},

@@ -1,18 +1,18 @@
 #include "battle/NewTournamentDialog.h"
 
-#include "framework/kit/dialog/DialogManager.h"
+#include "battle/BattleHooks.h"
+#include "framework/kit/Hooks.h"
 #include "shell/AudioManager.h"
-#include "shell/HomeUI.h"
+#include "shell/HomeHooks.h"
 
 namespace {
 
 void PreviewShown(bool shown) {
-    if (HomeUI* home = Brask::DialogManager::Get<HomeUI>())
-        if (home->modelAnimalPreview) home->modelAnimalPreview->SetActive(shown);
+    Brask::RunHook(HomeHooks::Current().showPreviewModel, shown);
 }
 
 void Hand() {
-    if (HomeUI* home = Brask::DialogManager::Get<HomeUI>()) home->ShowHandPVPTutorial();
+    Brask::RunHook(BattleHooks::Current().showHandPVPTutorial);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "battle/NewTournamentDialog.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 NewTournamentDialog* BuildNewTournamentDialog(platform::Transform& dialogRoot) {
     platform::Image* cover =
-        UiPrefabs::FullScreen(dialogRoot, "NewTournamentDialog", {0, 0, 0, 0.75f});
+        UiPrefabs::Backdrop(dialogRoot, "NewTournamentDialog", {0, 0, 0, 0.75f});
     cover->gameObject().SetActive(false);
     auto* popup = cover->gameObject().AddComponent<NewTournamentDialog>();
     platform::Transform& t = cover->transform();

@@ -2,16 +2,17 @@
 
 #include <string>
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "battle/CustomDataRank.h"
-#include "battle/MyRankData.h"
 #include "data/DataManager.h"
+#include "data/MyRankData.h"
 #include "framework/common/Utf8.h"
+#include "framework/kit/Hooks.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
-#include "shell/HomeUI.h"
+#include "services/GameGlobalManager.h"
+#include "shell/HomeHooks.h"
 
 namespace {
 
@@ -202,5 +203,5 @@ void RankPanel::CloseInputName() {
 void RankPanel::OnClickBack() {
     LogRankClick("back");
     Hide(nullptr);
-    Brask::DialogManager::Show<HomeUI>(false);
+    Brask::RunHook(HomeHooks::Current().showHome, false);
 }

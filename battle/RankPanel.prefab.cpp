@@ -2,7 +2,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/world/PictureLibrary.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
 
@@ -65,7 +65,7 @@ RankPanel* BuildRankPanel(Transform& dialogRoot) {
     panel->closeBtn = UiPrefabs::MakeButton(t, "Back", "Back", {-400, 860}, {220, 110});
 
     // The name entry, over the list.
-    Image* entry = UiPrefabs::FullScreen(t, "NameEntry", {0, 0, 0, 0.7f});
+    Image* entry = UiPrefabs::Backdrop(t, "NameEntry", {0, 0, 0, 0.7f});
     entry->gameObject().SetActive(false);
     panel->inputNameDialog = &entry->gameObject();
     Transform& e = entry->transform();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "minigames/Tutorial.h"
 #include "platform/core/Object.h"
 #include "platform/world/TextMesh.h"
+#include "shell/Tutorial.h"
 
 // The battle's two-step tap hint: a text over the board that the battle moves to a card. An
 // armed step runs at every release of the first mouse button anywhere while the hint shows;

@@ -1,6 +1,5 @@
 #include "battle/VictoryPVPDialog.h"
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "battle/BattleResultParts.h"
 #include "data/DataManager.h"
 #include "data/TrackingData.h"
@@ -8,6 +7,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/tween/Tweens.h"
+#include "services/GameGlobalManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GemUI.h"
 #include "shell/GoldUI.h"

@@ -4,10 +4,8 @@
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
 #include "data/ResData.h"
+#include "framework/kit/Hooks.h"
 #include "framework/kit/dialog/DialogManager.h"
-#include "minigames/GameCollectionManager.h"
-#include "minigames/MiniGameDialog.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
 #include "platform/tween/Tweens.h"
 #include "shell/AudioManager.h"
@@ -16,15 +14,11 @@
 #include "shell/GemUI.h"
 #include "shell/GiftBoxBtnCtrl.h"
 #include "shell/GoldUI.h"
-#include "shell/HomeUI.h"
+#include "shell/HomeHooks.h"
 #include "shell/TutorialManager.h"
 
 using Brask::DialogManager;
 namespace tweens = platform::tweens;
-
-CardLinks& CardLinks::Current() {
-    return platform::Engine::Current().Extension<CardLinks>();
-}
 
 bool CardLinks::IsBackHome() {
     return GameManager::Instance()->isBackHome;
@@ -80,7 +74,7 @@ platform::Transform* CardLinks::GemIcon() {
 }
 
 void CardLinks::ShowHome(bool hideAll) {
-    DialogManager::Show<HomeUI>(hideAll);
+    Brask::RunHook(HomeHooks::Current().showHome, hideAll);
 }
 
 void CardLinks::ShowGiftBoxButton(bool shown) {
@@ -91,11 +85,11 @@ void CardLinks::ShowGiftBoxButton(bool shown) {
 }
 
 void CardLinks::ShowMiniGames() {
-    DialogManager::Show<MiniGameDialog>(false);
+    Brask::RunHook(HomeHooks::Current().showMiniGames);
 }
 
 void CardLinks::GotoFirstMiniGame() {
-    if (auto& f = Current().gotoFirstMiniGame) f();
+    Brask::RunHook(HomeHooks::Current().gotoFirstMiniGame);
 }
 
 void CardLinks::FillToShelf(platform::Transform& card, const CardDataSO& cardData,
@@ -132,8 +126,7 @@ void CardLinks::TweenCameraToMain() {
 }
 
 void CardLinks::ShowHomeModel(bool shown) {
-    if (platform::GameObject* model = GameCollectionManager::Instance()->homeModel.get())
-        model->SetActive(shown);
+    Brask::RunHook(HomeHooks::Current().showHomeModel, shown);
 }
 
 CardDataManager* CardLinks::Cards() {

@@ -13,48 +13,39 @@ class CardDataManager;
 class DataManager;
 
 // What the card screens use of the rest of the game, in one place. The calls go straight to
-// the shell's managers and screens, the collection shelf and the mini-game hub, except the
-// hub's start of the first game, which goes through a hook that the game scene (or a test)
-// installs for the current engine until the hub has its games.
+// the shell's counters, audio, camera and tutorial below; the home screen, the 3D home model
+// and the mini-game hub stand above and are reached through the home hooks (HomeHooks).
 struct CardLinks {
     using Action = std::function<void()>;
 
-    // MiniGameDialog.GotoMiniGame(CardEvolution). Unset: nothing.
-    Action gotoFirstMiniGame;
-
-    static CardLinks& Current();
-
-    // GameManager.isBackHome.
+    // The game manager's flag that the card store returns to the home screen.
     static bool IsBackHome();
     static void SetBackHome(bool value);
-    // TutorialManager.isTutorialProgeress.
+    // The tutorial phase is running (the player has not opened the mini-game hub yet).
     static bool IsTutorialInProgress();
-    // Show<GoldUI>(false), Show<GemUI>(false), Hide<GemUI>().
+    // The gold and gem counters shown or hidden, over the other dialogs.
     static void ShowGold();
     static void ShowGem();
     static void HideGem();
-    // GoldUI.OnFillCoin: the coin stream to a world position; without the counter the end
+    // The gold counter's coin stream to a world position; without the counter the end
     // callback runs in the next frame.
     static void FillCoin(platform::Vector3 target, Action onCoin, Action onEnd);
-    // Show<GoldUI>(false).AddGold2(amount, 0, false, none).
+    // Gold added through the counter, which is shown.
     static void AddGold(int amount);
-    // GemUI.AddGem(amount, delay), the counter shown; without it the balance is stored.
+    // Gems added through the counter after `delay`; without it the balance is stored.
     static void AddGem(int amount, float delay);
-    // GemUI.GetPosIcon().
+    // The gem counter's icon, where flying gems land.
     static platform::Transform* GemIcon();
-    // Show<HomeUI>(hideAll).
+    // The home screen, other dialogs hidden when asked.
     static void ShowHome(bool hideAll);
-    // Show<GiftBoxBtnCtrl>(false) and Hide<GiftBoxBtnCtrl>().
+    // The gift-box button shown or hidden.
     static void ShowGiftBoxButton(bool shown);
-    // Show<MiniGameDialog>(false), then (hook) its first game.
+    // The mini-game hub, and the start of its first game.
     static void ShowMiniGames();
     static void GotoFirstMiniGame();
     static void FillToShelf(platform::Transform& card, const CardDataSO& cardData, Action onLanded);
-    // The flight of an unset fillToShelf: the shelf's scale, jump and timing, to
-    // kShelfPosition; then the card's object is destroyed and `onLanded` runs.
-    static void FlyToShelfPosition(platform::Transform& card, Action onLanded);
 
-    // AudioManager: PlayOneShot, PlayEffect, PlayBattle.
+    // Sounds through the audio manager.
     static void PlayOneShot(std::string_view clip, float volume = 1, float pitch = 1);
     static void PlayEffect(platform::AudioClip* clip, float volume = 1);
     static void PlayBattle(std::string_view clip);
@@ -63,7 +54,7 @@ struct CardLinks {
     static platform::Camera* UiCamera();
     static void SetCameraToMain();
     static void TweenCameraToMain();
-    // GameCollectionManager.homeModel.
+    // The 3D home table with the shelf shown or hidden.
     static void ShowHomeModel(bool shown);
     // The card service and the player-data root of the scene.
     static CardDataManager* Cards();

@@ -11,7 +11,6 @@
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
-#include "shell/HomeScreenLinks.h"
 
 using platform::Ref;
 using platform::Transform;
@@ -20,13 +19,11 @@ namespace tweens = platform::tweens;
 
 void CardManager::Awake() {
     Init();
-    // The home screen hides the opening view's backdrops.
-    Ref<CardManager> self = this;
-    HomeScreenLinks::Current().hideCardBackgrounds = [self] {
-        if (!self) return;
-        if (self->blurBg) self->blurBg->SetActive(false);
-        if (self->blackBgMesh) self->blackBgMesh->SetActive(false);
-    };
+}
+
+void CardManager::HideBackgrounds() {
+    if (blurBg) blurBg->SetActive(false);
+    if (blackBgMesh) blackBgMesh->SetActive(false);
 }
 
 void CardManager::Init() {

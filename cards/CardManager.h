@@ -40,6 +40,8 @@ public:
     void SetRarityPack(ECardRarity value) { rarityPack_ = value; }
 
     void Awake() override;
+    // Hides the opening view's blur and dark backdrops (the home screen does at its show).
+    void HideBackgrounds();
     void Start() override;
     void Init();
 

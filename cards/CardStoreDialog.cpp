@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "cards/CardLinks.h"
 #include "cards/IngameCardBoxDialog.h"
 #include "data/DataManager.h"
@@ -10,6 +9,7 @@
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
+#include "services/GameGlobalManager.h"
 
 void CardStoreDialog::Awake() {
     if (_btnClose) _btnClose->onClick.AddListener(this, &CardStoreDialog::OnClose);

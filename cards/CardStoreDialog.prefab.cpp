@@ -1,14 +1,14 @@
 #include "cards/CardStoreDialog.h"
 #include "cards/CardTemplates.h"
-#include "cards/CardUiParts.h"
 #include "cards/PackCardUI.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
-using namespace CardUiParts;
+using namespace UiPrefabs;
 
 namespace {
 
@@ -34,7 +34,7 @@ void BuildRow(ShopItemPackUI& grid, RectTransform& content, int row) {
     grid.numCard[static_cast<size_t>(row)] =
         Label(*band, "Count", "0/10", 48, {350, 230}, {250, 70});
 
-    Image* viewport = Picture(*band, "Packs", {0, -40}, {1080, 460}, {0, 0, 0, 0.2f}, true);
+    Image* viewport = Panel(*band, "Packs", {0, -40}, {1080, 460}, {0, 0, 0, 0.2f}, true);
     viewport->gameObject().AddComponent<Mask>();
     auto* scroll = viewport->gameObject().AddComponent<ScrollRect>();
     scroll->horizontal = true;
@@ -58,7 +58,7 @@ void BuildRow(ShopItemPackUI& grid, RectTransform& content, int row) {
     gate->_rarityPack = rarity;
     if (row > 0) {
         Button* blocker = MakeButton(*band, name + " row locked", "", {0, -40}, {1080, 460},
-                                     {0.05f, 0.05f, 0.08f, 0.85f});
+                                     {0.05f, 0.05f, 0.08f, 0.85f}, 52);
         Label(blocker->transform(), "Caption", "Locked", 56, {0, 0}, {600, 100});
         gate->_blockImageTutorial = &blocker->gameObject();
     }
@@ -72,9 +72,10 @@ CardStoreDialog* BuildCardStoreDialog(Transform& dialogRoot) {
     auto* store = panel->gameObject().AddComponent<CardStoreDialog>();
     Transform& root = panel->transform();
     store->_txtTitle = Label(root, "Title", "COLLECTION 01", 80, {0, 800}, {900, 140});
-    store->_btnClose = MakeButton(root, "Close", "X", {440, 800}, {140, 140});
+    store->_btnClose =
+        MakeButton(root, "Close", "X", {440, 800}, {140, 140}, UiPrefabs::kButtonColour, 52);
 
-    Image* viewport = Picture(root, "Packs", {0, -80}, {1080, kViewportHeight}, {0, 0, 0, 0}, true);
+    Image* viewport = Panel(root, "Packs", {0, -80}, {1080, kViewportHeight}, {0, 0, 0, 0}, true);
     viewport->gameObject().AddComponent<Mask>();
     auto* scroll = viewport->gameObject().AddComponent<ScrollRect>();
     scroll->horizontal = false;

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "cards/CardPack.h"
-#include "cards/CardUiParts.h"
 #include "framework/common/EventManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Resources.h"
@@ -13,6 +12,7 @@
 #include "platform/world/PictureLibrary.h"
 #include "platform/world/Rigidbody.h"
 #include "platform/world/Tappable.h"
+#include "ui/UiPrefabs.h"
 #include "ui/motion/AnimIdle.h"
 
 using namespace platform;
@@ -193,7 +193,7 @@ GameObject* BuildPack(bool special) {
 }
 
 GameObject* BuildTile(bool special) {
-    using namespace CardUiParts;
+    using namespace UiPrefabs;
     const Vector2 size{230, 420};
     RectTransform* root = CreateUIObject("Tile");
     root->SetSizeDelta(size);
@@ -202,7 +202,7 @@ GameObject* BuildTile(bool special) {
 
     Image* faces = Backdrop(
         *root, "Faces", special ? Color(0.45f, 0.3f, 0.1f, 1) : Color(0.2f, 0.22f, 0.3f, 1), false);
-    RectTransform* forSale = StretchedNode(faces->transform(), "For sale");
+    RectTransform* forSale = Stretched(faces->transform(), "For sale");
     tile->numOrder = Label(*forSale, "Number", "", 40, {0, 170}, {200, 60});
     if (special) {
         Label(*forSale, "Free", "FREE", 48, {0, -160}, {200, 70});
@@ -210,22 +210,22 @@ GameObject* BuildTile(bool special) {
         RectTransform* ad = Node(*forSale, "Ad", {0, -160}, {210, 80});
         Label(*ad, "Caption", "Watch an ad", 36, {0, 0}, {210, 80});
         RectTransform* priced = Node(*forSale, "Price", {0, -160}, {210, 80});
-        tile->iconCoin = Picture(*priced, "Coin", {-60, 0}, {60, 60}, {1, 0.8f, 0.1f, 1});
+        tile->iconCoin = Panel(*priced, "Coin", {-60, 0}, {60, 60}, {1, 0.8f, 0.1f, 1}, false);
         tile->priceText = Label(*priced, "Price", "", 48, {30, 0}, {130, 80});
         tile->buyStatus = {&ad->gameObject(), &priced->gameObject()};
-        Image* hand = Picture(*forSale, "Hint hand", {60, -60}, {100, 100}, {1, 1, 1, 1});
+        Image* hand = Panel(*forSale, "Hint hand", {60, -60}, {100, 100}, {1, 1, 1, 1}, false);
         hand->SetSprite(PictureLibrary::LoadSprite("Cards/HintHand"));
         hand->gameObject().SetActive(false);
         tile->animBuyPack = &hand->gameObject();
     }
-    Button* buy = MakeButton(*forSale, "Buy", "", {0, 0}, size, {1, 1, 1, 0});
+    Button* buy = MakeButton(*forSale, "Buy", "", {0, 0}, size, {1, 1, 1, 0}, 52);
     buy->SetInteractable(!special);
     tile->buyButton = buy;
-    RectTransform* bought = StretchedNode(faces->transform(), "Bought");
+    RectTransform* bought = Stretched(faces->transform(), "Bought");
     Label(*bought, "Caption", "Bought", 44, {0, -160}, {210, 80});
     bought->gameObject().SetActive(false);
 
-    tile->icon = Picture(*root, "Icon", {0, 20}, {190, 260}, {1, 1, 1, 1});
+    tile->icon = Panel(*root, "Icon", {0, 20}, {190, 260}, {1, 1, 1, 1}, false);
     tile->numStarText = Label(*root, "Stars", "", 32, {0, 120}, {200, 50});
     tile->VfxGlass = Effect(*root, "Shine", 12);
     tile->VfxFillCoin = Effect(*root, "Coin sparkle", 4);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "cards/CardFill.h"
 #include "cards/ShowCardDialog.h"
 #include "cards/TabCtrl.h"
@@ -21,6 +20,7 @@
 #include "platform/world/Physics.h"
 #include "platform/world/PictureLibrary.h"
 #include "platform/world/Tappable.h"
+#include "services/GameGlobalManager.h"
 #include "shell/CheckShowCard.h"
 
 using namespace platform;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "cards/CardLinks.h"
 #include "cards/CardManager.h"
 #include "cards/CardStoreDialog.h"
@@ -11,6 +10,7 @@
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/RectTransform.h"
+#include "services/GameGlobalManager.h"
 
 using platform::Ref;
 

@@ -1,9 +1,9 @@
 #include "cards/IngameCardBoxDialog.h"
-#include "cards/CardUiParts.h"
 #include "platform/world/PictureLibrary.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
-using namespace CardUiParts;
+using namespace UiPrefabs;
 
 namespace {
 
@@ -32,35 +32,37 @@ T* FromTop(T* part) {
 
 IngameCardBoxDialog* BuildIngameCardBoxDialog(Transform& dialogRoot) {
     // No picture of its own: taps between the buttons reach the cards behind.
-    RectTransform* root = StretchedNode(dialogRoot, "IngameCardBoxDialog");
+    RectTransform* root = Stretched(dialogRoot, "IngameCardBoxDialog");
     root->gameObject().SetActive(false);  // hooks wait for the first show
     auto* screen = root->gameObject().AddComponent<IngameCardBoxDialog>();
 
     RectTransform* store = FromBottom(Node(*root, "StoreButtons", {-245, 436}, {420, 150}));
-    screen->_btnBuyBack = MakeButton(*store, "CardStore", "Card store", {0, 0}, {420, 150});
+    screen->_btnBuyBack = MakeButton(*store, "CardStore", "Card store", {0, 0}, {420, 150},
+                                     UiPrefabs::kButtonColour, 52);
     screen->_buttons[0] = &store->gameObject();
-    Button* minigames =
-        FromBottom(MakeButton(*root, "MiniGame", "Mini-games", {245, 436}, {420, 150}));
+    Button* minigames = FromBottom(MakeButton(*root, "MiniGame", "Mini-games", {245, 436},
+                                              {420, 150}, UiPrefabs::kButtonColour, 52));
     screen->_btnSelectMiniGame = minigames;
     screen->_buttons[1] = &minigames->gameObject();
 
     RectTransform* bottom = FromBottom(Node(*root, "Bottom", {0, 110}, {1080, 200}));
     screen->_bottom = &bottom->gameObject();
-    Button* home = MakeButton(*bottom, "Home", "Home", {0, 0}, {360, 140});
+    Button* home =
+        MakeButton(*bottom, "Home", "Home", {0, 0}, {360, 140}, UiPrefabs::kButtonColour, 52);
     home->gameObject().SetActive(false);
     screen->_btnBackHome = home;
 
-    Button* fillAll =
-        FromTop(MakeButton(*root, "FillAll", "File all cards", {0, -330}, {520, 150}));
+    Button* fillAll = FromTop(MakeButton(*root, "FillAll", "File all cards", {0, -330}, {520, 150},
+                                         UiPrefabs::kButtonColour, 52));
     fillAll->gameObject().SetActive(false);
     screen->_btnFillAllCard = fillAll;
 
-    Image* box = Picture(*root, "FillCardBox", {0, 0}, {800, 260}, {0, 0, 0, 0.6f});
+    Image* box = Panel(*root, "FillCardBox", {0, 0}, {800, 260}, {0, 0, 0, 0.6f}, false);
     Label(box->transform(), "Caption", "Your cards are on the shelf", 56, {0, 0}, {780, 200});
     box->gameObject().SetActive(false);
     screen->_fillCardBox = &box->gameObject();
 
-    Image* hand = Picture(*root, "HandTutorial", {0, -200}, {140, 140}, {1, 1, 1, 1});
+    Image* hand = Panel(*root, "HandTutorial", {0, -200}, {140, 140}, {1, 1, 1, 1}, false);
     hand->SetSprite(PictureLibrary::LoadSprite("Cards/HintHand"));
     hand->gameObject().SetActive(false);
     screen->_handTut = &hand->gameObject();

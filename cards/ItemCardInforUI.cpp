@@ -4,7 +4,6 @@
 #include <cctype>
 #include <string>
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "cards/CardTileLinks.h"
 #include "cards/ShowCardDialog.h"
 #include "data/CardDataManager.h"
@@ -12,6 +11,7 @@
 #include "framework/common/NumberParse.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Log.h"
+#include "services/GameGlobalManager.h"
 
 namespace {
 

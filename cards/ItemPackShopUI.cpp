@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "cards/CardLinks.h"
 #include "cards/CardManager.h"
 #include "cards/CardStoreDialog.h"
@@ -19,6 +18,7 @@
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "services/GameGlobalManager.h"
 #include "shell/ShellServices.h"
 
 using platform::Ref;

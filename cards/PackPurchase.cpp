@@ -1,7 +1,5 @@
 #include "cards/PackPurchase.h"
 
-#include "SDKTemplate/GameGlobalManager.h"
-#include "SDKTemplate/QORFirebaseManager.h"
 #include "cards/CardLinks.h"
 #include "cards/CardManager.h"
 #include "cards/IngameCardBoxDialog.h"
@@ -15,6 +13,8 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Time.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "services/GameGlobalManager.h"
+#include "services/QORFirebaseManager.h"
 
 using platform::PlayerPrefs;
 

@@ -1,6 +1,5 @@
 #include "cards/PromoCard.h"
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "cards/CardLinks.h"
 #include "cards/CardManager.h"
 #include "cards/IngameCardBoxDialog.h"
@@ -19,6 +18,7 @@
 #include "platform/world/Collider.h"
 #include "platform/world/Rigidbody.h"
 #include "platform/world/Tappable.h"
+#include "services/GameGlobalManager.h"
 #include "ui/SpawnImageBuilder.h"
 
 using platform::Quaternion;

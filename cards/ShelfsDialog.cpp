@@ -1,20 +1,14 @@
 #include "cards/ShelfsDialog.h"
 
-#include "SDKTemplate/GameGlobalManager.h"
+#include "cards/CardLinks.h"
 #include "cards/CardStoreDialog.h"
 #include "cards/ShowCardDialog.h"
 #include "framework/kit/dialog/DialogManager.h"
-#include "minigames/GameCollectionManager.h"
 #include "platform/core/GameObject.h"
+#include "services/GameGlobalManager.h"
 #include "shell/GiftBoxBtnCtrl.h"
-#include "shell/HomeUI.h"
 
 namespace {
-
-void ShowHomeModel(bool shown) {
-    if (platform::GameObject* model = GameCollectionManager::Instance()->homeModel.get())
-        model->SetActive(shown);
-}
 
 void LogClick(const char* uiName) {
     GameGlobalManager::LogEventProxy("shelf_screen_click", {"ui_name", uiName});
@@ -35,18 +29,18 @@ void ShelfsDialog::Awake() {
 void ShelfsDialog::Show(Action onShow) {
     Dialog::Show(std::move(onShow));
     Brask::DialogManager::Show<GiftBoxBtnCtrl>(false);
-    ShowHomeModel(true);
+    CardLinks::ShowHomeModel(true);
 }
 
 void ShelfsDialog::Hide(Action onHide) {
     Dialog::Hide(std::move(onHide));
     Brask::DialogManager::Hide<GiftBoxBtnCtrl>();
-    ShowHomeModel(false);
+    CardLinks::ShowHomeModel(false);
 }
 
 void ShelfsDialog::OnClickHome() {
     LogClick("back");
-    Brask::DialogManager::Show<HomeUI>(true);
+    CardLinks::ShowHome(true);
 }
 
 void ShelfsDialog::OnClickBuyPackWithGold() {

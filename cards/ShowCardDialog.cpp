@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <map>
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "cards/CardStoreDialog.h"
 #include "cards/FillCardCtrl.h"
 #include "cards/ShelfsDialog.h"
@@ -16,6 +15,7 @@
 #include "platform/core/Objects.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/LayoutPass.h"
+#include "services/GameGlobalManager.h"
 
 using platform::GameObject;
 using platform::Transform;

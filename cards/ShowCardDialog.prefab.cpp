@@ -2,7 +2,6 @@
 
 #include "cards/CardDetail.h"
 #include "cards/CardTilePrefabs.h"
-#include "cards/CollectionUi.h"
 #include "cards/FillCardCtrl.h"
 #include "cards/ItemCardInfor.h"
 #include "cards/ShowCardDialog.h"
@@ -17,9 +16,10 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TweenTracks.h"
 #include "platform/world/MeshRenderer.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
-using namespace CollectionUi;
+using namespace UiPrefabs;
 
 namespace {
 
@@ -38,8 +38,8 @@ void AddStars(Transform& parent, std::vector<Ref<GameObject>>& stars, float y) {
     row->SetSizeDelta({250, 40});
     for (int s = 0; s < 5; ++s) {
         Image* star =
-            Picture(*row, "Star" + std::to_string(s + 1), {-100 + 50 * static_cast<float>(s), 0},
-                    {40, 40}, {1, 0.85f, 0.2f, 1});
+            Panel(*row, "Star" + std::to_string(s + 1), {-100 + 50 * static_cast<float>(s), 0},
+                  {40, 40}, {1, 0.85f, 0.2f, 1}, false);
         stars.emplace_back(&star->gameObject());
     }
 }
@@ -65,9 +65,9 @@ GameObject* BuildTileTemplate() {
     tile->_bgCard = bg;
     tile->_buttonClick = go.AddComponent<Button>();
     tile->_buttonClick->SetTargetGraphic(bg);
-    tile->_iconCard = Picture(*rect, "Picture", {0, 90}, {280, 400}, Color::white());
-    tile->_iconClass = Picture(*rect, "Class", {-120, 330}, {60, 60}, Color::white());
-    tile->_iconTypeAttack = Picture(*rect, "AttackType", {120, 330}, {60, 60}, Color::white());
+    tile->_iconCard = Panel(*rect, "Picture", {0, 90}, {280, 400}, Color::white(), false);
+    tile->_iconClass = Panel(*rect, "Class", {-120, 330}, {60, 60}, Color::white(), false);
+    tile->_iconTypeAttack = Panel(*rect, "AttackType", {120, 330}, {60, 60}, Color::white(), false);
     tile->_nameText = Label(*rect, "Name", "", 36, {0, -160}, {300, 60});
     AddStars(*rect, tile->_stars, -220);
     Label(*rect, "ATK", "ATK", 28, {-110, -290}, {90, 50});
@@ -139,10 +139,10 @@ ButtonTab* BuildTab(Transform& strip, TabCtrl& tabs, int rarity) {
     const std::string name = ToString(static_cast<ECardRarity>(rarity));
     Button* button =
         MakeButton(strip, "Tab" + name, "", {-450 + 180 * static_cast<float>(rarity), 0},
-                   {170, 110}, {0.2f, 0.2f, 0.25f, 1});
+                   {170, 110}, {0.2f, 0.2f, 0.25f, 1}, 48);
     Transform& t = button->transform();
     auto* tab = button->gameObject().AddComponent<ButtonTab>();
-    tab->image = Picture(t, "Highlight", {0, -45}, {150, 12}, {1, 1, 1, 0});
+    tab->image = Panel(t, "Highlight", {0, -45}, {150, 12}, {1, 1, 1, 0}, false);
     tab->on = &Label(t, "On", "[" + name + "]", 30, {0, 0}, {170, 80})->gameObject();
     tab->off = &Label(t, "Off", name, 30, {0, 0}, {170, 80})->gameObject();
     tab->on->SetActive(false);
@@ -160,7 +160,7 @@ CardDetail* BuildCardDetail(Transform& parent) {
     detail->cardBorderMeshRenderer.emplace_back(
         UiMesh(*rect, "UltimateBorder", "card_border_ultimate", {-180, 0}));
     detail->nameText = Label(*rect, "Name", "", 48, {180, 360}, {420, 80});
-    detail->iconClass = Picture(*rect, "Class", {180, 260}, {80, 80}, Color::white());
+    detail->iconClass = Panel(*rect, "Class", {180, 260}, {80, 80}, Color::white(), false);
     AddStars(*rect, detail->starsIcon, 180);
     Label(*rect, "ATK", "ATK", 36, {100, 90}, {120, 60});
     detail->attackText = Label(*rect, "Attack", "", 44, {260, 90}, {160, 60});
@@ -171,19 +171,20 @@ CardDetail* BuildCardDetail(Transform& parent) {
 }
 
 WatchAdsPanel* BuildWatchAdsPanel(Transform& parent) {
-    Image* cover = Cover(parent, "WatchAdsPanel", {0, 0, 0, 0.75f}, true);
+    Image* cover = Backdrop(parent, "WatchAdsPanel", {0, 0, 0, 0.75f}, true);
     GameObject& go = cover->gameObject();
     go.SetActive(false);
     auto* panel = go.AddComponent<WatchAdsPanel>();
     Image* window =
-        Picture(cover->transform(), "Window", {0, 0}, {960, 1500}, {0.15f, 0.15f, 0.2f, 1}, true);
+        Panel(cover->transform(), "Window", {0, 0}, {960, 1500}, {0.15f, 0.15f, 0.2f, 1}, true);
     Transform& w = window->transform();
     panel->nameText = Label(w, "Title", "", 64, {0, 650}, {900, 100});
     panel->_itemCardInforUI = BuildCardDetail(w);
     panel->statusAdsTxt = Label(w, "Progress", "", 56, {0, -420}, {400, 80});
     panel->_btnGetAds =
-        MakeButton(w, "WatchAd", "Watch ad", {0, -560}, {480, 130}, {0.2f, 0.65f, 0.3f, 1});
-    panel->_btnClose = MakeButton(w, "Close", "Close", {360, 650}, {180, 100});
+        MakeButton(w, "WatchAd", "Watch ad", {0, -560}, {480, 130}, {0.2f, 0.65f, 0.3f, 1}, 48);
+    panel->_btnClose =
+        MakeButton(w, "Close", "Close", {360, 650}, {180, 100}, UiPrefabs::kButtonColour, 48);
     for (int r = 0; r < kCardRarityCount; ++r)
         panel->listMask.emplace_back(
             FillCardCtrl::LoadSprite("SO/CardMasks/mask_" + ToString(static_cast<ECardRarity>(r))));
@@ -194,7 +195,7 @@ WatchAdsPanel* BuildWatchAdsPanel(Transform& parent) {
 
 ShowCardDialog* BuildShowCardDialog(Transform& dialogRoot) {
     Engine& engine = Engine::Current();
-    Image* root = Cover(dialogRoot, "ShowCardDialog", {0.1f, 0.1f, 0.14f, 1}, true);
+    Image* root = Backdrop(dialogRoot, "ShowCardDialog", {0.1f, 0.1f, 0.14f, 1}, true);
     GameObject& go = root->gameObject();
     go.SetActive(false);
     auto* album = go.AddComponent<ShowCardDialog>();
@@ -206,11 +207,15 @@ ShowCardDialog* BuildShowCardDialog(Transform& dialogRoot) {
     album->rowPref = engine.BuildTemplate(BuildRowTemplate)->GetComponent<RowPref>();
 
     // The bar: back, store, collection title and switch.
-    album->closeBtn = MakeButton(t, "Back", "Back", {-400, 880}, {240, 110});
-    album->buyPackBtn = MakeButton(t, "CardStore", "Card store", {340, 880}, {360, 110});
-    album->prevBtn = MakeButton(t, "PrevCollection", "<", {-330, 760}, {120, 100});
-    album->nextBtn = MakeButton(t, "NextCollection", ">", {330, 760}, {120, 100});
-    album->collectionImg = Picture(t, "CollectionTitle", {0, 760}, {480, 100}, Color::white());
+    album->closeBtn =
+        MakeButton(t, "Back", "Back", {-400, 880}, {240, 110}, UiPrefabs::kButtonColour, 48);
+    album->buyPackBtn = MakeButton(t, "CardStore", "Card store", {340, 880}, {360, 110},
+                                   UiPrefabs::kButtonColour, 48);
+    album->prevBtn =
+        MakeButton(t, "PrevCollection", "<", {-330, 760}, {120, 100}, UiPrefabs::kButtonColour, 48);
+    album->nextBtn =
+        MakeButton(t, "NextCollection", ">", {330, 760}, {120, 100}, UiPrefabs::kButtonColour, 48);
+    album->collectionImg = Panel(t, "CollectionTitle", {0, 760}, {480, 100}, Color::white(), false);
     album->collectionLabel =
         Label(album->collectionImg->transform(), "CollectionName", "", 52, {0, 0}, {480, 100});
     auto* titleTween = album->collectionImg->gameObject().AddComponent<TweenPlayer>();

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "platform/core/Engine.h"
 #include "platform/tween/UiTweens.h"
+#include "services/GameGlobalManager.h"
 
 TabCtrl::TabCtrl(const TabCtrl& other)
     : Behaviour(other),

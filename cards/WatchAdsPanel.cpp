@@ -1,12 +1,12 @@
 #include "cards/WatchAdsPanel.h"
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "cards/ShowCardDialog.h"
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/world/SpriteTextures.h"
+#include "services/GameGlobalManager.h"
 
 using platform::PlayerPrefs;
 

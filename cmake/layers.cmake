@@ -1,6 +1,39 @@
-# The layers and what each may call. Dependencies point down only.
+# The layer table: one static library per folder and the libraries each one may use.
+#
+# Dependencies point down only, and scripts/check-layers (run by scripts/test before the
+# build) fails on any #include that the DEPS below do not allow, followed down: a library may
+# include its own headers and those of every library it reaches through DEPS.
+#
+# From the bottom:
+#   platform     our engine, device and service stand-ins (math, core, ui, world, ...)
+#   framework    the game kit on the platform: dialogs, singletons, save, helpers
+#   services     the facade the game logs and asks ads through (GameGlobalManager,
+#                QORFirebaseManager), GlobalVariables, the event bus, shared service values
+#   data         saved player data and the designer tables, whichever screen reads them
+#                (cards, mini-game progress and level tables, leaderboard profile), and the
+#                one asset-table reader
+#   ui           UI building blocks: the prefab helpers, motion components, tweens, texts
+#   shell        counters (gold, gems), audio, camera, tutorial, quests, gift box, settings
+#   cards        store, pack opening, card screens, shelf, album
+#   SDKTemplate  ads, purchases and the shop (it grants gems and packs)
+#   battle       battles, decks, lobby, leaderboard (the deck editor shows the cards' screens)
+#   minigames    the hub, the mini-games and the mode collection (it creates the battle)
+#   home         the home screen and the first-screen choice: it opens every screen above
+#   app          the program: the game scene, the terminal front end, the headless runner
+#
+# Tests and benchmarks stand above app and may use every library. The check also runs as the
+# test LayerTable, so ctest fails on a new upward include as well.
+#
+# The seam rule: where a lower layer must call a higher one (back to the home screen, open the
+# mini-game hub, make the leaderboard's top rows), the lower layer owns a small hooks struct
+# (std::function members, one set per engine through Engine::Extension, beside the code that
+# calls it; see shell/HomeHooks.h, data/DataHooks.h, framework/kit/Hooks.h). home/GameHooks.cpp
+# installs every member (InstallGameHooks, called by the game scene in app/ before it builds
+# anything) and lists every struct (UnsetGameHooks); a program-level test fails when the real
+# program leaves a member unset. A new hooks struct goes into both functions; never leave a
+# hook that only tests set. Calls inside one layer are direct: no hooks there.
 
-# platform: our engine, device and service stand-ins
+# platform
 tallyfold_library(platform_math platform/math)
 tallyfold_library(platform_core platform/core DEPS platform_math Threads::Threads)
 tallyfold_library(platform_ui platform/ui DEPS platform_core)
@@ -10,38 +43,25 @@ tallyfold_library(platform_tween platform/tween DEPS platform_ui platform_world)
 tallyfold_library(platform_storage platform/storage
   DEPS platform_core SQLite::SQLite3 nlohmann_json::nlohmann_json)
 tallyfold_library(platform_services platform/services DEPS platform_storage)
+tallyfold_library(platform_render platform/render DEPS platform_ui platform_world PNG::PNG)
+tallyfold_library(platform_net platform/net DEPS Threads::Threads CURL::libcurl)
+tallyfold_library(platform_workbook platform/workbook DEPS PkgConfig::LIBZIP pugixml::pugixml)
 
 add_library(platform INTERFACE)
 target_link_libraries(platform INTERFACE platform_math platform_core platform_ui platform_world
-  platform_audio platform_tween platform_storage platform_services)
+  platform_audio platform_tween platform_storage platform_services platform_render platform_net platform_workbook)
 
-# subsystem 1
+# the game
 tallyfold_library(framework framework DEPS platform)
-
-# subsystems 2-8: the game. They call each other where the game's design says so (the home
-# screen opens the store, the store pays through the gold counter, the services grant packs),
-# so they link as one group; each stands only on framework and platform below.
-tallyfold_library(game_data data DEPS framework)
+tallyfold_library(game_services services DEPS framework)
+tallyfold_library(game_data data DEPS game_services)
 tallyfold_library(game_ui ui DEPS framework)
-tallyfold_library(game_shell shell DEPS framework)
-tallyfold_library(game_cards cards DEPS framework)
-tallyfold_library(game_battle battle DEPS framework)
-tallyfold_library(game_minigames minigames DEPS framework)
-tallyfold_library(game_sdk SDKTemplate DEPS framework)
+tallyfold_library(game_shell shell DEPS game_data game_ui)
+tallyfold_library(game_cards cards DEPS game_shell)
+tallyfold_library(game_sdk SDKTemplate DEPS game_cards)
+tallyfold_library(game_battle battle DEPS game_sdk)
+tallyfold_library(game_minigames minigames DEPS game_battle)
+tallyfold_library(game_home home DEPS game_minigames)
 
-set(game_static)
-set(game_empty)
-foreach(lib game_data game_ui game_shell game_cards game_battle game_minigames game_sdk)
-  get_target_property(kind ${lib} TYPE)
-  if(kind STREQUAL "STATIC_LIBRARY")
-    list(APPEND game_static ${lib})
-  else()
-    list(APPEND game_empty ${lib})
-  endif()
-endforeach()
-add_library(game INTERFACE)
-list(JOIN game_static "," game_group)
-if(game_static)
-  target_link_libraries(game INTERFACE "$<LINK_GROUP:RESCAN,${game_group}>")
-endif()
-target_link_libraries(game INTERFACE framework ${game_empty})
+# app (app/CMakeLists.txt builds the program library tallyfold_app on these)
+set(TALLYFOLD_APP_DEPS game_home)

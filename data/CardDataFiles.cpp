@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/AssetFiles.h"
 #include "data/DataCardStatsSO.h"
 #include "data/ECardClass.h"
 #include "data/ECardRarity.h"
@@ -161,8 +162,9 @@ Result<std::string> ReadText(const std::filesystem::path& file) {
 
 }  // namespace
 
-Result<std::vector<CardDataSO>> CardDataFiles::ParseCardTable(std::string_view text,
-                                                              std::string_view file) {
+namespace {
+
+Result<std::vector<CardDataSO>> CardTableOrError(std::string_view text, std::string_view file) {
     using R = Result<std::vector<CardDataSO>>;
     Result<json> document = ParseDocument(text, file, "DataStatsBase");
     if (!document) return R::Failure(document.Error());
@@ -220,6 +222,8 @@ Result<std::vector<CardDataSO>> CardDataFiles::ParseCardTable(std::string_view t
     return table;
 }
 
+}  // namespace
+
 std::vector<int> CardDataFiles::ScriptedLevelsNeeded(int entryCount) {
     std::set<int> levels;
     // Store purchase j (1-based) reads a bought-pack count of at least j. Rows open in order;
@@ -240,8 +244,11 @@ std::vector<int> CardDataFiles::ScriptedLevelsNeeded(int entryCount) {
     return {levels.begin(), levels.end()};
 }
 
-Result<std::vector<RateCardUnlockData>> CardDataFiles::ParseScriptedPacks(
-    std::string_view text, std::string_view file, const std::vector<CardDataSO>& table) {
+namespace {
+
+Result<std::vector<RateCardUnlockData>> ScriptedPacksOrError(std::string_view text,
+                                                             std::string_view file,
+                                                             const std::vector<CardDataSO>& table) {
     using R = Result<std::vector<RateCardUnlockData>>;
     Result<json> document = ParseDocument(text, file, "rateCardUnlockData");
     if (!document) return R::Failure(document.Error());
@@ -300,7 +307,7 @@ Result<std::vector<RateCardUnlockData>> CardDataFiles::ParseScriptedPacks(
     }
 
     int count = static_cast<int>(entries.size());
-    for (int level : ScriptedLevelsNeeded(count)) {
+    for (int level : CardDataFiles::ScriptedLevelsNeeded(count)) {
         if (!rowOfLevel.contains(level))
             return R::Failure(std::string(file) + ": no row for level " + std::to_string(level) +
                               ", a store pack that can be bought while the " +
@@ -309,33 +316,50 @@ Result<std::vector<RateCardUnlockData>> CardDataFiles::ParseScriptedPacks(
     return entries;
 }
 
-Result<std::vector<CardDataSO>> CardDataFiles::ReadCardTable(const std::filesystem::path& file) {
-    Result<std::string> text = ReadText(file);
-    if (!text) return Result<std::vector<CardDataSO>>::Failure(text.Error());
-    return ParseCardTable(text.Value(), file.string());
+// The value, or AssetError with the message.
+template <class T>
+T ValueOrThrow(Result<T> result) {
+    if (!result) throw AssetError(result.Error());
+    return std::move(result).Value();
 }
 
-Result<std::vector<RateCardUnlockData>> CardDataFiles::ReadScriptedPacks(
+std::string ReadTextOrThrow(const std::filesystem::path& file) {
+    return ValueOrThrow(ReadText(file));
+}
+
+}  // namespace
+
+std::vector<CardDataSO> CardDataFiles::ParseCardTable(std::string_view text,
+                                                      std::string_view file) {
+    return ValueOrThrow(CardTableOrError(text, file));
+}
+
+std::vector<RateCardUnlockData> CardDataFiles::ParseScriptedPacks(
+    std::string_view text, std::string_view file, const std::vector<CardDataSO>& table) {
+    return ValueOrThrow(ScriptedPacksOrError(text, file, table));
+}
+
+std::vector<CardDataSO> CardDataFiles::ReadCardTable(const std::filesystem::path& file) {
+    return ParseCardTable(ReadTextOrThrow(file), file.string());
+}
+
+std::vector<RateCardUnlockData> CardDataFiles::ReadScriptedPacks(
     const std::filesystem::path& file, const std::vector<CardDataSO>& table) {
-    Result<std::string> text = ReadText(file);
-    if (!text) return Result<std::vector<RateCardUnlockData>>::Failure(text.Error());
-    return ParseScriptedPacks(text.Value(), file.string(), table);
+    return ParseScriptedPacks(ReadTextOrThrow(file), file.string(), table);
 }
 
-std::string CardDataFiles::RegisterAssets(const std::filesystem::path& folder) {
-    auto table = ReadCardTable(folder / kCardTableFile);
-    if (!table) {
-        platform::Debug::LogError(table.Error());
-        return table.Error();
+void CardDataFiles::RegisterAssets(const std::filesystem::path& folder) {
+    std::vector<CardDataSO> table;
+    std::vector<RateCardUnlockData> packs;
+    try {
+        table = ReadCardTable(folder / kCardTableFile);
+        packs = ReadScriptedPacks(folder / kScriptedPacksFile, table);
+    } catch (const AssetError& error) {
+        platform::Debug::LogError(error.what());
+        throw;
     }
-    auto packs = ReadScriptedPacks(folder / kScriptedPacksFile, table.Value());
-    if (!packs) {
-        platform::Debug::LogError(packs.Error());
-        return packs.Error();
-    }
-    auto rows = std::make_shared<const std::vector<CardDataSO>>(std::move(table).Value());
-    auto scripted =
-        std::make_shared<const std::vector<RateCardUnlockData>>(std::move(packs).Value());
+    auto rows = std::make_shared<const std::vector<CardDataSO>>(std::move(table));
+    auto scripted = std::make_shared<const std::vector<RateCardUnlockData>>(std::move(packs));
     platform::Resources::RegisterAsset<DataCardStatsSO>(kCardTableAsset, [rows] {
         auto asset = std::make_unique<DataCardStatsSO>();
         asset->DataStatsBase = *rows;
@@ -346,5 +370,4 @@ std::string CardDataFiles::RegisterAssets(const std::filesystem::path& folder) {
         asset->rateCardUnlockData = *scripted;
         return asset;
     });
-    return {};
 }

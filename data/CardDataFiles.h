@@ -7,10 +7,10 @@
 
 #include "data/CardDataSO.h"
 #include "data/RateCardUnlockData.h"
-#include "platform/storage/JsonResult.h"
 
 // The designer's card data in JSON: the card table and the scripted first packs. Both are
-// checked when they load; a failure names the file and the row (rows counted from 1).
+// checked when they load; a failure throws AssetError naming the file and the row (rows
+// counted from 1).
 //
 // Card table file: {"DataStatsBase":[{"ID":"1","NameID":...,"themeCard":1},...]} with every
 // field of the card record (rareItem and shinyBadge may be left out).
@@ -23,24 +23,23 @@ public:
     static constexpr const char* kCardTableFile = "DataCardStats.json";
     static constexpr const char* kScriptedPacksFile = "RateLevelCardUnlock.json";
 
-    static platform::JsonResult<std::vector<CardDataSO>> ReadCardTable(
-        const std::filesystem::path& file);
+    static std::vector<CardDataSO> ReadCardTable(const std::filesystem::path& file);
     // Checked against the card table the packs draw from.
-    static platform::JsonResult<std::vector<RateCardUnlockData>> ReadScriptedPacks(
-        const std::filesystem::path& file, const std::vector<CardDataSO>& table);
+    static std::vector<RateCardUnlockData> ReadScriptedPacks(const std::filesystem::path& file,
+                                                             const std::vector<CardDataSO>& table);
 
     // The same from text; `file` only names it in the messages.
-    static platform::JsonResult<std::vector<CardDataSO>> ParseCardTable(std::string_view text,
-                                                                        std::string_view file);
-    static platform::JsonResult<std::vector<RateCardUnlockData>> ParseScriptedPacks(
-        std::string_view text, std::string_view file, const std::vector<CardDataSO>& table);
+    static std::vector<CardDataSO> ParseCardTable(std::string_view text, std::string_view file);
+    static std::vector<RateCardUnlockData> ParseScriptedPacks(std::string_view text,
+                                                              std::string_view file,
+                                                              const std::vector<CardDataSO>& table);
 
     // The store levels that can be bought while `entryCount` scripted entries last (the
     // scripted phase covers the first entryCount - 1 packs received), ascending.
     static std::vector<int> ScriptedLevelsNeeded(int entryCount);
 
     // Loads both files from the folder and registers them as the resources "DataCardStats" and
-    // "RateLevelCardUnlock" of the current engine. On a failure nothing is registered, the
-    // message goes to the console as an error and is returned; empty when both loaded.
-    static std::string RegisterAssets(const std::filesystem::path& folder);
+    // "RateLevelCardUnlock" of the current engine. On a failure nothing is registered and the
+    // message also goes to the console as an error.
+    static void RegisterAssets(const std::filesystem::path& folder);
 };

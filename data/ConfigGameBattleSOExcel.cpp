@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/AssetFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -86,11 +87,11 @@ Result ConfigGameBattleSOExcel::Read(const std::filesystem::path& file) {
     return Parse(text.str(), name);
 }
 
-std::string ConfigGameBattleSOExcel::RegisterAsset(const std::filesystem::path& folder) {
+void ConfigGameBattleSOExcel::RegisterAsset(const std::filesystem::path& folder) {
     auto rows = Read(folder / kFile);
     if (!rows) {
         platform::Debug::LogError(rows.Error());
-        return rows.Error();
+        throw AssetError(rows.Error());
     }
     auto shared = std::make_shared<const Rows>(std::move(rows).Value());
     platform::Resources::RegisterAsset<ConfigGameBattleSOExcel>(kAsset, [shared] {
@@ -98,5 +99,4 @@ std::string ConfigGameBattleSOExcel::RegisterAsset(const std::filesystem::path& 
         asset->dataGameBattles = *shared;
         return asset;
     });
-    return {};
 }

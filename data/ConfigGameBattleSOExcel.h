@@ -43,6 +43,6 @@ public:
     static platform::JsonResult<std::vector<DataGameBattle>> Read(
         const std::filesystem::path& file);
     // Loads the folder's table and registers it for the current engine. On a failure nothing
-    // is registered and the message goes to the console as an error and is returned.
-    static std::string RegisterAsset(const std::filesystem::path& folder);
+    // is registered, the message goes to the console as an error and AssetError is thrown.
+    static void RegisterAsset(const std::filesystem::path& folder);
 };

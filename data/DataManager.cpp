@@ -1,7 +1,8 @@
 #include "data/DataManager.h"
 
-#include "battle/RankPanel.h"
 #include "data/Const.h"
+#include "data/DataHooks.h"
+#include "framework/kit/Hooks.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -17,7 +18,7 @@ void DataManager::Awake() {
         cardData->Init();
     }
     if (gameBattleData) gameBattleData->Init();
-    RankPanel::InitListTopRank();
+    Brask::RunHook(DataHooks::Current().makeTopRanks);
     CountLoginDay();
 }
 

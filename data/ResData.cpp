@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "services/GameGlobalManager.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "minigames/GameCollectionManager.h"
 
-#include "minigames/MiniGameHooks.h"
+#include "framework/kit/dialog/DialogManager.h"
+#include "minigames/RewardMiniGameDialog.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
@@ -23,7 +24,7 @@ void GameCollectionManager::StartGame() {
 
 void GameCollectionManager::EndGame() {
     if (IGameState* game = currentGame.get()) game->EndGame(nullptr);
-    MiniGameHooks::ShowRewardScreen();
+    Brask::DialogManager::Show<RewardMiniGameDialog>(true);
 }
 
 void GameCollectionManager::Destroyed() {

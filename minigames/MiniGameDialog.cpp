@@ -6,3 +6,7 @@ void MiniGameDialog::Show(Action onShow) {
     Dialog::Show(std::move(onShow));
     TutorialManager::SetIsTutorialProgeress(false);
 }
+
+void MiniGameDialog::GotoMiniGame(EMiniGame) {
+    Hide(nullptr);
+}

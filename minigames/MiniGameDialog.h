@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/EMiniGame.h"
 #include "framework/kit/dialog/Dialog.h"
 #include "platform/core/Transform.h"
 
@@ -8,6 +9,9 @@ class MiniGameDialog : public Brask::Dialog {
 public:
     // The base Show, then TutorialManager::isTutorialProgeress becomes false.
     void Show(Action onShow) override;
+    // Hides the hub and starts `miniGame` as its select button would. The hub has no games
+    // yet, so only the hide happens.
+    void GotoMiniGame(EMiniGame miniGame);
 };
 
 // The dialog, hidden, under the dialog root.

@@ -1,5 +1,5 @@
 #include "minigames/MiniGameDialog.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 MiniGameDialog* BuildMiniGameDialog(platform::Transform& dialogRoot) {
     return UiPrefabs::Screen<MiniGameDialog>(dialogRoot, "Mini-games");

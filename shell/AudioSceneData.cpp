@@ -1,6 +1,6 @@
 #include "shell/AudioSceneData.h"
 
-#include "shell/AssetJson.h"
+#include "data/AssetJson.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "shell/CameraRigData.h"
 
-#include "shell/AssetJson.h"
+#include "data/AssetJson.h"
 
 CameraRigData CameraRigData::Parse(const nlohmann::json& document, std::string_view file) {
     CameraRigData data;

@@ -1,6 +1,6 @@
 #include "shell/CoinStreamData.h"
 
-#include "shell/AssetJson.h"
+#include "data/AssetJson.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "shell/GameManager.h"
 
-#include "battle/MyRankData.h"
+#include "data/MyRankData.h"
+#include "framework/kit/Hooks.h"
 #include "platform/services/Services.h"
 #include "shell/AudioManager.h"
-#include "shell/HUDManager.h"
+#include "shell/HomeHooks.h"
 
 void GameManager::Awake() {
     if (MyRankData::countryCode().empty()) MyRankData::SetCountryCode(GetCountryCode());
@@ -12,7 +13,7 @@ void GameManager::Awake() {
 void GameManager::Start() {
     AudioManager* audio = AudioManager::Instance();
     audio->PlayMusic(audio->mainMusic.get(), 0.5f);
-    HUDManager::Instance()->Init();
+    Brask::RunHook(HomeHooks::Current().startHud);
 }
 
 std::string GameManager::GetCountryCode() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/kit/SingletonMono.h"
-#include "minigames/EGameState.h"
+#include "shell/EGameState.h"
 
 // The game scene's start-up: stores the device's country code once per installation, then on
 // its first frame starts the main music and the HUD (which picks the first screen).

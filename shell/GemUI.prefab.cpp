@@ -1,6 +1,6 @@
 #include "shell/GemUI.h"
 #include "shell/HudPrefabs.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
 

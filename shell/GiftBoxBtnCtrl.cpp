@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "SDKTemplate/GameGlobalManager.h"
+#include "data/AssetJson.h"
+#include "data/DataMiniGameManager.h"
 #include "data/TrackingData.h"
 #include "framework/kit/dialog/DialogManager.h"
-#include "minigames/DataMiniGameManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Time.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "shell/AssetJson.h"
+#include "services/GameGlobalManager.h"
 #include "shell/GiftBoxPanel.h"
 
 using platform::PlayerPrefs;

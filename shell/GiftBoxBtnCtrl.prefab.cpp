@@ -2,20 +2,20 @@
 
 #include "platform/world/AnimatorController.h"
 #include "shell/GiftBoxBtnCtrl.h"
-#include "shell/PrefabParts.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
-using namespace shellprefab;
+using namespace UiPrefabs;
 
 GiftBoxBtnCtrl* BuildGiftBoxBtnCtrl(Transform& dialogRoot) {
     const GiftBoxData data = GiftBoxData::Load();
     // In the home screen's left column, below its Spin button.
-    RectTransform* root = Place("GiftBoxBtnCtrl", &dialogRoot, {-380, 30}, {240, 260});
+    RectTransform* root = Node(dialogRoot, "GiftBoxBtnCtrl", {-380, 30}, {240, 260});
     root->gameObject().SetActive(false);
     auto* ctrl = root->gameObject().AddComponent<GiftBoxBtnCtrl>();
     ctrl->listTime = data.listTime;
 
-    Button* button = LabelledButton("GiftBox", root, {0, 20}, {220, 220}, "btn_gift_box", "");
+    Button* button = SpriteButton(*root, "GiftBox", {0, 20}, {220, 220}, "btn_gift_box", "");
     ctrl->m_BtnAdsReward = button;
     auto controller = std::make_shared<AnimatorController>();
     controller->name = "GiftBoxButton";
@@ -27,9 +27,9 @@ GiftBoxBtnCtrl* BuildGiftBoxBtnCtrl(Transform& dialogRoot) {
     ctrl->anim = animator;
 
     Image* effect =
-        Picture("ReadyEffect", &button->transform(), {0, 0}, {260, 260}, "fx_gift_ready");
+        Picture(button->transform(), "ReadyEffect", {0, 0}, {260, 260}, "fx_gift_ready");
     effect->gameObject().SetActive(false);
     ctrl->fx = &effect->gameObject();
-    ctrl->m_TimeFreeSpinTxt = Label("Label", root, {0, -110}, {240, 50}, "Gift Box", 34);
+    ctrl->m_TimeFreeSpinTxt = Label(*root, "Label", "Gift Box", 34, {0, -110}, {240, 50});
     return ctrl;
 }

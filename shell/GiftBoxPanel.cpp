@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
+#include "services/GameGlobalManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GiftBoxBtnCtrl.h"
 #include "shell/HomeScreenParts.h"

@@ -4,29 +4,29 @@
 #include "platform/ui/UiParticleEmitter.h"
 #include "platform/world/AnimatorController.h"
 #include "shell/GiftBoxPanel.h"
-#include "shell/PrefabParts.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
-using namespace shellprefab;
+using namespace UiPrefabs;
 
 namespace {
 
 // A holder with the sparkle emitter (off until its box is opened) and the icon inside it.
 GameObject* Icon(const std::string& name, Transform* box, const std::string& sprite) {
-    RectTransform* holder = Place(name + "Holder", box, {0, 20}, {140, 140});
+    RectTransform* holder = Node(*box, name + "Holder", {0, 20}, {140, 140});
     auto* sparkle = holder->gameObject().AddComponent<UiParticleEmitter>();
     sparkle->count = 12;
     sparkle->playOnEnable = true;
     sparkle->SetEnabled(false);
-    Image* icon = Picture(name + "Icon", holder, {0, 0}, {120, 120}, sprite);
+    Image* icon = Picture(*holder, name + "Icon", {0, 0}, {120, 120}, sprite);
     icon->gameObject().SetActive(false);
     return &icon->gameObject();
 }
 
 BoxItem* Box(int id, Transform* parent, float x,
              const std::shared_ptr<const AnimatorController>& controller) {
-    Button* button = LabelledButton("Box" + std::to_string(id), parent, {x, 0}, {260, 300},
-                                    "gift_box_closed", "");
+    Button* button = SpriteButton(*parent, "Box" + std::to_string(id), {x, 0}, {260, 300},
+                                  "gift_box_closed", "");
     GameObject& go = button->gameObject();
     auto* box = go.AddComponent<BoxItem>();
     box->clickBtn = button;
@@ -35,28 +35,28 @@ BoxItem* Box(int id, Transform* parent, float x,
     box->anim = animator;
     box->icons = {Ref<GameObject>(Icon("Gold", &go.transform(), "icon_reward_gold")),
                   Ref<GameObject>(Icon("Gem", &go.transform(), "icon_reward_gem"))};
-    box->numTxt = Label("Amount", &go.transform(), {0, -110}, {200, 60}, "", 40);
+    box->numTxt = Label(go.transform(), "Amount", "", 40, {0, -110}, {200, 60});
     return box;
 }
 
 }  // namespace
 
 GiftBoxPanel* BuildGiftBoxPanel(Transform& dialogRoot) {
-    RectTransform* root = Stretched("GiftBoxPanel", &dialogRoot);
+    RectTransform* root = Stretched(dialogRoot, "GiftBoxPanel");
     root->gameObject().SetActive(false);
     auto* panel = root->gameObject().AddComponent<GiftBoxPanel>();
 
-    Image* backdrop = Picture("Background", root, {0, 0}, {0, 0}, "", true, {0, 0, 0, 0.75f});
+    Image* backdrop = Picture(*root, "Background", {0, 0}, {0, 0}, "", true, {0, 0, 0, 0.75f});
     backdrop->rectTransform()->Stretch();
     auto* background = backdrop->gameObject().AddComponent<Button>();
     background->SetTargetGraphic(backdrop);
     panel->m_BgBtn = background;
 
-    Image* window = Picture("Window", root, {0, 0}, {1000, 1000}, "bg_gift_box", true);
-    Label("Title", &window->transform(), {0, 400}, {800, 100}, "Gift Box", 60);
-    panel->m_TimeTxt = Label("Timer", &window->transform(), {0, 300}, {400, 70}, "", 44);
+    Image* window = Picture(*root, "Window", {0, 0}, {1000, 1000}, "bg_gift_box", true);
+    Label(window->transform(), "Title", "Gift Box", 60, {0, 400}, {800, 100});
+    panel->m_TimeTxt = Label(window->transform(), "Timer", "", 44, {0, 300}, {400, 70});
     panel->m_ChooseGiftTxt =
-        &Label("ChooseGift", &window->transform(), {0, 200}, {800, 70}, "Pick a gift", 44)
+        &Label(window->transform(), "ChooseGift", "Pick a gift", 44, {0, 200}, {800, 70})
              ->gameObject();
 
     auto controller = std::make_shared<AnimatorController>();
@@ -69,9 +69,9 @@ GiftBoxPanel* BuildGiftBoxPanel(Transform& dialogRoot) {
                        Ref<BoxItem>(Box(2, &window->transform(), 300, controller))};
 
     panel->m_CloseBtn =
-        LabelledButton("Close", &window->transform(), {420, 420}, {140, 110}, "btn_close", "Close");
-    Button* claimAll = LabelledButton("ClaimAll", &window->transform(), {0, -380}, {480, 140},
-                                      "btn_claim_all_ads", "Claim all");
+        SpriteButton(window->transform(), "Close", {420, 420}, {140, 110}, "btn_close", "Close");
+    Button* claimAll = SpriteButton(window->transform(), "ClaimAll", {0, -380}, {480, 140},
+                                    "btn_claim_all_ads", "Claim all");
     claimAll->gameObject().SetActive(false);
     panel->m_ClaimAllBtn = claimAll;
     return panel;

@@ -1,7 +1,7 @@
 #include "shell/GoldUI.h"
 #include "shell/CoinStreamData.h"
 #include "shell/HudPrefabs.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include "shell/HudPrefabs.h"
 
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 namespace HudPrefabs {
 

@@ -1,16 +1,6 @@
 #include "shell/InfoUserDialog.h"
 
-#include "framework/kit/dialog/DialogManager.h"
-#include "shell/HomeUI.h"
-
-namespace {
-
-void SetPreviewShown(bool shown) {
-    HomeUI* home = Brask::DialogManager::Get<HomeUI>();
-    if (home && home->modelAnimalPreview) home->modelAnimalPreview->SetActive(shown);
-}
-
-}  // namespace
+#include "shell/HomeScreenParts.h"
 
 void InfoUserDialog::Awake() {
     if (_closeButton) _closeButton->onClick.AddListener(this, &InfoUserDialog::Close);
@@ -18,10 +8,10 @@ void InfoUserDialog::Awake() {
 
 void InfoUserDialog::Show(Action onShow) {
     Dialog::Show(std::move(onShow));
-    SetPreviewShown(false);
+    SetHomePreviewModelShown(false);
 }
 
 void InfoUserDialog::Hide(Action onHide) {
     Dialog::Hide(std::move(onHide));
-    SetPreviewShown(true);
+    SetHomePreviewModelShown(true);
 }

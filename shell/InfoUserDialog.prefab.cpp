@@ -1,5 +1,5 @@
 #include "shell/InfoUserDialog.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
 

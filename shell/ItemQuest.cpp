@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "data/TrackingData.h"
 #include "platform/tween/Tweens.h"
+#include "services/GameGlobalManager.h"
 #include "shell/HudCounters.h"
 #include "shell/ScrollQuest.h"
 #include "ui/SpawnImageBuilder.h"

@@ -1,5 +1,5 @@
 #include "shell/LeaderBoardDialog.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 LeaderBoardDialog* BuildLeaderBoardDialog(platform::Transform& dialogRoot) {
     return UiPrefabs::Screen<LeaderBoardDialog>(dialogRoot, "");

@@ -1,7 +1,7 @@
 #include "shell/PowerGroup.h"
 
-#include "battle/MyRankData.h"
 #include "data/DataManager.h"
+#include "data/MyRankData.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
 #include "platform/world/PictureLibrary.h"

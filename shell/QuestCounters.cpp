@@ -4,7 +4,7 @@
 
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
-#include "minigames/DataMiniGameManager.h"
+#include "data/DataMiniGameManager.h"
 #include "platform/core/Objects.h"
 #include "platform/storage/PlayerPrefs.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "data/ECardRarity.h"
-#include "minigames/EMiniGame.h"
+#include "data/EMiniGame.h"
 
 // The player's counters that the quest rules read. The game's own (Stored()) reads them at
 // every call from the player data, the card service and the mini-game progress.

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "SDKTemplate/GameGlobalManager.h"
 #include "data/TrackingData.h"
 #include "framework/kit/dialog/DialogManager.h"
+#include "services/GameGlobalManager.h"
 #include "shell/GiftBoxBtnCtrl.h"
 #include "shell/HomeScreenParts.h"
 

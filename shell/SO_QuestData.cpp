@@ -7,11 +7,11 @@
 #include <set>
 #include <utility>
 
+#include "data/AssetJson.h"
 #include "data/Const.h"
 #include "data/DataManager.h"
 #include "platform/core/Resources.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "shell/AssetJson.h"
 
 using platform::PlayerPrefs;
 

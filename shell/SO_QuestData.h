@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/ECardRarity.h"
-#include "minigames/EMiniGame.h"
+#include "data/EMiniGame.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Sprite.h"
 #include "shell/QuestCounters.h"

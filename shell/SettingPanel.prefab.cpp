@@ -1,23 +1,23 @@
 #include <string>
 
-#include "shell/PrefabParts.h"
 #include "shell/SettingPanel.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
-using namespace shellprefab;
+using namespace UiPrefabs;
 
 namespace {
 
 // A labelled switch row: the track is the button, the knob slides on it.
 SettingButtonStatus* Switch(const std::string& name, Transform* parent, float y) {
-    Label(name + "Label", parent, {-200, y}, {400, 80}, name, 44);
-    Button* button = LabelledButton(name, parent, {220, y}, {300, 110}, "bg_switch", "");
+    Label(*parent, name + "Label", name, 44, {-200, y}, {400, 80});
+    Button* button = SpriteButton(*parent, name, {220, y}, {300, 110}, "bg_switch", "");
     Image* track = button->gameObject().GetComponent<Image>();
     auto* status = button->gameObject().AddComponent<SettingButtonStatus>();
     status->_iconBG = track;
     status->buttonClick = button;
-    status->_iconClick = Picture("Knob", &button->transform(), {90, 0}, {100, 100}, "knob_switch");
-    status->_icon = Picture("Icon", &button->transform(), {-220, 0}, {80, 80}, "");
+    status->_iconClick = Picture(button->transform(), "Knob", {90, 0}, {100, 100}, "knob_switch");
+    status->_icon = Picture(button->transform(), "Icon", {-220, 0}, {80, 80}, "");
     status->_icons = {Ref<Sprite>(NamedSprite("icon_" + name + "_off")),
                       Ref<Sprite>(NamedSprite("icon_" + name + "_on"))};
     status->_colorOn = {0.3f, 0.8f, 0.35f, 1};
@@ -28,21 +28,21 @@ SettingButtonStatus* Switch(const std::string& name, Transform* parent, float y)
 }  // namespace
 
 SettingPanel* BuildSettingPanel(Transform& dialogRoot) {
-    RectTransform* root = Stretched("SettingPanel", &dialogRoot);
+    RectTransform* root = Stretched(dialogRoot, "SettingPanel");
     root->gameObject().SetActive(false);
     Image* backdrop = root->gameObject().AddComponent<Image>();
     backdrop->SetColor({0, 0, 0, 0.75f});
     auto* panel = root->gameObject().AddComponent<SettingPanel>();
 
-    Image* window = Picture("Window", root, {0, 0}, {900, 1000}, "bg_settings", true);
+    Image* window = Picture(*root, "Window", {0, 0}, {900, 1000}, "bg_settings", true);
     Transform* w = &window->transform();
-    Label("Title", w, {0, 400}, {600, 100}, "Settings", 60);
+    Label(*w, "Title", "Settings", 60, {0, 400}, {600, 100});
     panel->_btnMusic = Switch("Music", w, 200);
     panel->_btnSound = Switch("Sound", w, 50);
     panel->_btnVibrate = Switch("Vibration", w, -100);
-    panel->_txtVersion = Label("Version", w, {0, -300}, {600, 60}, "", 34);
-    panel->_closeBtn = LabelledButton("Close", w, {360, 420}, {140, 110}, "btn_close", "Close");
-    Button* resources = LabelledButton("Resources", w, {-380, -440}, {120, 100}, "", "");
+    panel->_txtVersion = Label(*w, "Version", "", 34, {0, -300}, {600, 60});
+    panel->_closeBtn = SpriteButton(*w, "Close", {360, 420}, {140, 110}, "btn_close", "Close");
+    Button* resources = SpriteButton(*w, "Resources", {-380, -440}, {120, 100}, "", "");
     resources->gameObject().GetComponent<Image>()->SetColor({1, 1, 1, 0});
     panel->_btnCheatRes = resources;
     return panel;

@@ -1,7 +1,7 @@
 #include "shell/ShellServices.h"
 
-#include "SDKTemplate/GlobalVariables.h"
 #include "platform/core/Engine.h"
+#include "services/GlobalVariables.h"
 
 ShellServices& ShellServices::Current() {
     return platform::Engine::Current().Extension<ShellServices>();

@@ -1,13 +1,13 @@
 #include "shell/SplashManager.h"
 #include "platform/ui/Canvas.h"
-#include "shell/prefabs/UiPrefabs.h"
+#include "ui/UiPrefabs.h"
 
 using namespace platform;
 
 SplashManager* BuildSplashScreen() {
     using namespace UiPrefabs;
     auto* canvas = CreateUIObject<Canvas>("Canvas");
-    Image* screen = FullScreen(canvas->transform(), "Splash", {0.08f, 0.08f, 0.12f, 1});
+    Image* screen = Backdrop(canvas->transform(), "Splash", {0.08f, 0.08f, 0.12f, 1});
     auto* splash = screen->gameObject().AddComponent<SplashManager>();
     Label(screen->transform(), "Title", "tallyfold", 110, {0, 300}, {1000, 180});
     Panel(screen->transform(), "ProgressBack", {0, -500}, {800, 40}, {0.2f, 0.2f, 0.25f, 1})

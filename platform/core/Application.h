@@ -11,6 +11,10 @@ public:
     static void SetTargetFrameRate(int fps);
     static const std::string& version();
     static std::filesystem::path persistentDataPath();
+    // The application's own folder: "Data" inside the data directory.
+    static std::filesystem::path dataPath();
+    // Whether the program runs as the editor: never.
+    static constexpr bool isEditor = false;
     static bool isPaused();
 };
 

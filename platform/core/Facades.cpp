@@ -66,6 +66,9 @@ const std::string& Application::version() {
 std::filesystem::path Application::persistentDataPath() {
     return Engine::Current().config().dataDir;
 }
+std::filesystem::path Application::dataPath() {
+    return Engine::Current().config().dataDir / "Data";
+}
 bool Application::isPaused() {
     return Engine::Current().applicationPaused();
 }

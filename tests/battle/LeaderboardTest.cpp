@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
-#include "battle/MyRankData.h"
 #include "battle/RankObject.h"
-#include "shell/HomeUI.h"
+#include "data/MyRankData.h"
+#include "home/HomeUI.h"
 
 using namespace platform;
 

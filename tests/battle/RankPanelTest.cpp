@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "battle/CustomDataRank.h"
-#include "battle/MyRankData.h"
 #include "battle/RankPanel.h"
+#include "data/MyRankData.h"
 #include "platform/core/Engine.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PreferenceStore.h"

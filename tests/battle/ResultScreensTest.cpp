@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
-#include "SDKTemplate/FakeAds.h"
-#include "SDKTemplate/GameGlobalManager.h"
-#include "SDKTemplate/GlobalVariables.h"
-#include "SDKTemplate/IAdsManager.h"
-#include "shell/HomeUI.h"
+#include "home/HomeUI.h"
+#include "services/FakeAds.h"
+#include "services/GameGlobalManager.h"
+#include "services/GlobalVariables.h"
+#include "services/IAdsManager.h"
 
 using namespace platform;
 

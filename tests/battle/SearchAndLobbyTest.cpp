@@ -2,9 +2,9 @@
 
 #include "BattleFixture.h"
 #include "battle/CustomDataRank.h"
-#include "battle/MyRankData.h"
+#include "data/MyRankData.h"
+#include "home/HomeUI.h"
 #include "platform/core/Random.h"
-#include "shell/HomeUI.h"
 
 using namespace platform;
 

@@ -6,9 +6,6 @@
 
 #include "CollectionTestBase.h"
 #include "CollectionWorld.h"
-#include "SDKTemplate/FakeAds.h"
-#include "SDKTemplate/GameGlobalManager.h"
-#include "SDKTemplate/IAdsManager.h"
 #include "cards/ShowCardDialog.h"
 #include "cards/WatchAdsPanel.h"
 #include "framework/kit/dialog/DialogManager.h"
@@ -17,6 +14,9 @@
 #include "platform/core/Clock.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PreferenceStore.h"
+#include "services/FakeAds.h"
+#include "services/GameGlobalManager.h"
+#include "services/IAdsManager.h"
 
 using namespace platform;
 using collectiontest::CollectionWorld;

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "CardsFixture.h"
-#include "SDKTemplate/FakeAds.h"
-#include "SDKTemplate/GlobalVariables.h"
-#include "SDKTemplate/IAdsManager.h"
 #include "cards/CardPack.h"
 #include "cards/PackCardUI.h"
 #include "cards/PackPurchase.h"
 #include "framework/kit/save/PlayerPrefsUtils.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/core/Log.h"
+#include "services/FakeAds.h"
+#include "services/GlobalVariables.h"
+#include "services/IAdsManager.h"
 
 #include <algorithm>
 

@@ -7,7 +7,6 @@
 #include <variant>
 #include <vector>
 
-#include "SDKTemplate/ServiceStartup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/services/ServicesFixture.h"
@@ -17,6 +16,7 @@
 #include "platform/storage/TypedSave.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/world/WorldTaps.h"
+#include "services/ServiceStartup.h"
 #include "support/CardRoadScene.h"
 
 // One analytics event as the card screens log it, without the service's own parameter.

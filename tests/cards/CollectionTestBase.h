@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "CollectionWorld.h"
-#include "SDKTemplate/SdkFixture.h"
 #include "platform/core/Engine.h"
 #include "platform/services/LocalAnalytics.h"
+#include "services/SdkFixture.h"
 
 // The collection's pieces with analytics started, so events can be read back.
 class CollectionTest : public SdkTest {

@@ -17,6 +17,8 @@
 #include "data/RateUnlockCardSOExcel.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "framework/kit/dialog/NotificationDialog.h"
+#include "home/GameHooks.h"
+#include "home/HomeUI.h"
 #include "minigames/GameCollectionManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -29,7 +31,6 @@
 #include "platform/world/PictureLibrary.h"
 #include "shell/AudioManager.h"
 #include "shell/GiftBoxBtnCtrl.h"
-#include "shell/HomeUI.h"
 
 namespace collectiontest {
 
@@ -95,6 +96,7 @@ public:
         stats = std::make_unique<DataCardStatsSO>();
         stats->DataStatsBase = std::move(table);
         scripted = std::make_unique<RateUnlockCardSOExcel>();
+        InstallGameHooks();
         // The player-data root with the card service, as the game scene has them.
         GameObject* root = GameObject::Create("DataManager");
         root->SetActive(false);

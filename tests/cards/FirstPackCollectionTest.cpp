@@ -23,17 +23,12 @@ namespace {
 class FirstPackCollectionTest : public CollectionTest {
 protected:
     std::vector<CardDataSO> Table() const override {
-        auto table =
-            CardDataFiles::ReadCardTable(AssetFiles::PathOf(CardDataFiles::kCardTableFile));
-        EXPECT_TRUE(table) << table.Error();
-        return table.ValueOr({});
+        return CardDataFiles::ReadCardTable(AssetFiles::PathOf(CardDataFiles::kCardTableFile));
     }
     void SetUp() override {
         CollectionTest::SetUp();
-        auto packs = CardDataFiles::ReadScriptedPacks(
+        world->scripted->rateCardUnlockData = CardDataFiles::ReadScriptedPacks(
             AssetFiles::PathOf(CardDataFiles::kScriptedPacksFile), world->stats->DataStatsBase);
-        ASSERT_TRUE(packs) << packs.Error();
-        world->scripted->rateCardUnlockData = packs.Value();
     }
 
     std::map<std::string, std::string> Tappables() {

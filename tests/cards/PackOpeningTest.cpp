@@ -119,8 +119,7 @@ TEST_F(PackOpeningTest, ANewPlayersMiniGameButtonStartsTheFirstGameAtOnce) {
     Tap(*scene.opening->_btnSelectMiniGame.get());
     EXPECT_EQ(Logged("card_open_screen_click"),
               (std::vector{Event("card_open_screen_click", {{"ui_name", "minigame"}})}));
-    EXPECT_TRUE(scene.hub->gameObject().activeSelf());
-    EXPECT_EQ(cardroad::FirstGameRecord::Starts(), 1);
+    EXPECT_FALSE(scene.hub->gameObject().activeSelf()) << "the first game took the hub's place";
     EXPECT_FALSE(scene.opening->gameObject().activeSelf());
     EXPECT_FALSE(scene.homeModel->activeSelf());
     engine.Step();
@@ -129,7 +128,7 @@ TEST_F(PackOpeningTest, ANewPlayersMiniGameButtonStartsTheFirstGameAtOnce) {
     prefs.SetInt("CountPlayMiniGame", 1);
     Brask::DialogManager::Show<IngameCardBoxDialog>(true);
     Tap(*scene.opening->_btnSelectMiniGame.get());
-    EXPECT_EQ(cardroad::FirstGameRecord::Starts(), 1);  // only while none was played
+    EXPECT_TRUE(scene.hub->gameObject().activeSelf()) << "no game starts once one was played";
 }
 
 // Leaving by the mini-game button pays the duplicates that were not filed (D13).

@@ -76,11 +76,20 @@ TEST(BattleTableTest, ABrokenTableFailsNamingTheFileAndTheRow) {
 TEST(BattleTableTest, ABrokenFileRegistersNothing) {
     platform::Engine engine;
     platform::LogCapture log;
-    std::string message = ConfigGameBattleSOExcel::RegisterAsset("/nonexistent-folder");
-    EXPECT_EQ(message, "battle_table.json: cannot be read");
+    EXPECT_THROW(
+        {
+            try {
+                ConfigGameBattleSOExcel::RegisterAsset("/nonexistent-folder");
+            } catch (const AssetError& e) {
+                EXPECT_STREQ(e.what(), "battle_table.json: cannot be read");
+                throw;
+            }
+        },
+        AssetError);
+    EXPECT_EQ(log.Count("battle_table.json: cannot be read"), 1);
     EXPECT_EQ(platform::Resources::Load<ConfigGameBattleSOExcel>(ConfigGameBattleSOExcel::kAsset),
               nullptr);
-    EXPECT_EQ(ConfigGameBattleSOExcel::RegisterAsset(AssetFiles::Folder()), "");
+    ConfigGameBattleSOExcel::RegisterAsset(AssetFiles::Folder());
     auto* table =
         platform::Resources::Load<ConfigGameBattleSOExcel>(ConfigGameBattleSOExcel::kAsset);
     ASSERT_NE(table, nullptr);

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/MyRankData.h"
 #include "battle/RankPanel.h"
 #include "data/DataManager.h"
+#include "data/MyRankData.h"
+#include "home/GameHooks.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -27,6 +28,7 @@ protected:
         config.clockStartUtc =
             DateTime::FromParts(year, month, day, hour, 0, 0, 0, DateTimeKind::Utc);
         Engine engine(config);
+        InstallGameHooks();
         GameObject::Create("DataManager")->AddComponent<DataManager>();
     }
 };
@@ -125,6 +127,7 @@ TEST_F(DataManagerTest, EveryLaunchMakesANewTopThreeAndRankNumber) {
     EXPECT_LT(first, 5000);
     prefs.SetInt("stt_rank", 1);
     Engine engine;
+    InstallGameHooks();
     auto* data = GameObject::Create("DataManager")->AddComponent<DataManager>();
     EXPECT_NE(MyRankData::sttRank(), 1);
     EXPECT_EQ(RankPanel::listTopRank()[2].stt, 3);

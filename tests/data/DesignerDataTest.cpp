@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "CardDataTestSupport.h"
+#include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -61,9 +62,17 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 }
 
 std::vector<CardDataSO> ShippedTable() {
-    auto table = CardDataFiles::ReadCardTable(Shipped(CardDataFiles::kCardTableFile));
-    EXPECT_TRUE(table) << table.Error();
-    return table ? table.Value() : std::vector<CardDataSO>{};
+    return CardDataFiles::ReadCardTable(Shipped(CardDataFiles::kCardTableFile));
+}
+
+// The message of the AssetError that `load` throws; empty when it throws none.
+std::string AssetErrorOf(const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const AssetError& error) {
+        return error.what();
+    }
+    return {};
 }
 
 int CodePoints(const std::string& text) {
@@ -75,8 +84,7 @@ int CodePoints(const std::string& text) {
 
 TEST(ShippedCardTable, LoadsWithoutError) {
     auto table = CardDataFiles::ReadCardTable(Shipped(CardDataFiles::kCardTableFile));
-    ASSERT_TRUE(table) << table.Error();
-    EXPECT_EQ(table.Value().size(), 126u);
+    EXPECT_EQ(table.size(), 126u);
 }
 
 TEST(ShippedCardTable, HasTwoCollectionsOfSixtyThreeWithTheRarityCounts) {
@@ -138,15 +146,14 @@ TEST(ShippedScriptedPacks, LoadAndCoverTheWholeFirstCommonRow) {
     std::vector<CardDataSO> table = ShippedTable();
     auto packs =
         CardDataFiles::ReadScriptedPacks(Shipped(CardDataFiles::kScriptedPacksFile), table);
-    ASSERT_TRUE(packs) << packs.Error();
     std::vector<int> levels;
-    for (const RateCardUnlockData& entry : packs.Value()) levels.push_back(entry.level);
+    for (const RateCardUnlockData& entry : packs) levels.push_back(entry.level);
     EXPECT_EQ(levels, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 
     std::map<int, const CardDataSO*> byId;
     for (const CardDataSO& card : table) byId[std::stoi(card.ID)] = &card;
     std::set<int> seen;
-    for (const RateCardUnlockData& entry : packs.Value()) {
+    for (const RateCardUnlockData& entry : packs) {
         for (const InfoCardUnlock& slot : entry.infoCardUnlock) {
             const CardDataSO* card = byId.at(slot.IDCard);
             EXPECT_EQ(card->themeCard, 1) << "the first collection's cards";
@@ -169,7 +176,7 @@ TEST(ShippedScriptedPacks, ANewPlayersFirstPacksAreAllNewCards) {
     platform::Engine engine;
     platform::PreferenceStore store;
     platform::PlayerPrefs::Scope scope{store};
-    ASSERT_EQ(CardDataFiles::RegisterAssets(AssetFolder()), "");
+    CardDataFiles::RegisterAssets(AssetFolder());
     auto* cards = platform::GameObject::Create("Cards")->AddComponent<CardDataManager>();
     cards->dataCardStatsSO = platform::Resources::Load<DataCardStatsSO>("DataCardStats");
     cards->rateUnlockCardSoExcel =
@@ -272,20 +279,18 @@ TEST(BrokenCardTable, FailsWithTheFileAndTheRow) {
     for (const Breakage& b : cases) {
         WriteBroken(shipped, b, dir, CardDataFiles::kCardTableFile);
         std::filesystem::path file = dir.Path() / CardDataFiles::kCardTableFile;
-        auto result = CardDataFiles::ReadCardTable(file);
-        ASSERT_FALSE(result) << b.what;
-        EXPECT_EQ(result.Error(), file.string() + b.expected) << b.what;
+        EXPECT_EQ(AssetErrorOf([&] { CardDataFiles::ReadCardTable(file); }),
+                  file.string() + b.expected)
+            << b.what;
     }
 
     std::filesystem::path file = dir.Path() / CardDataFiles::kCardTableFile;
     Write(file, shipped.dump().substr(0, 300));
-    auto truncated = CardDataFiles::ReadCardTable(file);
-    ASSERT_FALSE(truncated);
-    EXPECT_EQ(truncated.Error().rfind(file.string() + ": parse error", 0), 0u) << truncated.Error();
+    const std::string truncated = AssetErrorOf([&] { CardDataFiles::ReadCardTable(file); });
+    EXPECT_EQ(truncated.rfind(file.string() + ": parse error", 0), 0u) << truncated;
 
-    auto missing = CardDataFiles::ReadCardTable(dir.Path() / "nowhere.json");
-    ASSERT_FALSE(missing);
-    EXPECT_EQ(missing.Error(), (dir.Path() / "nowhere.json").string() + ": cannot be read");
+    EXPECT_EQ(AssetErrorOf([&] { CardDataFiles::ReadCardTable(dir.Path() / "nowhere.json"); }),
+              (dir.Path() / "nowhere.json").string() + ": cannot be read");
 }
 
 TEST(BrokenScriptedPacks, FailWithTheFileAndTheRow) {
@@ -317,15 +322,15 @@ TEST(BrokenScriptedPacks, FailWithTheFileAndTheRow) {
     for (const Breakage& b : cases) {
         WriteBroken(shipped, b, dir, CardDataFiles::kScriptedPacksFile);
         std::filesystem::path file = dir.Path() / CardDataFiles::kScriptedPacksFile;
-        auto result = CardDataFiles::ReadScriptedPacks(file, table);
-        ASSERT_FALSE(result) << b.what;
-        EXPECT_EQ(result.Error(), file.string() + b.expected) << b.what;
+        EXPECT_EQ(AssetErrorOf([&] { CardDataFiles::ReadScriptedPacks(file, table); }),
+                  file.string() + b.expected)
+            << b.what;
     }
 }
 
 TEST(CardAssets, RegisterBothFromAFolderOrNothingWithTheMessage) {
     platform::Engine engine;
-    EXPECT_EQ(CardDataFiles::RegisterAssets(AssetFolder()), "");
+    CardDataFiles::RegisterAssets(AssetFolder());
     auto* table = platform::Resources::Load<DataCardStatsSO>("DataCardStats");
     auto* packs = platform::Resources::Load<RateUnlockCardSOExcel>("RateLevelCardUnlock");
     ASSERT_TRUE(table && packs);
@@ -338,7 +343,7 @@ TEST(CardAssets, RegisterBothFromAFolderOrNothingWithTheMessage) {
     broken["DataStatsBase"][20]["Rarity"] = -1;
     Write(dir.Path() / CardDataFiles::kCardTableFile, broken.dump());
     platform::LogCapture log;
-    std::string message = CardDataFiles::RegisterAssets(dir.Path());
+    const std::string message = AssetErrorOf([&] { CardDataFiles::RegisterAssets(dir.Path()); });
     EXPECT_NE(message.find("DataCardStats.json: row 21 (ID \"21\"): Rarity -1"), std::string::npos)
         << message;
     EXPECT_EQ(log.Count("row 21"), 1);

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "SDKTemplate/SdkFixture.h"
 #include "data/DataManager.h"
 #include "data/ResData.h"
+#include "services/SdkFixture.h"
 
 using namespace platform;
 

@@ -6,15 +6,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "data/AssetJson.h"
 #include "data/CardDataManager.h"
-#include "minigames/DataMiniGameManager.h"
+#include "data/DataMiniGameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PreferenceStore.h"
-#include "shell/AssetJson.h"
 
 using platform::Engine;
 using platform::GameObject;

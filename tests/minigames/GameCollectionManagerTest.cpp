@@ -4,8 +4,9 @@
 #include <typeinfo>
 #include <vector>
 
+#include "framework/kit/dialog/DialogManager.h"
 #include "minigames/GameCollectionManager.h"
-#include "minigames/MiniGameHooks.h"
+#include "minigames/RewardMiniGameDialog.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -41,6 +42,14 @@ struct FakeMode : platform::Behaviour, IGameState {
 };
 struct DerivedMode : FakeMode {};
 struct Plain : platform::Behaviour {};
+// The reward screen, counting its shows.
+struct CountedReward : RewardMiniGameDialog {
+    int* shows = nullptr;
+    void Show(Action onShow) override {
+        ++*shows;
+        RewardMiniGameDialog::Show(std::move(onShow));
+    }
+};
 
 class GameCollectionManagerTest : public ::testing::Test {
 protected:
@@ -50,7 +59,13 @@ protected:
 
     void SetUp() override {
         FakeMode::calls.clear();
-        MiniGameHooks::Current().showRewardScreen = [this] { ++rewardScreens; };
+        GameObject* root = GameObject::Create("Dialogs");
+        auto* dialogs = GameObject::Create("DialogManager")->AddComponent<Brask::DialogManager>();
+        dialogs->parrentAllDialog = &root->transform();
+        GameObject* reward = GameObject::Create("Reward", &root->transform());
+        reward->SetActive(false);
+        reward->AddComponent<CountedReward>()->shows = &rewardScreens;
+        dialogs->GetAllDialogsForChild();
         Register<FakeMode>("GameCollections/Fake");
         Register<DerivedMode>("GameCollections/Derived");
         Register<Plain>("GameCollections/NoMode");

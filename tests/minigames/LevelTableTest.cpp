@@ -4,13 +4,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "minigames/LevelData.h"
-#include "minigames/SO_LvData_CombineCard.h"
-#include "minigames/SO_LvData_MemCard.h"
-#include "minigames/SO_LvData_SortCard.h"
+#include "data/AssetJson.h"
+#include "data/LevelData.h"
+#include "data/SO_LvData_CombineCard.h"
+#include "data/SO_LvData_MemCard.h"
+#include "data/SO_LvData_SortCard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
-#include "shell/AssetJson.h"
 
 using nlohmann::json;
 

@@ -237,8 +237,8 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
     EXPECT_EQ(steps[6].collection.size(), 4u);
     EXPECT_EQ(steps[6].packsBought, 1);
 
-    // 7: the mini-game hub.
-    EXPECT_NE(steps[7].screen.FindDialog("MiniGameDialog"), nullptr);
+    // 7: the mini-game hub, which gives way to the first game at once.
+    EXPECT_EQ(steps[7].screen.FindDialog("MiniGameDialog"), nullptr);
     ASSERT_EQ(steps[7].events.size(), 2u);
     EXPECT_EQ(steps[7].events[0],
               (LoggedEvent{"card_open_screen_click", {{"ui_name", "minigame"}}}));

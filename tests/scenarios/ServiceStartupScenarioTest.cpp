@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "SDKTemplate/GameGlobalManager.h"
-#include "SDKTemplate/QORFirebaseManager.h"
 #include "platform/services/Services.h"
+#include "services/GameGlobalManager.h"
+#include "services/QORFirebaseManager.h"
 #include "support/ScenarioRunner.h"
 
 using tallyfold::Program;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "MetaScene.h"
-#include "SDKTemplate/GameGlobalManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PreferenceStore.h"
+#include "services/GameGlobalManager.h"
 
 using Brask::DialogManager;
 using metatest::At;

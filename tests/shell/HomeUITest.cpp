@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "battle/MyRankData.h"
+#include "data/MyRankData.h"
 #include "platform/ui/Text.h"
-#include "shell/HomeScreenLinks.h"
+#include "shell/GiftBoxBtnCtrl.h"
 #include "shell/PowerGroup.h"
+#include "shell/QuestDialog.h"
+#include "shell/SettingPanel.h"
 #include "shell/ShellSceneFixture.h"
 
 using platform::AnalyticsParameter;
@@ -25,18 +27,11 @@ protected:
         LoadScene();
         home = Get<HomeUI>();
         ASSERT_TRUE(home && Shown<HomeUI>());
-        auto& links = HomeScreenLinks::Current();
-        links.showQuestDialog = [this] { calls.push_back("quest"); };
-        links.showSettingPanel = [this] { calls.push_back("setting"); };
-        links.updateQuestButton = [this] { calls.push_back("update quest"); };
-        links.hideGiftButton = [this] { calls.push_back("hide gift"); };
-        links.showGiftButton = [this] { calls.push_back("show gift"); };
     }
 
     static Params UiName(const char* value) { return {{"ui_name", std::string(value)}}; }
 
     HomeUI* home = nullptr;
-    std::vector<std::string> calls;
 };
 
 // Each button: its event, then its screen, with the home screen hidden or kept.
@@ -62,9 +57,8 @@ TEST_F(HomeUITest, EachButtonLogsItsClickAndOpensItsScreen) {
          [] { return Shown<MiniGameDialog>(); },
          false,
          {{"total_num_play", std::string("3")}}},
-        {"quest", &HomeUI::_btnQuest, [this] { return calls.back() == "quest"; }, true,
-         UiName("quest")},
-        {"setting", &HomeUI::_btnSetting, [this] { return calls.back() == "setting"; }, true,
+        {"quest", &HomeUI::_btnQuest, [] { return Shown<QuestDialog>(); }, true, UiName("quest")},
+        {"setting", &HomeUI::_btnSetting, [] { return Shown<SettingPanel>(); }, true,
          UiName("setting")},
     };
     StartHome(3);
@@ -96,12 +90,10 @@ TEST_F(HomeUITest, BuyPackMarksHomeAsTheReturnTarget) {
 
 TEST_F(HomeUITest, QuestIsLoggedAfterItsScreenIsShown) {
     StartHome();
-    size_t eventsAtShow = 0;
-    HomeScreenLinks::Current().showQuestDialog = [&] { eventsAtShow = EventNames().size(); };
-    const size_t before = EventNames().size();
     home->OnClickQuest();
-    EXPECT_EQ(eventsAtShow, before);
-    EXPECT_EQ(EventNames().size(), before + 1);
+    EXPECT_TRUE(Shown<QuestDialog>());
+    EXPECT_EQ(EventNames().back(), "home_screen_click");
+    EXPECT_EQ(LastEventParams(), UiName("quest"));
 }
 
 TEST_F(HomeUITest, ArenaAndSpinDoNothing) {
@@ -146,14 +138,13 @@ TEST_F(HomeUITest, PvpAfterFiveMiniGamesOpensTheLobbyAloneAndRetiresTheHand) {
 TEST_F(HomeUITest, ShowBringsUpTheCountersTheQuestPreviewAndTheGiftButton) {
     StartHome(5);
     Brask::DialogManager::HideAllDialog();
-    calls.clear();
     Brask::DialogManager::Show<HomeUI>(false);
     EXPECT_TRUE(Shown<GoldUI>());
     EXPECT_TRUE(Shown<GemUI>());
-    EXPECT_EQ(calls, (std::vector<std::string>{"update quest", "show gift"}));
+    EXPECT_TRUE(Shown<GiftBoxBtnCtrl>());
     EXPECT_EQ(DataManager::Instance()->IsShowDialogPVP(), 1) << "more than four mini-games";
     Brask::DialogManager::Hide<HomeUI>();
-    EXPECT_EQ(calls.back(), "hide gift");
+    EXPECT_FALSE(Shown<GiftBoxBtnCtrl>());
     EXPECT_FALSE(home->_handTutorial->activeSelf());
 }
 

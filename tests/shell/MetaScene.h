@@ -5,8 +5,10 @@
 
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
+#include "data/DataMiniGameManager.h"
 #include "framework/kit/dialog/DialogManager.h"
-#include "minigames/DataMiniGameManager.h"
+#include "home/GameHooks.h"
+#include "home/HomeUI.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -20,7 +22,6 @@
 #include "shell/GiftBoxPanel.h"
 #include "shell/GoldUI.h"
 #include "shell/HomeScreenParts.h"
-#include "shell/HomeUI.h"
 #include "shell/QuestButton.h"
 #include "shell/QuestDialog.h"
 #include "shell/SettingPanel.h"
@@ -72,7 +73,7 @@ public:
         settings = BuildSettingPanel(*dialogRoot);
         giftPanel = BuildGiftBoxPanel(*dialogRoot);
         dialogs->GetAllDialogsForChild();
-        LinkHomeScreenToMetaDialogs();
+        InstallGameHooks();
         questButton = dynamic_cast<QuestButton*>(home->_btnQuest.get());
 
         flights = GameObject::Create("ImageMoveAnimationUI", &managers->transform())

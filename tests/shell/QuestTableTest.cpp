@@ -8,7 +8,7 @@
 #include "data/AssetFiles.h"
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
-#include "minigames/DataMiniGameManager.h"
+#include "data/DataMiniGameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/storage/PlayerPrefs.h"

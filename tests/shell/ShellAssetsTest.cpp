@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include "data/AssetJson.h"
 #include "platform/core/Engine.h"
-#include "shell/AssetJson.h"
 #include "shell/AudioSceneData.h"
 #include "shell/CameraRigData.h"
 

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "SDKTemplate/GlobalVariables.h"
-#include "SDKTemplate/ServiceStartup.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -12,6 +10,8 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/world/ParticleSystem.h"
+#include "services/GlobalVariables.h"
+#include "services/ServiceStartup.h"
 #include "shell/AnimationEvent.h"
 #include "shell/AudioManager.h"
 #include "shell/BottomRemoveBanner.h"

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "SDKTemplate/GameGlobalManager.h"
-#include "SDKTemplate/SdkFixture.h"
 #include "SDKTemplate/ShopDialog.h"
 #include "battle/LeaderBoardPVPDialog.h"
 #include "battle/RankPanel.h"
@@ -16,18 +14,24 @@
 #include "data/DataManager.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "framework/kit/dialog/NotificationDialog.h"
+#include "home/GameHooks.h"
+#include "home/HUDManager.h"
+#include "home/HomeUI.h"
 #include "minigames/GameCollectionManager.h"
 #include "minigames/MiniGameDialog.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "services/GameGlobalManager.h"
+#include "services/SdkFixture.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 #include "shell/GemUI.h"
+#include "shell/GiftBoxBtnCtrl.h"
 #include "shell/GoldUI.h"
-#include "shell/HUDManager.h"
-#include "shell/HomeUI.h"
 #include "shell/InfoUserDialog.h"
+#include "shell/QuestDialog.h"
+#include "shell/SettingPanel.h"
 #include "shell/TutorialManager.h"
 #include "ui/Tweener.h"
 
@@ -93,6 +97,7 @@ protected:
 private:
     void Build() {
         using namespace platform;
+        InstallGameHooks();
         GameObject* managers = GameObject::Create("Managers");
         Transform& m = managers->transform();
         BuildDataManager(&m);
@@ -124,6 +129,9 @@ private:
         BuildGoldUI(*root);
         BuildGemUI(*root);
         BuildInfoUserDialog(*root);
+        BuildGiftBoxBtnCtrl(*root);
+        BuildQuestDialog(*root);
+        BuildSettingPanel(*root);
         registry->GetAllDialogsForChild();
         hud->Dialog = registry;
     }

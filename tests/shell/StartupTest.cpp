@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "battle/MyRankData.h"
+#include "data/MyRankData.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/core/Application.h"
 #include "platform/services/Services.h"

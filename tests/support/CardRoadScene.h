@@ -4,7 +4,7 @@
 // game scene's managers and the screens the road passes (home, card store, pack-opening
 // screen, gold and gem counters, mini-game hub), built as the game scene builds them, with
 // pictures for the card service's sprite tables, the collection shelf on the home model and the
-// gift button. The hook for the part not built yet records what it was asked (FirstGameRecord).
+// gift button. The game's hooks are installed as the program installs them.
 //
 // The preference store, the save store and the services must be set up first; the designer
 // data is read from AssetFiles::Folder().
@@ -22,9 +22,12 @@
 #include "data/CardDataManager.h"
 #include "data/ConfigGameBattleSOExcel.h"
 #include "data/DataManager.h"
+#include "data/DataMiniGameManager.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "framework/kit/dialog/NotificationDialog.h"
-#include "minigames/DataMiniGameManager.h"
+#include "home/GameHooks.h"
+#include "home/HUDManager.h"
+#include "home/HomeUI.h"
 #include "minigames/GameCollectionManager.h"
 #include "minigames/MiniGameDialog.h"
 #include "platform/core/Engine.h"
@@ -40,19 +43,11 @@
 #include "shell/GemUI.h"
 #include "shell/GiftBoxBtnCtrl.h"
 #include "shell/GoldUI.h"
-#include "shell/HUDManager.h"
-#include "shell/HomeUI.h"
 #include "shell/TutorialManager.h"
 #include "ui/ImageMoveAnimationUI.h"
 #include "ui/Tweener.h"
 
 namespace cardroad {
-
-// How often the mini-game hub was asked to start the first game.
-struct FirstGameRecord {
-    int starts = 0;
-    static int& Starts() { return platform::Engine::Current().Extension<FirstGameRecord>().starts; }
-};
 
 struct Scene {
     DataManager* data = nullptr;
@@ -80,14 +75,10 @@ inline std::vector<platform::Ref<platform::Sprite>> Pictures(const std::string& 
     return out;
 }
 
-inline void LinkHooks() {
-    CardLinks& links = CardLinks::Current();
-    links.gotoFirstMiniGame = [] { ++FirstGameRecord::Starts(); };
-}
-
 inline Scene BuildCardRoad() {
     using namespace platform;
     Scene s;
+    InstallGameHooks();
     CardDataFiles::RegisterAssets(AssetFiles::Folder());
     ConfigGameBattleSOExcel::RegisterAsset(AssetFiles::Folder());
     RegisterNotificationDialogPrefab();
@@ -145,7 +136,6 @@ inline Scene BuildCardRoad() {
         icon->gameObject().SetActive(false);
         flights->iconClones.emplace_back(&icon->gameObject());
     }
-    LinkHooks();
     return s;
 }
 

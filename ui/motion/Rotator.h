@@ -1,16 +1,6 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include "ui/motion/AxisSpin.h"
 
-// Spins its object about one local axis at speed degrees per second, the negative way when
-// isInvert.
-class Rotator : public platform::Behaviour {
-public:
-    enum class Asix { X = 0, Y = 1, Z = 2 };
-
-    float speed = 100.0f;
-    bool isInvert = true;
-    Asix asix = Asix::X;
-
-    void Update() override;
-};
+// Spins its object about one local axis (see AxisSpin).
+class Rotator : public AxisSpin {};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "data/LevelData.h"
+#include "platform/core/Object.h"
+
+// Difficulty of a sort-puzzle level. Each reading of a range is a new uniform draw from min
+// to max, both ends included.
+struct SO_LvDiff_SortCard {
+    ELevelType eLevelType = ELevelType::Level_Easy;
+    int minClass = 2;
+    int maxClass = 3;
+    int minCardWithClass = 10;
+    int maxCardWithClass = 10;
+    int minHolder = 6;
+    int maxHolder = 6;
+    int minStack = 4;
+    int maxStack = 6;
+    int minCardInStack = 4;
+    int maxCardInStack = 10;
+    int minClassInStack = 1;
+    int maxClassInStack = 2;
+    int timePlay = 60;  // seconds of the round's countdown
+
+    int ClassNumber() const;
+    int CardWithClass() const;
+    int Holder() const;
+    int Stack() const;
+    int CardInStack() const;
+    int ClassInStack() const;
+};
+
+// The sort-puzzle level table: three difficulty records and the level rows.
+class SO_LvData_SortCard : public platform::Object {
+public:
+    static constexpr const char* kFile = "level_sort_card.json";
+    static constexpr const char* kResourcePath = "SO/LvData_SortCard";
+
+    SO_LvDiff_SortCard so_Easy;
+    SO_LvDiff_SortCard so_Normal;
+    SO_LvDiff_SortCard so_Hard;
+    std::vector<LevelData> levelDatasSort = DefaultLevelDatas();
+
+    const SO_LvDiff_SortCard& GetDataLevel(int lv) const {
+        return LevelDifficulty(levelDatasSort, lv, so_Easy, so_Normal, so_Hard);
+    }
+    const SO_LvDiff_SortCard& GetData(ELevelType type) const {
+        return SelectLevelType(type, so_Easy, so_Normal, so_Hard);
+    }
+
+    // Checked beyond min <= max and a countdown above 0, the limits the stack generation
+    // needs: classes in a round at most the fewest stacks, copies per class at least the most
+    // stacks, at least one class per stack, at least one row.
+    static std::unique_ptr<SO_LvData_SortCard> Parse(const nlohmann::json& document,
+                                                     std::string_view file);
+    static std::unique_ptr<SO_LvData_SortCard> Load(std::string_view file = kFile);
+};

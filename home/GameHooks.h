@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Installs every hook through which a lower layer calls a higher one (HomeHooks, DataHooks, BattleHooks, CardTileLinks) for the
+// current engine. The game scene calls it before it builds anything.
+void InstallGameHooks();
+
+// "Struct.member" of every hook of the current engine that is not installed. A new hooks
+// struct is added here and in InstallGameHooks.
+std::vector<std::string> UnsetGameHooks();
