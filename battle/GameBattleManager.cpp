@@ -27,7 +27,9 @@ CardDataManager* Cards() {
 void GameBattleManager::GetInfoUser() {
     CardDataManager* cards = Cards();
     if (!cards) return;
-    if (auto saved = cards->GetListCardUseOnBattleMode())
+    // An empty saved deck (saved before any card was owned) counts as none.
+    auto saved = cards->GetListCardUseOnBattleMode();
+    if (saved && !saved->empty())
         listCardUserEquipped = std::move(*saved);
     else
         listCardUserEquipped = GetTopHighRarityAndStarCards(cards->GetListCardUnlock(), kDeckSize);

@@ -23,7 +23,8 @@ public:
     platform::Ref<GameBattle> gameBattle;  // the current (or last) match
     platform::DateTime timeStartBattle;
 
-    // The saved deck as it is, else the best six owned cards; saved in both cases.
+    // The saved deck as it is (an empty one counts as none), else the best six owned cards;
+    // saved in both cases.
     void GetInfoUser();
     // A stable sort by rarity, then star, both descending; the first numberCard of it.
     static std::vector<CardDataSO> GetTopHighRarityAndStarCards(std::vector<CardDataSO> cards,

@@ -171,3 +171,11 @@ TEST_F(GameBattleManagerTest, WithoutATableRowTheOpponentDeckStaysEmpty) {
     EXPECT_TRUE(manager->listCardEnemiesEquip.empty());
     EXPECT_EQ(manager->GetCurrentDataGameBattle(), nullptr);
 }
+
+TEST_F(GameBattleManagerTest, ADeckSavedEmptyBeforeAnyCardWasOwnedIsBuiltAnew) {
+    manager->GetInfoUser();
+    EXPECT_TRUE(manager->listCardUserEquipped.empty());
+    std::vector<CardDataSO> owned = Own({Row("1"), Row("2")});
+    manager->GetInfoUser();
+    EXPECT_EQ(manager->listCardUserEquipped, owned);
+}
