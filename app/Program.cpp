@@ -341,13 +341,20 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         return 1;
     }
     int status;
-    if (script.is_open()) {
-        status = program.RunScript(script);
-    } else if (terminal) {
-        LineEditor editor(STDIN_FILENO, STDOUT_FILENO);
-        status = program.RunInteractive(editor);
-    } else {
-        status = program.RunScript(in);
+    try {
+        if (script.is_open()) {
+            status = program.RunScript(script);
+        } else if (terminal) {
+            LineEditor editor(STDIN_FILENO, STDOUT_FILENO);
+            status = program.RunInteractive(editor);
+        } else {
+            status = program.RunScript(in);
+        }
+    } catch (const std::exception& e) {
+        // Designer data loaded later in the run (the game scene, a screen opened on demand).
+        out.flush();
+        err << "tallyfold: " << e.what() << "\n";
+        return 1;
     }
     out.flush();
     if (run.atEnd) run.atEnd(program);

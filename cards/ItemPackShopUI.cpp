@@ -196,6 +196,12 @@ void ItemPackShopUI::OnBuyButtonClick() {
             });
         return;
     }
+    // A pack paid in an earlier run and not yet recorded (the start waits for analytics to
+    // record it) is recorded first; its mark must not be replaced by this one.
+    if (PackPurchase::HasMark()) {
+        PackPurchase::CompleteInterrupted();
+        return;
+    }
     const int gold = Gold();
     if (gold < price) {
         LogFailed(packId, type, "not_enough_gold");
@@ -209,6 +215,7 @@ void ItemPackShopUI::OnBuyButtonClick() {
     pending.levelUnlock = LevelUnLock();
     pending.goldBefore = gold;
     pending.packId = packId;
+    pending.paid = true;
     // The mark and the payment are stored together: after a stop either both are there (the
     // next start completes the purchase) or neither.
     platform::PlayerPrefs::Transaction payment;

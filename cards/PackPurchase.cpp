@@ -83,9 +83,10 @@ bool PackPurchase::CompleteInterrupted() {
     ResData* res = data ? data->resData.get() : nullptr;
     {
         // Recorded as the end of a coin stream records it: one commit, then the spending
-        // logged. A mark from before the payment was stored with it takes the gold too.
+        // logged. An older mark stored before its payment takes the gold when it was not.
         PlayerPrefs::Transaction record;
-        if (res && res->Gold() == p->goldBefore && p->price > 0) CardLinks::AddGold(-p->price);
+        if (!p->paid && res && res->Gold() == p->goldBefore && p->price > 0)
+            CardLinks::AddGold(-p->price);
         if (auto* screen = Brask::DialogManager::Get<IngameCardBoxDialog>())
             screen->SetPackId(p->packId);
         cards->AddCardBoughtItemShop((*row)[static_cast<size_t>(p->ID)]);

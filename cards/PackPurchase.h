@@ -21,6 +21,9 @@ struct PendingPackPurchase {
     int levelUnlock = 0;  // the tile's level number, the pack index of the drawing
     int goldBefore = 0;   // the balance before the payment
     std::string packId;
+    // Stored with the payment. A mark without it comes from a version that stored the mark
+    // before the payment, which the balance tells apart.
+    bool paid = false;
 
     static constexpr auto jsonFields =
         std::tuple{platform::JsonField{"rarityCard", &PendingPackPurchase::rarityCard},
@@ -28,7 +31,8 @@ struct PendingPackPurchase {
                    platform::JsonField{"price", &PendingPackPurchase::price},
                    platform::JsonField{"levelUnlock", &PendingPackPurchase::levelUnlock},
                    platform::JsonField{"goldBefore", &PendingPackPurchase::goldBefore},
-                   platform::JsonField{"packId", &PendingPackPurchase::packId}};
+                   platform::JsonField{"packId", &PendingPackPurchase::packId},
+                   platform::JsonField{"paid", &PendingPackPurchase::paid}};
 };
 
 class PackPurchase {

@@ -7,11 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/FatalError.h"
+
 // A designer data file that cannot be used. The message names the file and, for a bad
 // entry, the entry ("bot_names.json: givenNames[3] \"Al\": ...").
-class AssetError : public std::runtime_error {
+class AssetError : public platform::FatalError {
 public:
-    using std::runtime_error::runtime_error;
+    using platform::FatalError::FatalError;
 };
 
 // Where the designer data files (the JSON tables under assets/) are read from: the folder the

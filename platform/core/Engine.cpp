@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -105,6 +106,7 @@ void Engine::Step(double dt) {
     RunRoutines(true);
     RunDestroys();
     stage_ = Stage::Idle;
+    if (fatal_) std::rethrow_exception(std::exchange(fatal_, nullptr));
 }
 
 void Engine::Advance(double seconds, double dt) {
@@ -652,6 +654,8 @@ void SuspendUntil(RoutineState& s, std::function<bool()> pred) {
 void LogUnhandledException() {
     try {
         throw;
+    } catch (const FatalError&) {
+        if (Engine* e = Engine::TryCurrent(); e && !e->fatal_) e->fatal_ = std::current_exception();
     } catch (const std::exception& ex) {
         Debug::LogException(std::string("Unhandled exception in a routine: ") + ex.what());
     } catch (...) {

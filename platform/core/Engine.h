@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -160,6 +161,7 @@ private:
     friend void detail::SuspendScaled(detail::RoutineState&, double);
     friend void detail::SuspendRealtime(detail::RoutineState&, double);
     friend void detail::SuspendUntil(detail::RoutineState&, std::function<bool()>);
+    friend void detail::LogUnhandledException();
 
     struct ExtensionBase {
         virtual ~ExtensionBase() = default;
@@ -242,6 +244,7 @@ private:
     EngineConfig config_;
     std::thread::id mainThread_;
     TimeState time_;
+    std::exception_ptr fatal_;  // a fatal error raised in a routine this frame
     PointerState pointer_;
     Vector2 injectedPointer_;
     bool injectedDown_ = false;

@@ -55,17 +55,19 @@ State& state() {
     return s;
 }
 
-void Trace(const std::string& path, long k, std::string_view what) {
+void Trace(const std::string& path, long k, std::string_view what, std::string_view detail) {
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return;
-    std::string line = std::to_string(k) + " " + std::string(what) + "\n";
+    std::string line = std::to_string(k) + " " + std::string(what);
+    if (!detail.empty()) line += " " + std::string(detail);
+    line += "\n";
     [[maybe_unused]] ssize_t n = ::write(fd, line.data(), line.size());
     ::close(fd);
 }
 
 }  // namespace
 
-WriteStep DurableWrites::Begin(std::string_view what) {
+WriteStep DurableWrites::Begin(std::string_view what, std::string_view detail) {
     State& s = state();
     std::lock_guard lock(s.mutex);
     if (!s.loaded) {
@@ -73,7 +75,7 @@ WriteStep DurableWrites::Begin(std::string_view what) {
         s.loaded = true;
     }
     const long k = ++s.count;
-    if (!s.settings.trace.empty()) Trace(s.settings.trace, k, what);
+    if (!s.settings.trace.empty()) Trace(s.settings.trace, k, what, detail);
     if (k == s.settings.crashAt) {
         ::kill(::getpid(), SIGKILL);
         ::_exit(137);

@@ -18,9 +18,9 @@ enum class WriteStep { None, Write, Flush, Rename };
 // Safe from any thread.
 class DurableWrites {
 public:
-    // Called before each durable write, `what` naming it; may end the process. The step at
-    // which this write is to fail, None for a normal write.
-    static WriteStep Begin(std::string_view what);
+    // Called before each durable write, `what` and `detail` naming it; may end the process.
+    // The step at which this write is to fail, None for a normal write.
+    static WriteStep Begin(std::string_view what, std::string_view detail = {});
     // Writes begun so far in this process.
     static long Count();
     static void ReloadSettings();

@@ -329,8 +329,7 @@ bool SqliteKeyValueFile::Finish(sqlite3_stmt* statement) {
 }
 
 bool SqliteKeyValueFile::Step(sqlite3_stmt* statement, std::string_view key) {
-    if (!inTransaction_ &&
-        DurableWrites::Begin(label_ + " " + std::string(key)) != WriteStep::None) {
+    if (!inTransaction_ && DurableWrites::Begin(label_, key) != WriteStep::None) {
         sqlite3_reset(statement);
         injectedFailure_ = true;
         return false;
@@ -349,7 +348,7 @@ bool SqliteKeyValueFile::Begin() {
 bool SqliteKeyValueFile::Commit() {
     if (!inTransaction_) return true;
     inTransaction_ = false;
-    if (DurableWrites::Begin(label_ + " commit") != WriteStep::None) {
+    if (DurableWrites::Begin(label_, "commit") != WriteStep::None) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         injectedFailure_ = true;
         return false;

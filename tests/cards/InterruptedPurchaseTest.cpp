@@ -16,7 +16,7 @@ namespace {
 // One run of the game over the stores in a data directory: the stores, the engine, the
 // services and the card road, up to the services' start.
 struct GameRun {
-    explicit GameRun(const std::filesystem::path& dataDir)
+    explicit GameRun(const std::filesystem::path& dataDir, bool holdAnalytics = false)
         : prefs(Options(dataDir)),
           save(Options(dataDir)),
           prefsScope(prefs),
@@ -25,8 +25,9 @@ struct GameRun {
         local = &Services::Setup({.dataDir = dataDir});
         ServiceStartup::RegisterAssets();
         ServiceStartup::CreateServiceObjects();
+        if (holdAnalytics) local->analytics().SetHoldDependencyChecks(true);
         scene = cardroad::BuildCardRoad();
-        double end = engine.time().realtime + 10;
+        double end = engine.time().realtime + (holdAnalytics ? 0 : 10);
         while (!local->analytics().ready() && engine.time().realtime < end) engine.Step();
     }
     static StoreOptions Options(const std::filesystem::path& dir) {
@@ -183,4 +184,37 @@ TEST(InterruptedGoldPurchase, AnUnreadableMarkIsDroppedAndTheGameStarts) {
     EXPECT_TRUE(next.Bought().empty());
     EXPECT_FALSE(next.prefs.HasKey(PackPurchase::kPendingKey));
     EXPECT_EQ(next.prefs.GetInt("Gold", 10), 10);
+}
+
+// While the start still waits for analytics to record a pack paid in the earlier run, a new
+// gold tap records that pack instead of replacing its mark with a second purchase.
+TEST(InterruptedGoldPurchase, ATapWhileAnEarlierPackWaitsRecordsThatPackFirst) {
+    ScratchDir dir;
+    {
+        GameRun first(dir.path());
+        Brask::DialogManager::Show<HomeUI>(false);
+        first.engine.Step();
+        Press(first.engine, *first.scene.home->_btnCollect.get());
+        Press(first.engine, *CommonTile(first.scene, 1)->buyButton.get());
+        first.engine.Advance(0.3);
+        ASSERT_TRUE(PackPurchase::Pending());
+    }
+    GameRun next(dir.path(), true);
+    next.engine.Advance(1);
+    ASSERT_TRUE(PackPurchase::Pending()) << "waits for analytics";
+    next.prefs.SetInt("Gold", 10);
+    Brask::DialogManager::Show<HomeUI>(false);
+    next.engine.Step();
+    Press(next.engine, *next.scene.home->_btnCollect.get());
+    Press(next.engine, *CommonTile(next.scene, 2)->buyButton.get());
+    next.engine.Advance(2);
+    ASSERT_EQ(next.Bought().size(), 1u);
+    EXPECT_EQ(next.Bought()[0].ID, 1);
+    EXPECT_EQ(next.prefs.GetInt("Gold", 0), 10) << "the second pack was not paid";
+    EXPECT_FALSE(next.prefs.HasKey(PackPurchase::kPendingKey));
+    EXPECT_EQ(next.prefs.GetInt("CountCardBought", 0), 1);
+    next.local->analytics().SetHoldDependencyChecks(false);
+    next.local->analytics().CompleteDependencyChecks();
+    next.engine.Advance(2);
+    EXPECT_EQ(next.Bought().size(), 1u);
 }

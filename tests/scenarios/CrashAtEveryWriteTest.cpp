@@ -1,16 +1,10 @@
 // The main road's gold purchase, run as the real program and ended by SIGKILL in place of each
 // durable write in turn; after a restart the player has either no purchase and nothing spent,
 // or the whole purchase with its spending logged once.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,65 +12,17 @@
 
 #include "cards/PackPurchase.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/ProgramProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using tallyfold::testing::ProcessEnd;
+using tallyfold::testing::ScratchFolder;
 
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "tallyfold-crash-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-struct Exit {
-    bool killed = false;
-    int status = -1;
-    std::string output;
-};
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Runs the program on a script with extra environment settings.
-Exit RunProgram(const fs::path& work, const fs::path& dataDir, const std::string& script,
-                const std::vector<std::string>& env) {
-    const fs::path scriptFile = work / "script.txt", outFile = work / "out.txt";
-    std::ofstream(scriptFile, std::ios::trunc) << script;
-    pid_t pid = fork();
-    if (pid == 0) {
-        for (const auto& e : env) ::putenv(const_cast<char*>(e.c_str()));
-        int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(out, 1);
-        ::dup2(null, 2);
-        const std::string data = dataDir.string(), sf = scriptFile.string();
-        ::execl(TALLYFOLD_PROGRAM, "tallyfold", "--data-dir", data.c_str(), "--seed", "1",
-                "--clock", "2026-12-26T10:00:00", "--script", sf.c_str(),
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    Exit e;
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    e.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    e.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    e.output = ReadAll(outFile);
-    return e;
+ProcessEnd RunProgram(const fs::path& work, const fs::path& dataDir, const std::string& script,
+                      const std::vector<std::string>& env) {
+    return tallyfold::testing::RunProgramProcess(work, dataDir, script, env);
 }
 
 // What the player's data holds.
@@ -145,10 +91,10 @@ const std::string kRoad = "wait 2\ntap BuyPack\ntap Common 1\nwait 3\nquit\n";
 const std::string kRestart = "wait 3\nscreen\nquit\n";
 const std::string kPack = "tappable Pack: a card pack";
 
-long WritesOfTheRoad(const Scratch& work) {
+long WritesOfTheRoad(const ScratchFolder& work) {
     const fs::path trace = work.path() / "trace.txt";
-    Exit road = RunProgram(work.path(), work.path() / "count", kRoad,
-                           {"TALLYFOLD_WRITE_TRACE=" + trace.string()});
+    ProcessEnd road = RunProgram(work.path(), work.path() / "count", kRoad,
+                                 {"TALLYFOLD_WRITE_TRACE=" + trace.string()});
     EXPECT_EQ(road.status, 0);
     EXPECT_TRUE(Read(work.path() / "count").Whole());
     std::ifstream in(trace);
@@ -158,14 +104,14 @@ long WritesOfTheRoad(const Scratch& work) {
 }
 
 TEST(CrashAtEveryWrite, TheGoldPurchaseIsNeverHalfDone) {
-    Scratch work;
+    ScratchFolder work;
     const long writes = WritesOfTheRoad(work);
     ASSERT_GT(writes, 2);
     int nothing = 0, paid = 0, whole = 0;
     for (long k = 1; k <= writes + 1; ++k) {
         SCOPED_TRACE("killed at write " + std::to_string(k) + " of " + std::to_string(writes));
         const fs::path data = work.path() / ("data-" + std::to_string(k));
-        Exit road =
+        ProcessEnd road =
             RunProgram(work.path(), data, kRoad, {"TALLYFOLD_CRASH_AT_WRITE=" + std::to_string(k)});
         EXPECT_EQ(road.killed, k <= writes);
 
@@ -176,7 +122,7 @@ TEST(CrashAtEveryWrite, TheGoldPurchaseIsNeverHalfDone) {
         paid += stopped.Paid();
         whole += stopped.Whole();
 
-        Exit restart = RunProgram(work.path(), data, kRestart, {});
+        ProcessEnd restart = RunProgram(work.path(), data, kRestart, {});
         EXPECT_EQ(restart.status, 0);
         const Holdings after = Read(data);
         EXPECT_TRUE(after.Nothing() || after.Whole()) << testing::PrintToString(after);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
@@ -177,4 +178,42 @@ TEST_F(RoutineTest, TimeAdvancesWithSteps) {
     EXPECT_FLOAT_EQ(Time::time(), 0.2f);
     EXPECT_FLOAT_EQ(Time::realtimeSinceStartup(), 0.1f);
     EXPECT_EQ(Time::frameCount(), 1);
+}
+
+namespace {
+
+platform::Routine ThrowsFatal() {
+    co_await platform::NextFrame{};
+    throw platform::FatalError("table.json: row 3: broken");
+}
+
+platform::Routine ThrowsOther() {
+    co_await platform::NextFrame{};
+    throw std::runtime_error("ordinary");
+}
+
+}  // namespace
+
+// A fatal error raised in a routine leaves Step once the frame is done; another error there
+// is logged and the run goes on.
+TEST(RoutineErrors, AFatalErrorLeavesTheFrameAndOthersAreLogged) {
+    platform::Engine engine;
+    Host* b = GameObject::Create("holder")->AddComponent<Host>();
+    b->StartCoroutine(ThrowsOther());
+    platform::LogCapture log;
+    engine.Step();
+    engine.Step();
+    EXPECT_EQ(log.Count("ordinary"), 1);
+
+    b->StartCoroutine(ThrowsFatal());
+    bool reached = false;
+    try {
+        for (int i = 0; i < 3; ++i) engine.Step();
+    } catch (const platform::FatalError& e) {
+        reached = true;
+        EXPECT_STREQ(e.what(), "table.json: row 3: broken");
+    }
+    EXPECT_TRUE(reached);
+    EXPECT_EQ(log.Count("broken"), 0);
+    engine.Step();  // the next frame runs
 }

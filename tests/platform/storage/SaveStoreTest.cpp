@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <string>
+#include <vector>
+
 #include "TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/storage/TypedSave.h"
 
 namespace platform {
 namespace {
+
+std::filesystem::path SaveFile(const TempDir& dir) {
+    return dir / SaveStore::kFileName;
+}
 
 std::string TableSql(const std::filesystem::path& file) {
     sqlite3* db = nullptr;
@@ -86,6 +93,46 @@ TEST(SaveStore, FileHasTheDocumentedTableAndKeepsValues) {
     EXPECT_EQ(store.Get<std::string>("s"), "'; DROP TABLE save; --");
     store.Save();
     EXPECT_EQ(store.SaveCount(), 1);
+}
+
+// Unreadable rows of the save store are kept aside under their own names, stamped with the
+// clock; a second one of the same key and time gets a name of its own.
+TEST(SaveStore, UnreadableRowsAreKeptAsideUnderNamesOfTheirOwn) {
+    TempDir dir;
+    const StoreOptions options{.dataDir = dir.Path(),
+                               .timestamp = [] { return "20261226-100000"; }};
+    auto plant = [&](const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(SaveFile(dir).c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    };
+    SaveStore(options).SetBool("tutorial", true);
+    plant("INSERT INTO save VALUES ('flag', 'bool', 7)");
+    {
+        SaveStore store(options);
+        EXPECT_TRUE(store.GetBool("flag", true));
+        EXPECT_TRUE(store.GetBool("tutorial"));
+    }
+    plant("INSERT INTO save VALUES ('flag', 'int', 'seven')");
+    SaveStore again(options);
+    EXPECT_EQ(again.GetInt("flag", 3), 3);
+    EXPECT_TRUE(again.GetBool("tutorial"));
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(SaveFile(dir).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "SELECT key, type FROM save_aside ORDER BY key", -1, &st, nullptr),
+        SQLITE_OK);
+    std::vector<std::string> kept;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        kept.push_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) +
+                       " " + reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    EXPECT_EQ(kept, (std::vector<std::string>{"flag.unreadable-20261226-100000 bool",
+                                              "flag.unreadable-20261226-100000-2 int"}));
 }
 
 TEST(TypedSave, RoutesToTheCurrentStore) {

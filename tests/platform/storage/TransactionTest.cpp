@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "TempDir.h"
+#include "platform/core/Log.h"
 #include "platform/storage/DurableWrites.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PreferenceStore.h"
@@ -55,6 +56,23 @@ TEST(StoreTransaction, ReadsSeeTheWritesAtOnceAndTheyCountAsOneDurableWrite) {
     EXPECT_EQ(DurableWrites::Count() - before, 1);
     PlayerPrefs::SetInt("Gold", 6);
     EXPECT_EQ(DurableWrites::Count() - before, 2);
+}
+
+// A save asked for inside a transaction is counted at once and syncs after the commit.
+TEST(StoreTransaction, ASaveInsideIsCountedAndSyncsAfterTheCommit) {
+    TempDir dir;
+    PreferenceStore store({.dataDir = dir.Path()});
+    PlayerPrefs::Scope scope(store);
+    LogCapture log;
+    {
+        PlayerPrefs::Transaction tx;
+        PlayerPrefs::SetInt("Gold", 5);
+        PlayerPrefs::Save();
+        EXPECT_EQ(store.SaveCount(), 1);
+    }
+    EXPECT_EQ(log.Entries().size(), 0u);
+    EXPECT_EQ(std::filesystem::file_size(dir / "prefs.sqlite3-wal"), 0u) << "checkpointed";
+    EXPECT_EQ(PreferenceStore({.dataDir = dir.Path()}).GetInt("Gold"), 5);
 }
 
 TEST(StoreTransaction, AKillInsideLeavesNoneOfItsWritesAndAfterItLeavesAll) {

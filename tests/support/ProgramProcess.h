@@ -1,0 +1,87 @@
+#pragma once
+
+// Runs the tallyfold program itself as a child process on a script, for tests that need a
+// real process: one killed at a chosen write, one that ends with an exit status of its own.
+// TALLYFOLD_PROGRAM names the program (test_scenarios defines it).
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace tallyfold::testing {
+
+// A fresh directory under the system temp folder, removed with its contents.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "tallyfold-process-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct ProcessEnd {
+    bool killed = false;  // by SIGKILL
+    int status = -1;      // exit status, -1 when it did not exit
+    std::string output;   // standard output
+    std::string errors;   // standard error
+};
+
+// Runs the program on `script` with the data directory, the fixed seed and clock of the
+// scenarios, extra "NAME=value" environment settings and, when given (0 or more), the umask.
+// `work` holds the script and the captured output.
+inline ProcessEnd RunProgramProcess(const std::filesystem::path& work,
+                                    const std::filesystem::path& dataDir, const std::string& script,
+                                    const std::vector<std::string>& env = {}, int umaskBits = -1) {
+    const auto scriptFile = work / "script.txt", outFile = work / "out.txt",
+               errFile = work / "err.txt";
+    std::ofstream(scriptFile, std::ios::trunc) << script;
+    const std::string data = dataDir.string(), scriptPath = scriptFile.string();
+    pid_t pid = fork();
+    if (pid == 0) {
+        for (const auto& e : env) ::putenv(const_cast<char*>(e.c_str()));
+        if (umaskBits >= 0) ::umask(static_cast<mode_t>(umaskBits));
+        int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        ::execl(TALLYFOLD_PROGRAM, "tallyfold", "--data-dir", data.c_str(), "--seed", "1",
+                "--clock", "2026-12-26T10:00:00", "--script", scriptPath.c_str(),
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ProcessEnd end;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    end.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    end.output = ReadWholeFile(outFile);
+    end.errors = ReadWholeFile(errFile);
+    return end;
+}
+
+}  // namespace tallyfold::testing
