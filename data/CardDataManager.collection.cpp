@@ -4,38 +4,12 @@
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 
-namespace {
-
-using CardList = CardDataManager::SerializationWrapper<CardDataSO>;
-
-// The stored list, or nothing when the key is absent. Text that does not read as a list is
-// reported in one line and read as nothing.
-std::optional<std::vector<CardDataSO>> ReadCards(const char* key) {
-    if (!platform::PlayerPrefs::HasKey(key)) return std::nullopt;
-    std::string text = platform::PlayerPrefs::GetString(key);
-    platform::JsonResult<CardList> parsed = platform::FromJson<CardList>(text, key);
-    if (!parsed) {
-        platform::Debug::LogError("The stored cards under '" + std::string(key) +
-                                  "' cannot be read (" + parsed.Error() +
-                                  "); read as none: " + text.substr(0, 200));
-        return std::nullopt;
-    }
-    return std::move(parsed).Value().items;
-}
-
-void WriteCards(const char* key, const std::vector<CardDataSO>& cards) {
-    platform::PlayerPrefs::SetString(key, platform::ToJson(CardList(cards)));
-    platform::PlayerPrefs::Save();
-}
-
-}  // namespace
-
 std::vector<CardDataSO> CardDataManager::GetListCardUnlock() const {
     if (!platform::PlayerPrefs::HasKey(C_ListCardsUnlock)) {
         platform::Debug::LogWarning("No data found in PlayerPrefs");
         return {};
     }
-    return ReadCards(C_ListCardsUnlock).value_or(std::vector<CardDataSO>{});
+    return ownedCards_.Read().value_or(std::vector<CardDataSO>{});
 }
 
 bool CardDataManager::AddCardUnlock(const CardDataSO& cardSO) {
@@ -48,12 +22,12 @@ bool CardDataManager::AddCardUnlock(const CardDataSO& cardSO) {
 }
 
 void CardDataManager::SaveToPlayerPrefs(const std::vector<CardDataSO>& cards) {
-    WriteCards(C_ListCardsUnlock, cards);
+    ownedCards_.Write(cards);
     platform::Debug::Log("Saved to PlayerPrefs");
 }
 
 void CardDataManager::SaveListCardUseOnBattleMode(const std::vector<CardDataSO>& cards) {
-    WriteCards(C_ListCardBattleMode, cards);
+    deckCards_.Write(cards);
     Brask::CustomDebug::Log("Saved to PlayerPrefs");
 }
 
@@ -62,5 +36,5 @@ std::optional<std::vector<CardDataSO>> CardDataManager::GetListCardUseOnBattleMo
         Brask::CustomDebug::Log("No data found in PlayerPrefs");
         return std::nullopt;
     }
-    return ReadCards(C_ListCardBattleMode);
+    return deckCards_.Read();
 }

@@ -14,6 +14,7 @@
 #include "data/InfoCardUnlock.h"
 #include "data/ItemPackShopData.h"
 #include "data/RateUnlockCardSOExcel.h"
+#include "data/StoredCardList.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -188,4 +189,6 @@ private:
 
     int currTheme_ = 0;
     PlayerCounters* counters_ = nullptr;
+    StoredCardList ownedCards_{C_ListCardsUnlock};
+    StoredCardList deckCards_{C_ListCardBattleMode};
 };

@@ -375,6 +375,8 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent,
             copy->transform_->localRotation_ = original.transform_->rotation();
         }
     }
+    copy->RefreshActiveInHierarchy(true);
+    copy->transform_->OnHierarchyChanged();
     if (copy->HooksLive()) ActivateTree(*copy);
     return copy;
 }
@@ -506,6 +508,7 @@ void Engine::DestroyComponentNow(Component& c) {
     for (auto it = comps.begin(); it != comps.end(); ++it)
         if (it->get() == &c) {
             comps.erase(it);
+            ++go.componentsVersion_;
             break;
         }
 }

@@ -17,6 +17,7 @@ GameObject::GameObject(const GameObject& source, Scene* scene)
       tag_(source.tag_),
       layer_(source.layer_),
       activeSelf_(source.activeSelf_),
+      activeInHierarchy_(source.activeInHierarchy_),
       scene_(scene) {
     if (Engine* e = Engine::TryCurrent()) ++e->liveObjects_;
 }
@@ -40,16 +41,19 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
+        go->activeInHierarchy_ = parent->gameObject_->activeInHierarchy_;
     } else {
         e.AddRoot(scene, go);
     }
     return go;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent_)
-        if (!t->gameObject_->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy(bool all) {
+    const Transform* p = transform_->parent_;
+    bool value = activeSelf_ && (!p || p->gameObject_->activeInHierarchy_);
+    if (value == activeInHierarchy_ && !all) return;
+    activeInHierarchy_ = value;
+    for (Transform* c : transform_->children_) c->gameObject_->RefreshActiveInHierarchy(all);
 }
 
 bool GameObject::HooksLive() const {
@@ -60,6 +64,7 @@ void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
     bool before = HooksLive();
     activeSelf_ = value;
+    RefreshActiveInHierarchy(false);
     bool after = HooksLive();
     Engine& e = Engine::Current();
     if (!before && after) {
@@ -75,6 +80,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, Component::Cloner cloner) 
     c->cloner_ = cloner;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    ++componentsVersion_;
     if (auto* b = dynamic_cast<Behaviour*>(raw); b && HooksLive())
         Engine::Current().AwakeAndEnable(*b);
 }
@@ -86,6 +92,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> t, Component::Clone
     t->cloner_ = cloner;
     transform_ = t.get();
     components_[0] = std::move(t);
+    ++componentsVersion_;
+    transform_->OnHierarchyChanged();
 }
 
 namespace {

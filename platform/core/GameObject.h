@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -37,7 +38,8 @@ public:
     Transform& transform() const { return *transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Active itself and all its parents (kept up to date as activity and parents change).
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
     // Active in a loaded scene (not a template, not a scene still being built).
     bool HooksLive() const;
@@ -85,6 +87,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added, replaced or removed, so a layer above can keep
+    // what it looked up among the components until then.
+    uint32_t componentsVersion() const { return componentsVersion_; }
 
 private:
     friend class Engine;
@@ -114,13 +119,18 @@ private:
     }
 
     void Attach(std::unique_ptr<Component> c, Component::Cloner cloner);
+    // Brings the cached hierarchy activity of this object and its subtree in line with the
+    // parents; `all` visits the whole subtree, otherwise only where the value changes.
+    void RefreshActiveInHierarchy(bool all);
     void ReplaceTransform(std::unique_ptr<Transform> t, Component::Cloner cloner);
 
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
+    uint32_t componentsVersion_ = 0;
     Scene* scene_ = nullptr;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

@@ -132,6 +132,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         e.AddRoot(scene, &go);
     }
 
+    go.RefreshActiveInHierarchy(false);
+    OnHierarchyChanged();
+
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -160,7 +163,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {

@@ -35,7 +35,10 @@ public:
     bool IsChildOf(const Transform& other) const;
 
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 v) { localPosition_ = v; }
+    void SetLocalPosition(Vector3 v) {
+        localPosition_ = v;
+        if (isRect_) OnLocalPositionWritten();
+    }
     Quaternion localRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q) { localRotation_ = q; }
     Vector3 localScale() const { return localScale_; }
@@ -81,12 +84,26 @@ public:
         : Component(other),
           localPosition_(other.localPosition_),
           localRotation_(other.localRotation_),
-          localScale_(other.localScale_) {}
+          localScale_(other.localScale_),
+          isRect_(other.isRect_) {}
+
+    // True for the UI's rect transforms (set by the derived kind), so callers need no cast.
+    bool isRect() const { return isRect_; }
 
 protected:
     // Takes over another transform's place in the hierarchy (used when a game object's
     // transform is replaced by a derived kind).
     void TakeOver(Transform& old);
+    // Writes the local position without telling the derived kind.
+    void WriteLocalPosition(Vector3 v) { localPosition_ = v; }
+    void MarkAsRect() { isRect_ = true; }
+
+    // Hooks of a derived kind. The first runs after the local position was written through
+    // this interface (only for rect kinds); the second after this transform was placed
+    // under another parent, came out of a copy of a tree, or took over another transform's
+    // place. Both run after the change, before any creation or enable hooks it causes.
+    virtual void OnLocalPositionWritten() {}
+    virtual void OnHierarchyChanged() {}
 
 private:
     friend class GameObject;
@@ -97,6 +114,7 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    bool isRect_ = false;
 };
 
 }  // namespace platform

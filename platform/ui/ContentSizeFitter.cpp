@@ -3,8 +3,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRuntime.h"
 
 namespace platform {
+
+void ContentSizeFitter::OnEnable() {
+    UiRuntime::Get().AddLayout(*this, true);
+}
+
+void ContentSizeFitter::OnDisable() {
+    UiRuntime::Get().RemoveLayout(*this);
+}
 
 void ContentSizeFitter::Fit() {
     RectTransform* rt = AsRect(transform());

@@ -14,6 +14,9 @@ public:
 
     // Applies the fit now (the layout pass calls it).
     void Fit();
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace platform

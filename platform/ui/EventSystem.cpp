@@ -39,11 +39,7 @@ bool OnCanvasPlane(Canvas& root, Vector2 screen, const EventSystem& es, Vector3&
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) {
     UiRuntime& ui = UiRuntime::Get();
-    for (Canvas* c : ui.SortedCanvases()) {
-        if (!c->isRootCanvas()) continue;
-        c->UpdateRootRect();
-        if (RectTransform* rt = c->rectTransform()) rt->SyncSubtree();
-    }
+    ui.SyncWaiting(ui.FitRootCanvases());
     std::vector<Graphic*> graphics = ui.GraphicsBackToFront();
     std::vector<RaycastResult> hits;
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {

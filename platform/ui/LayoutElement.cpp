@@ -11,16 +11,16 @@ namespace platform {
 namespace LayoutUtility {
 
 bool IgnoresLayout(RectTransform& rect) {
-    for (LayoutElement* e : rect.gameObject().GetComponents<LayoutElement>())
+    for (LayoutElement* e : rect.layoutParts().elements)
         if (e->enabled() && e->ignoreLayout) return true;
     return false;
 }
 
 LayoutSizes GetLayoutSizes(RectTransform& rect, int axis) {
     float min = -1, pref = -1, flex = -1;
-    GameObject& go = rect.gameObject();
+    const RectTransform::LayoutParts& parts = rect.layoutParts();
     bool fromGroup = false;
-    for (LayoutGroup* g : go.GetComponents<LayoutGroup>()) {
+    for (LayoutGroup* g : parts.groups) {
         if (!g->enabled()) continue;
         min = g->GetTotalMinSize(axis);
         pref = g->GetTotalPreferredSize(axis);
@@ -29,7 +29,7 @@ LayoutSizes GetLayoutSizes(RectTransform& rect, int axis) {
         break;
     }
     if (!fromGroup) {
-        for (Graphic* gr : go.GetComponents<Graphic>()) {
+        for (Graphic* gr : parts.graphics) {
             if (!gr->enabled()) continue;
             float p = gr->preferredSize()[axis];
             if (p >= 0) {
@@ -38,7 +38,7 @@ LayoutSizes GetLayoutSizes(RectTransform& rect, int axis) {
             }
         }
     }
-    for (LayoutElement* e : go.GetComponents<LayoutElement>()) {
+    for (LayoutElement* e : parts.elements) {
         if (!e->enabled()) continue;
         float m = axis == 0 ? e->minWidth : e->minHeight;
         float p = axis == 0 ? e->preferredWidth : e->preferredHeight;

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRuntime.h"
 
 namespace platform {
 
@@ -10,11 +11,19 @@ RectTransform* LayoutGroup::rectTransform() const {
     return AsRect(transform());
 }
 
+void LayoutGroup::OnEnable() {
+    UiRuntime::Get().AddLayout(*this, false);
+}
+
+void LayoutGroup::OnDisable() {
+    UiRuntime::Get().RemoveLayout(*this);
+}
+
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
     Transform& t = transform();
     for (int i = 0; i < t.childCount(); ++i) {
-        auto* r = AsRect(*t.GetChild(i));
+        RectTransform* r = AsRect(*t.GetChild(i));
         if (!r || !r->gameObject().activeInHierarchy() || LayoutUtility::IgnoresLayout(*r))
             continue;
         rectChildren_.push_back(r);
@@ -67,8 +76,14 @@ void LayoutGroup::AppendSettings(std::vector<double>& out) const {
 
 std::vector<double> LayoutGroup::Signature() {
     std::vector<double> sig;
+    SignatureInto(sig);
+    return sig;
+}
+
+void LayoutGroup::SignatureInto(std::vector<double>& sig) {
+    sig.clear();
     RectTransform* rt = rectTransform();
-    if (!rt) return sig;
+    if (!rt) return;
     Rect r = rt->rect();
     sig.insert(sig.end(), {r.width, r.height});
     AppendSettings(sig);
@@ -81,7 +96,6 @@ std::vector<double> LayoutGroup::Signature() {
             sig.insert(sig.end(), {l.min, l.preferred, l.flexible});
         }
     }
-    return sig;
 }
 
 }  // namespace platform

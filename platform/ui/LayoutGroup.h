@@ -53,6 +53,10 @@ public:
 
     // Settings and child sizes the placement depends on, for change detection.
     std::vector<double> Signature();
+    void SignatureInto(std::vector<double>& out);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
 protected:
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);

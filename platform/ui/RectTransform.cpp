@@ -3,8 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/LayerMask.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/UiRuntime.h"
 
 namespace platform {
 
@@ -14,16 +19,71 @@ Vector2 XY(Vector3 v) {
 }
 }  // namespace
 
+RectTransform::RectTransform(const RectTransform& other)
+    : Transform(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      sizeDelta_(other.sizeDelta_),
+      anchoredPosition_(other.anchoredPosition_),
+      syncedLocal_(other.syncedLocal_),
+      rect_(other.rect_) {
+    MarkAsRect();
+    if (other.syncPending_) MarkSyncPending();
+}
+
 Rect RectTransform::parentRect() const {
-    if (auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (const RectTransform* p = parent() ? AsRect(*parent()) : nullptr) return p->rect_;
     return Rect{};
 }
 
-Rect RectTransform::rect() const {
+Rect RectTransform::ComputeRect() const {
     Rect p = parentRect();
     float w = p.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x;
     float h = p.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y;
     return {-pivot_.x * w, -pivot_.y * h, w, h};
+}
+
+void RectTransform::MarkSyncPending() {
+    if (syncPending_) return;
+    syncPending_ = true;
+    if (Engine::TryCurrent()) UiRuntime::Get().QueueSync(*this);
+}
+
+void RectTransform::OnLocalPositionWritten() {
+    MarkSyncPending();
+}
+
+void RectTransform::OnHierarchyChanged() {
+    rect_ = ComputeRect();
+    MarkSyncPending();
+    for (int i = 0; i < childCount(); ++i)
+        if (RectTransform* c = AsRect(*GetChild(i))) c->ParentChanged();
+}
+
+void RectTransform::ParentChanged() {
+    Rect before = rect_;
+    rect_ = ComputeRect();
+    MarkSyncPending();
+    if (rect_ == before) return;
+    for (int i = 0; i < childCount(); ++i)
+        if (RectTransform* c = AsRect(*GetChild(i))) c->ParentChanged();
+}
+
+const RectTransform::LayoutParts& RectTransform::layoutParts() {
+    uint32_t version = gameObject().componentsVersion();
+    if (partsVersion_ == version) return parts_;
+    partsVersion_ = version;
+    parts_.groups.clear();
+    parts_.elements.clear();
+    parts_.graphics.clear();
+    for (auto& c : gameObject().components()) {
+        Component* raw = c.get();
+        if (auto* g = dynamic_cast<LayoutGroup*>(raw)) parts_.groups.push_back(g);
+        if (auto* e = dynamic_cast<LayoutElement*>(raw)) parts_.elements.push_back(e);
+        if (auto* g = dynamic_cast<Graphic*>(raw)) parts_.graphics.push_back(g);
+    }
+    return parts_;
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& p) const {
@@ -49,14 +109,33 @@ Vector3 RectTransform::anchoredPosition3D() const {
 void RectTransform::Apply(Vector2 anchored) {
     anchoredPosition_ = anchored;
     Vector2 local = AnchorReference(parentRect()) + anchored;
-    SetLocalPosition({local.x, local.y, localPosition().z});
+    WriteLocalPosition({local.x, local.y, localPosition().z});
     syncedLocal_ = local;
+    syncPending_ = false;
 }
 
 void RectTransform::RectChanged(Vector2 anchored) {
+    rect_ = ComputeRect();
     Apply(anchored);
     for (int i = 0; i < childCount(); ++i)
-        if (auto* c = dynamic_cast<RectTransform*>(GetChild(i))) c->SyncSubtree();
+        if (RectTransform* c = AsRect(*GetChild(i))) c->ParentResized();
+}
+
+void RectTransform::ParentResized() {
+    rect_ = ComputeRect();
+    Sync();
+    ResyncBelow(*this);
+}
+
+void RectTransform::ResyncBelow(Transform& t) {
+    for (int i = 0; i < t.childCount(); ++i) {
+        Transform* c = t.GetChild(i);
+        if (RectTransform* r = AsRect(*c)) {
+            r->rect_ = r->ComputeRect();
+            r->Sync();
+        }
+        ResyncBelow(*c);
+    }
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 v) {
@@ -65,7 +144,7 @@ void RectTransform::SetAnchoredPosition(Vector2 v) {
 
 void RectTransform::SetAnchoredPosition3D(Vector3 v) {
     Vector3 lp = localPosition();
-    SetLocalPosition({lp.x, lp.y, v.z});
+    WriteLocalPosition({lp.x, lp.y, v.z});
     Apply({v.x, v.y});
 }
 
@@ -187,27 +266,20 @@ void RectTransform::Sync() {
 }
 
 void RectTransform::SyncChain() {
-    std::vector<RectTransform*> chain;
+    // Only objects waiting for a sync can move: a sync of any other is a no-op, and no sync
+    // depends on another's (positions do not pass down, only rect sizes).
+    RectTransform* top = nullptr;
     for (Transform* t = this; t; t = t->parent())
-        if (auto* r = dynamic_cast<RectTransform*>(t)) chain.push_back(r);
-    if (chain.empty()) return;
-    if (auto* canvas = chain.back()->GetComponent<Canvas>()) canvas->UpdateRootRect();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Sync();
+        if (RectTransform* r = AsRect(*t)) top = r;
+    if (!top) return;
+    if (auto* canvas = top->GetComponent<Canvas>()) canvas->UpdateRootRect();
+    for (Transform* t = this; t; t = t->parent())
+        if (RectTransform* r = AsRect(*t); r && r->syncPending_) r->Sync();
 }
-
-namespace {
-void SyncBelow(Transform& t) {
-    for (int i = 0; i < t.childCount(); ++i) {
-        Transform* c = t.GetChild(i);
-        if (auto* r = dynamic_cast<RectTransform*>(c)) r->Sync();
-        SyncBelow(*c);
-    }
-}
-}  // namespace
 
 void RectTransform::SyncSubtree() {
     Sync();
-    SyncBelow(*this);
+    ResyncBelow(*this);
 }
 
 RectTransform* CreateUIObject(std::string name, Transform* parent) {

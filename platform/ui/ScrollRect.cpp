@@ -35,10 +35,11 @@ ScrollRect::Bounds ScrollRect::ContentBounds() {
     if (!c || !v) return {};
     auto corners = c->GetWorldCorners();
     v->SyncChain();
+    Matrix4x4 toView = v->worldToLocalMatrix();
     Bounds b{{Mathf::Infinity, Mathf::Infinity},
              {Mathf::NegativeInfinity, Mathf::NegativeInfinity}};
     for (auto& w : corners) {
-        Vector3 p = v->InverseTransformPoint(w);
+        Vector3 p = toView.MultiplyPoint3x4(w);
         b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
         b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
     }

@@ -93,18 +93,61 @@ std::vector<Graphic*> UiRuntime::GraphicsBackToFront() {
     return out;
 }
 
-void UiRuntime::LatePass() {
+const std::vector<Transform*>& UiRuntime::FitRootCanvases() {
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
-    std::vector<Canvas*> roots;
-    for (auto& ref : canvases_)
-        if (ref->isActiveAndEnabled() && ref->isRootCanvas()) roots.push_back(ref.get());
-    for (Canvas* c : roots) {
+    roots_.clear();
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        Canvas* c = canvases_[i].get();
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         c->UpdateRootRect();
-        if (RectTransform* rt = c->rectTransform()) {
-            rt->SyncSubtree();
-            LayoutPass::Run(*rt, false);
-        }
+        if (RectTransform* rt = c->rectTransform()) roots_.push_back(rt);
     }
+    return roots_;
+}
+
+void UiRuntime::LatePass() {
+    const std::vector<Transform*>& roots = FitRootCanvases();
+    SyncWaiting(roots);
+    LayoutPass::RunUnder(roots, false);
+}
+
+void UiRuntime::QueueSync(RectTransform& rect) {
+    waiting_.push_back(rect.handle());
+}
+
+namespace {
+bool Below(const Transform& t, const std::vector<Transform*>& roots) {
+    for (const Transform* p = &t; p; p = p->parent())
+        for (const Transform* r : roots)
+            if (p == r) return true;
+    return false;
+}
+}  // namespace
+
+void UiRuntime::SyncWaiting(const std::vector<Transform*>& roots) {
+    size_t keep = 0;
+    for (size_t i = 0; i < waiting_.size(); ++i) {
+        Object* o = waiting_[i]->ptr;
+        auto* r = o ? static_cast<RectTransform*>(o) : nullptr;
+        if (!r || !r->syncPending()) continue;
+        if (Below(*r, roots)) {
+            r->Sync();
+            continue;
+        }
+        if (keep != i) waiting_[keep] = std::move(waiting_[i]);
+        ++keep;
+    }
+    waiting_.resize(keep);
+}
+
+void UiRuntime::AddLayout(Behaviour& component, bool fitter) {
+    layout_.push_back({component.handle(), fitter});
+}
+
+void UiRuntime::RemoveLayout(Behaviour& component) {
+    std::erase_if(layout_, [&](const LayoutEntry& e) {
+        return !e.component->ptr || e.component->ptr == &component;
+    });
 }
 
 }  // namespace platform

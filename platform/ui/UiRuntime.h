@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -7,8 +8,11 @@
 
 namespace platform {
 
+class Behaviour;
 class Canvas;
 class Graphic;
+class RectTransform;
+class Transform;
 
 // Per-engine state of the UI: the enabled canvases and the event system. Made on first
 // use; it hooks the event system into the input phase and the UI pass (canvas fitting,
@@ -34,10 +38,42 @@ public:
     // runs the layout pass.
     void LatePass();
 
+    // The transforms of the active, enabled root canvases, each fitted to the screen.
+    const std::vector<Transform*>& FitRootCanvases();
+
+    // Rects waiting for a sync; SyncWaiting syncs those at or below one of `roots` and keeps
+    // the others waiting.
+    void QueueSync(RectTransform& rect);
+    void SyncWaiting(const std::vector<Transform*>& roots);
+
+    // The enabled layout groups and content size fitters (they add and remove themselves
+    // as they are enabled and disabled).
+    struct LayoutEntry {
+        std::shared_ptr<Handle> component;
+        bool fitter;
+    };
+    void AddLayout(Behaviour& component, bool fitter);
+    void RemoveLayout(Behaviour& component);
+    const std::vector<LayoutEntry>& layoutComponents() const { return layout_; }
+
     EventSystem events;
 
 private:
+    friend class LayoutPass;
+    struct Placed {
+        Behaviour* component;
+        int depth;
+        bool fitter;
+        int index;  // among the object's components
+    };
+
     std::vector<Ref<Canvas>> canvases_;
+    std::vector<std::shared_ptr<Handle>> waiting_;
+    std::vector<LayoutEntry> layout_;
+    // Reused from frame to frame.
+    std::vector<Transform*> roots_;
+    std::vector<Placed> placed_;
+    std::vector<double> signature_;
 };
 
 }  // namespace platform

@@ -109,3 +109,37 @@ TEST_F(CardServiceTest, UnreadableStoredCardsAreReportedAndReadAsTheDefault) {
     EXPECT_TRUE(cards->AddCardUnlock(OwnedCard("3", 0, 1)));
     EXPECT_EQ(cards->GetListCardUnlock().size(), 1u);
 }
+
+// The parsed copy kept between reads never hides the stored text: a write from outside the
+// service, a deleted key, another store made current, or a caller changing the list it got
+// are all seen (or not) exactly as by a fresh parse at every read.
+TEST_F(CardServiceTest, ReadsFollowTheStoredTextWhateverWroteIt) {
+    ASSERT_TRUE(cards->AddCardUnlock(OwnedCard("12", 1, 4)));
+    std::vector<CardDataSO> got = cards->GetListCardUnlock();
+    ASSERT_EQ(got.size(), 1u);
+    got[0].ID = "99";  // the caller's copy only
+    EXPECT_EQ(cards->GetListCardUnlock()[0].ID, "12");
+
+    store.SetString("C_ListCardsUnlock", R"({"items":[{"ID":"7","Rarity":2},{"ID":"8"}]})");
+    std::vector<CardDataSO> outside = cards->GetListCardUnlock();
+    ASSERT_EQ(outside.size(), 2u);
+    EXPECT_EQ(outside[0].ID, "7");
+    EXPECT_EQ(outside[0].Rarity, 2);
+
+    {
+        platform::PreferenceStore other;
+        platform::PlayerPrefs::Scope otherScope{other};
+        other.SetString("C_ListCardsUnlock", kOneCard);
+        EXPECT_EQ(cards->GetListCardUnlock(), std::vector<CardDataSO>{OwnedCard("12", 1, 4)});
+        cards->SaveListCardUseOnBattleMode({OwnedCard("3", 0, 1)});
+    }
+    EXPECT_EQ(cards->GetListCardUnlock().size(), 2u);
+    EXPECT_FALSE(cards->GetListCardUseOnBattleMode().has_value()) << "saved in the other store";
+
+    store.DeleteKey("C_ListCardsUnlock");
+    platform::LogCapture log;
+    EXPECT_TRUE(cards->GetListCardUnlock().empty());
+    EXPECT_EQ(log.Count("No data found in PlayerPrefs"), 1);
+    ASSERT_TRUE(cards->AddCardUnlock(OwnedCard("5", 0, 1)));
+    EXPECT_EQ(cards->GetListCardUnlock(), std::vector<CardDataSO>{OwnedCard("5", 0, 1)});
+}

@@ -174,3 +174,68 @@ TEST(Objects, RefComparesWithPointersAndNull) {
     DestroyImmediate(a);
     EXPECT_TRUE(ra == nullptr);
 }
+
+namespace {
+// Active itself and every parent, read the long way.
+bool ActiveUpTheChain(const GameObject& go) {
+    for (const Transform* t = &go.transform(); t; t = t->parent())
+        if (!t->gameObject().activeSelf()) return false;
+    return true;
+}
+}  // namespace
+
+// The hierarchy activity is kept rather than read up the parents; it must stay equal to the
+// long reading through any mix of activity changes, moves, copies and destroys.
+TEST(Objects, HierarchyActivityFollowsActivityMovesCopiesAndDestroys) {
+    Engine engine;
+    std::vector<Ref<GameObject>> all;
+    for (int i = 0; i < 6; ++i)
+        all.emplace_back(GameObject::Create("o" + std::to_string(i),
+                                            i == 0 ? nullptr : &all[(i - 1) / 2]->transform()));
+    GameObject* tmpl = engine.BuildTemplate([] {
+        auto* root = GameObject::Create("tmpl");
+        GameObject::Create("inner", &root->transform())->SetActive(false);
+        GameObject::Create("leaf", &root->transform());
+        return root;
+    });
+    uint32_t state = 12345;
+    auto next = [&state](uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    for (int step = 0; step < 400; ++step) {
+        std::erase_if(all, [](const Ref<GameObject>& r) { return !r; });
+        ASSERT_FALSE(all.empty());
+        GameObject& a = *all[next(static_cast<uint32_t>(all.size()))];
+        GameObject& b = *all[next(static_cast<uint32_t>(all.size()))];
+        switch (next(6)) {
+            case 0:
+            case 1:
+                a.SetActive(!a.activeSelf());
+                break;
+            case 2:
+                if (!b.transform().IsChildOf(a.transform()))
+                    a.transform().SetParent(&b.transform(), next(2) == 0);
+                break;
+            case 3:
+                a.transform().SetParent(nullptr);
+                break;
+            case 4:
+                if (all.size() < 40) {
+                    GameObject* copy = next(2) ? Instantiate(a, &b.transform())
+                                               : Instantiate(*tmpl, &b.transform());
+                    for (Transform* t : copy->GetComponentsInChildren<Transform>(true))
+                        all.emplace_back(&t->gameObject());
+                }
+                break;
+            case 5:
+                if (all.size() > 8) Destroy(&a);
+                engine.Step();
+                break;
+        }
+        for (auto& r : all) {
+            if (!r) continue;
+            ASSERT_EQ(r->activeInHierarchy(), ActiveUpTheChain(*r)) << r->name();
+        }
+    }
+}

@@ -169,3 +169,45 @@ TEST_F(LayoutTest, AChildMovedByOtherCodeStaysUntilTheLayoutChanges) {
     LayoutPass::Rebuild(*panel);
     EXPECT_NEAR(FromTopLeft(panel, kids[1]).y, 75, 0.01f);
 }
+
+// The frame lays out only groups that are enabled and active under an active root canvas;
+// a group moved there from an inactive canvas, or enabled again, is laid out at the next
+// frame, and nested groups and fitters still see their children's needs first.
+TEST_F(LayoutTest, TheFrameLaysOutGroupsAsTheyComeUnderAnActiveCanvas) {
+    Canvas* hidden = uitest::MakeCanvas("Hidden");
+    hidden->gameObject().SetActive(false);
+    RectTransform* column = CreateUIObject("Column", &hidden->transform());
+    column->SetSizeDelta({200, 10});
+    auto* outer = column->gameObject().AddComponent<VerticalLayoutGroup>();
+    outer->childForceExpandHeight = false;
+    outer->childControlHeight = true;
+    column->gameObject().AddComponent<ContentSizeFitter>()->verticalFit =
+        ContentSizeFitter::FitMode::PreferredSize;
+    RectTransform* row = CreateUIObject("Row", column);
+    auto* inner = row->gameObject().AddComponent<HorizontalLayoutGroup>();
+    inner->childForceExpandWidth = false;
+    auto cells = Children(row, 2, {40, 70});
+    RectTransform* last = CreateUIObject("Last", column);
+    last->gameObject().AddComponent<LayoutElement>()->preferredHeight = 30;
+
+    engine.Step();
+    EXPECT_NEAR(column->rect().height, 10, 0.01f) << "nothing runs under an inactive canvas";
+
+    column->SetParent(&canvas->transform(), false);
+    engine.Step();
+    EXPECT_NEAR(row->rect().height, 70, 0.01f);  // the row's need, from its cells
+    EXPECT_NEAR(column->rect().height, 100, 0.01f);
+    EXPECT_NEAR(FromTopLeft(column, last).y, 70 + 15, 0.01f);
+    EXPECT_NEAR(FromTopLeft(row, cells[1]).x, 40 + 20, 0.01f);
+
+    inner->SetEnabled(false);
+    cells[1]->SetAnchoredPosition({0, 0});
+    cells[0]->SetSizeDelta({40, 90});
+    engine.Step();
+    EXPECT_EQ(cells[1]->anchoredPosition(), Vector2(0, 0)) << "a disabled group places nothing";
+    inner->SetEnabled(true);
+    engine.Step();
+    engine.Step();
+    EXPECT_NEAR(FromTopLeft(row, cells[1]).x, 40 + 20, 0.01f);
+    EXPECT_NEAR(column->rect().height, 90 + 30, 0.01f);
+}

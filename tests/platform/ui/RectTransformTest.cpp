@@ -231,3 +231,104 @@ TEST(RectTransformTest, ACopyUnderAnotherParentKeepsItsAnchoredPosition) {
     EXPECT_EQ(rt->anchoredPosition(), Vector2(0, -100));
     ExpectRect(rt->worldRect(), 240, 1920 - 200, 600, 100);
 }
+
+namespace {
+
+// The rect worked out from the parent's, the long way.
+Rect RectFromParent(RectTransform& r) {
+    Rect p;
+    if (Transform* parent = r.parent(); parent && AsRect(*parent)) p = AsRect(*parent)->rect();
+    Vector2 amin = r.anchorMin(), amax = r.anchorMax(), s = r.sizeDelta(), pv = r.pivot();
+    float w = p.width * (amax.x - amin.x) + s.x;
+    float h = p.height * (amax.y - amin.y) + s.y;
+    return {-pv.x * w, -pv.y * h, w, h};
+}
+
+}  // namespace
+
+// Rects are kept and only objects that may be out of place are synced by the frame; through
+// any mix of resizes, moves from outside, re-parenting (also under an inactive canvas and
+// through a plain transform), copies and a plain transform turned into a rect, every rect
+// must equal the one worked out from its parent, and after a frame a full sync of the active
+// canvas must move nothing.
+TEST(RectTransformTest, KeptRectsAndFrameSyncMatchAFullRecomputation) {
+    Engine engine;
+    Canvas* canvas = uitest::MakeCanvas("Canvas");
+    Canvas* hidden = uitest::MakeCanvas("Hidden");
+    hidden->gameObject().SetActive(false);
+    std::vector<Ref<RectTransform>> rects{canvas->rectTransform(), hidden->rectTransform()};
+    std::vector<Ref<GameObject>> plains;
+    uint32_t state = 99;
+    auto next = [&state](uint32_t n) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 16) % n;
+    };
+    auto value = [&next] { return (static_cast<float>(next(1200)) - 300.0f) / 3.0f; };
+    auto fraction = [&next] { return static_cast<float>(next(5)) / 4.0f; };
+    for (int step = 0; step < 600; ++step) {
+        std::erase_if(rects, [](const Ref<RectTransform>& r) { return !r; });
+        RectTransform& a = *rects[next(static_cast<uint32_t>(rects.size()))];
+        RectTransform& b = *rects[next(static_cast<uint32_t>(rects.size()))];
+        bool isCanvas = &a == canvas->rectTransform() || &a == hidden->rectTransform();
+        switch (next(11)) {
+            case 0:
+                if (rects.size() < 60) rects.emplace_back(CreateUIObject("r", &b));
+                break;
+            case 1:
+                a.SetSizeDelta({value(), value()});
+                break;
+            case 2:
+                if (!isCanvas) {
+                    float x = fraction(), y = fraction();
+                    a.SetAnchors({x, y}, {std::max(x, fraction()), std::max(y, fraction())});
+                }
+                break;
+            case 3:
+                if (!isCanvas) a.SetPivot({fraction(), fraction()});
+                break;
+            case 4:
+                a.SetAnchoredPosition({value(), value()});
+                break;
+            case 5:
+                if (!isCanvas) a.SetLocalPosition({value(), value(), 0});
+                break;
+            case 6:
+                if (!isCanvas && !b.IsChildOf(a)) a.SetParent(&b, next(2) == 0);
+                break;
+            case 7:
+                if (!isCanvas && rects.size() < 60) {
+                    GameObject* copy = Instantiate(a.gameObject(), &b, next(2) == 0);
+                    for (RectTransform* r : copy->GetComponentsInChildren<RectTransform>(true))
+                        rects.emplace_back(r);
+                }
+                break;
+            case 8:
+                if (plains.size() < 4) {
+                    // A plain object with a rect child, turned into a rect later.
+                    GameObject* plain = GameObject::Create("plain", &b);
+                    plains.emplace_back(plain);
+                    rects.emplace_back(CreateUIObject("under plain", &plain->transform()));
+                } else if (GameObject* p = plains[next(4)].get(); p && !AsRect(*p)) {
+                    rects.emplace_back(p->AddComponent<RectTransform>());
+                }
+                break;
+            case 9:
+                if (!isCanvas && next(3) == 0) Destroy(&a.gameObject());
+                break;
+            case 10:
+                engine.Step();
+                break;
+        }
+        for (auto& r : rects) {
+            if (!r) continue;
+            ASSERT_EQ(r->rect(), RectFromParent(*r)) << "step " << step;
+        }
+        if (step % 10 != 9) continue;
+        engine.Step();
+        std::vector<std::pair<Ref<RectTransform>, Vector3>> before;
+        for (auto& r : rects)
+            if (r && r->IsChildOf(canvas->transform())) before.emplace_back(r, r->localPosition());
+        canvas->rectTransform()->SyncSubtree();
+        for (auto& [r, p] : before) ASSERT_EQ(r->localPosition(), p) << "step " << step;
+    }
+}

@@ -1,0 +1,234 @@
+// Frames of the real game scene, built and driven the way the tallyfold program does it.
+//
+// At-rest cases time one frame of a screen after it has settled. The other cases use manual
+// time for the part that matters (a pack being dealt, the main road against its simulated
+// time, the start-up to the home screen), and report the process's processor time beside it:
+// on a loaded machine the wall time also holds the time the process waited for a processor.
+// To add a screen, add a row to kScreens. The data directories go to the temporary folder
+// (TMPDIR=/dev/shm leaves the disk's sync time out of the timed writes).
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <initializer_list>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/GameScreens.h"
+#include "bench/GameRun.h"
+#include "data/CardDataManager.h"
+#include "data/ECardRarity.h"
+#include "platform/core/Objects.h"
+
+using namespace tallyfold;
+using namespace tallyfold::bench;
+
+// Allocations are counted, so the at-rest cases can show that a frame allocates nothing. (The
+// replaced operators pair malloc with free, which the compiler cannot see through inlining.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace {
+std::atomic<int64_t> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Lines = std::vector<std::string_view>;
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// Processor time of the whole process (its worker threads included), in seconds: on a
+// loaded machine the wall time of a timed part also holds the time the process waited.
+double CpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void RunLines(GameRun& run, const Lines& lines) {
+    for (std::string_view l : lines) run.Run({l});
+}
+
+// Every card of the table, `copies` times over: the owned list of a full collection.
+void OwnEveryCard(int copies = 1, size_t atLeast = 0) {
+    auto* cards = platform::FindObjectOfType<CardDataManager>();
+    if (!cards) return;
+    std::vector<CardDataSO> table, owned;
+    for (int r = 0; r < kCardRarityCount; ++r)
+        for (const CardDataSO* c : cards->GetAllCardWithRariry(r)) table.push_back(*c);
+    if (table.empty()) return;
+    for (int i = 0; i < copies || owned.size() < atLeast; ++i)
+        owned.insert(owned.end(), table.begin(), table.end());
+    if (atLeast > 0) owned.resize(atLeast);
+    cards->SaveToPlayerPrefs(owned);
+}
+
+bool DialogOpen(std::string_view name) {
+    for (const ScreenEntry& s : OpenDialogs())
+        if (s.name == name) return true;
+    return false;
+}
+
+bool HomeShown() {
+    return DialogOpen("HomeUI");
+}
+
+// A screen at rest: how to reach it (after a first visit of the game, which then quits) and
+// the dialog that shows it is open.
+struct Screen {
+    const char* name;
+    Lines firstVisit;
+    bool fullCollection;  // every card owned from the first visit on
+    Lines reach;          // the next start, up to the screen
+    const char* dialog;
+};
+
+const std::vector<Screen> kScreens = {
+    {"Home", {"wait 5"}, false, {"wait 3"}, "HomeUI"},
+    {"CardStore", {"wait 5"}, false, {"wait 3", "tap BuyPack", "wait 1"}, "CardStoreDialog"},
+    {"Shelf", {"wait 5"}, true, {"wait 3", "tap Collection", "wait 1"}, "ShelfsDialog"},
+    {"AlbumFullCollection",
+     {"wait 5"},
+     true,
+     {"wait 3", "tap Collection", "tap LegendShelf", "wait 2"},
+     "ShowCardDialog"},
+    {"OpeningViewDealt",
+     {},
+     false,
+     {"wait 2", "tap BuyPack", "tap Common 1", "wait 2", "drag 0.5 0.4 0.5 0.7", "wait 4"},
+     "IngameCardBoxDialog"},
+    {"MiniGameHub", {"wait 5"}, false, {"wait 3", "tap MiniGames", "wait 1"}, "MiniGameDialog"},
+};
+
+void AtRest(benchmark::State& state, const Screen& screen) {
+    GameData data;
+    if (!screen.firstVisit.empty()) {
+        GameRun first(data);
+        RunLines(first, screen.firstVisit);
+        if (screen.fullCollection) OwnEveryCard();
+    }
+    GameRun run(data);
+    RunLines(run, screen.reach);
+    if (run.output().find("not tapped") != std::string::npos ||
+        run.output().find("no such target") != std::string::npos || !DialogOpen(screen.dialog)) {
+        state.SkipWithError(("the screen was not reached: " + run.output()).c_str());
+        return;
+    }
+    int64_t allocatedBefore = allocations.load();
+    for (auto _ : state) run.engine().Step(GameRun::kFrame);
+    state.counters["objects"] = static_cast<double>(run.engine().liveObjectCount());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - allocatedBefore) /
+                                         static_cast<double>(state.iterations());
+}
+
+// The frames from the tear of the first pack until its four cards lie face down (3 s).
+void PackBeingDealt(benchmark::State& state) {
+    GameData data;
+    int64_t frames = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        data.Clear();
+        GameRun run(data);
+        RunLines(run, {"wait 2", "tap BuyPack", "tap Common 1", "wait 2"});
+        int64_t before = run.engine().time().frameCount;
+        auto start = Clock::now();
+        double cpuStart = CpuSeconds();
+        run.Run({"drag 0.5 0.4 0.5 0.7", "wait 3"});
+        cpu += CpuSeconds() - cpuStart;
+        double wall = Seconds(Clock::now() - start);
+        int64_t n = run.engine().time().frameCount - before;
+        state.SetIterationTime(wall / static_cast<double>(n));
+        frames += n;
+    }
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["cpu_us_per_frame"] = frames > 0 ? cpu * 1e6 / static_cast<double>(frames) : 0;
+}
+BENCHMARK(PackBeingDealt)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(8);
+
+// The main road of a fresh install (home, store, a pack bought, torn, revealed and filed, the
+// mini-game hub): wall time against the simulated time it covers.
+void MainRoadSimulatedSpeed(benchmark::State& state) {
+    GameData data;
+    double simulated = 0, wall = 0, cpu = 0;
+    for (auto _ : state) {
+        data.Clear();
+        auto start = Clock::now();
+        double cpuStart = CpuSeconds();
+        GameRun run(data);
+        run.Run({"wait 2",     "tap BuyPack", "tap Common 1", "wait 2",     "drag 0.5 0.4 0.5 0.7",
+                 "wait 3",     "tap Card 1",  "tap Card 2",   "tap Card 3", "tap Card 4",
+                 "wait 1",     "tap Card 1",  "wait 1.5",     "tap Card 2", "wait 1.5",
+                 "tap Card 3", "wait 1.5",    "tap Card 4",   "wait 2",     "tap MiniGame",
+                 "wait 2"});
+        double w = Seconds(Clock::now() - start);
+        cpu += CpuSeconds() - cpuStart;
+        state.SetIterationTime(w);
+        wall += w;
+        simulated += run.simulatedTime();
+        if (run.output().find("not tapped") != std::string::npos)
+            state.SkipWithError(("the road was not played: " + run.output()).c_str());
+    }
+    state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
+    state.counters["times_real_time"] = wall > 0 ? simulated / wall : 0;
+    state.counters["times_real_time_cpu"] = cpu > 0 ? simulated / cpu : 0;
+}
+BENCHMARK(MainRoadSimulatedSpeed)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The program's start until the home screen is open, with 5,000 owned cards.
+void StartUpWith5000OwnedCards(benchmark::State& state) {
+    GameData data;
+    {
+        GameRun first(data);
+        first.Run({"wait 5"});
+        OwnEveryCard(0, 5000);
+    }
+    double cpu = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        double cpuStart = CpuSeconds();
+        GameRun run(data);
+        auto elapsed = Clock::now() - start;
+        cpu += CpuSeconds() - cpuStart;
+        for (int i = 0; i < 600 && !HomeShown(); ++i) {
+            auto t = Clock::now();
+            double c = CpuSeconds();
+            run.engine().Step(GameRun::kFrame);
+            cpu += CpuSeconds() - c;
+            elapsed += Clock::now() - t;
+        }
+        state.SetIterationTime(Seconds(elapsed));
+        if (!HomeShown()) state.SkipWithError("the home screen did not open");
+    }
+    state.counters["cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
+}
+BENCHMARK(StartUpWith5000OwnedCards)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+[[maybe_unused]] const bool registered = [] {
+    for (const Screen& s : kScreens)
+        benchmark::RegisterBenchmark((std::string("AtRest/") + s.name).c_str(),
+                                     [&s](benchmark::State& st) { AtRest(st, s); })
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+}  // namespace
