@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cards/CardPicture.h"
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
 #include "framework/common/NumberParse.h"
@@ -59,7 +60,7 @@ void CardDetail::FillData(const CardDataSO& cardData) {
     if (attackText) attackText->SetText(std::to_string(stats.ATK));
     if (healthText) healthText->SetText(std::to_string(stats.HP));
     FillCommon(cardData);
-    cardIcon = cards ? cards->GetIconCard(cardData.ID, rarity, cardData.Star) : nullptr;
+    cardIcon = cards ? CardPicture(*cards, cardData.ID, rarity, cardData.Star) : nullptr;
     if (cardMeshRenderer) cardMeshRenderer->material()->SetMainTexture(TextureOf(cardIcon.get()));
     ShowBorder(cardData.Rarity);
 }

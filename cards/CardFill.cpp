@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "cards/CardPicture.h"
 #include "cards/FillCardCtrl.h"
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
@@ -48,7 +49,7 @@ void CardFill::FillData(const CardDataSO& cardData) {
     if (iconRarity) iconRarity->sprite = cards->GetRarityIcon(rarityValue);
     if (cardMeshRenderer)
         cardMeshRenderer->material()->SetMainTexture(
-            TextureOf(cards->GetIconCard(cardData.ID, rarityValue, cardData.Star)));
+            TextureOf(CardPicture(*cards, cardData.ID, rarityValue, cardData.Star)));
     if (cardBorderMeshRenderer)
         cardBorderMeshRenderer->material()->SetTexture(
             "_Fontcard", TextureOf(At(cards->bgRarityCardUnlock, cardData.Rarity)));

@@ -4,6 +4,7 @@
 #include "cards/CardPack.h"
 #include "cards/IngameCardBoxDialog.h"
 #include "cards/PackPurchase.h"
+#include "data/CardDataManager.h"
 #include "data/DataManager.h"
 #include "framework/common/Extensions.h"
 #include "framework/kit/dialog/DialogManager.h"
@@ -58,7 +59,20 @@ platform::GameObject* CardManager::MakePack(platform::GameObject* prefab, Transf
     return pack;
 }
 
+void CardManager::RemoveEarlierPack() {
+    DestroydCardForParrent();
+    for (CardPack* earlier : platform::FindObjectsOfType<CardPack>()) {
+        Transform* root = earlier->transform().parent();
+        platform::Destroy(root ? &root->gameObject() : &earlier->gameObject());
+    }
+    // A premium reveal of an earlier card no longer holds the view.
+    IsOpeningCardPremium = false;
+    if (blackBgMesh) blackBgMesh->SetActive(false);
+    ++packNumber_;
+}
+
 void CardManager::SpawnPackCard(ECardRarity rarity, Transform* point, bool isSpecial, int index) {
+    RemoveEarlierPack();
     indexCardPack = index;
     listCardPromoOpenByPack.clear();
     CountCardPackOpen = 0;
@@ -66,12 +80,19 @@ void CardManager::SpawnPackCard(ECardRarity rarity, Transform* point, bool isSpe
     platform::GameObject* pack =
         MakePack(isSpecial ? cardPackSpecialPrefab.get() : cardPackPrefab.get(), point);
     if (!pack) return;
-    if (auto* cardPack = pack->GetComponentInChildren<CardPack>())
+    if (auto* cardPack = pack->GetComponentInChildren<CardPack>()) {
+        // The pack deals cards of the collection it was bought in, also when its purchase
+        // completed that collection and the store moved on to the next one.
+        CardDataManager* cards = CardLinks::Cards();
+        if (cards) cards->SetDealTheme(cards->LastBoughtTheme());
         cardPack->Init(rarity, index, false);
+        if (cards) cards->SetDealTheme(std::nullopt);
+    }
     pack->transform().SetParent(nullptr, true);
 }
 
 void CardManager::SpawnPacksCard(ECardRarity rarity) {
+    RemoveEarlierPack();
     if (DataManager* data = CardLinks::Data())
         data->SetCountCardBought(data->CountCardBought() + 1);
     listCardPromoOpenByPack.clear();

@@ -46,11 +46,17 @@ public:
     void Init();
 
     // A bought store pack at `point` (the scene root when none), drawn by the store's rules
-    // for its level number.
+    // for its level number from the collection it was bought in. Both spawns first remove
+    // what an earlier pack left on the table (see RemoveEarlierPack).
     void SpawnPackCard(ECardRarity rarityPack, platform::Transform* pointSpawnCardPack,
                        bool isSpecial, int indexCardPack);
     // A pack of random cards opened now, with the opening screen (every other dialog hidden).
     void SpawnPacksCard(ECardRarity rarityPack);
+    // Unfiled cards of an earlier pack (their duplicates paid) and an earlier pack itself are
+    // removed, so taps and counts belong to the next pack only.
+    void RemoveEarlierPack();
+    // Counts the packs spawned; the closing of a pack belongs to the pack it counted.
+    int PackNumber() const { return packNumber_; }
     void AddCardToParrent(platform::Transform& card);
     // Destroys every card on screen; duplicates among them are paid first.
     void DestroydCardForParrent();
@@ -70,6 +76,7 @@ private:
     platform::Routine CompleteInterruptedPurchase();
 
     ECardRarity rarityPack_ = ECardRarity::Common;
+    int packNumber_ = 0;
 };
 
 // The manager as authored: the card parent, the backdrops and the world overlay of the

@@ -15,7 +15,7 @@
 // when short of gold. It hosts the grid of pack tiles and logs the screen's show and hide.
 // Its close button returns to where the card flow was entered (the home screen or the
 // pack-opening screen); it is offered once the first-run tutorial is over and two mini-game
-// rounds were started.
+// rounds were started, or when the player could buy nothing there.
 class CardStoreDialog : public Brask::Dialog {
 public:
     platform::Ref<platform::Text> _txtTitle;
@@ -30,6 +30,12 @@ public:
     void Show(Action onShow) override;
     void Hide(Action onHide) override;
     void ActiveObjBlock(bool shown);
+    // Shows the close button once the first-run tutorial is over and two mini-game rounds were
+    // started, and also whenever the player can afford no pack and no rewarded ad is ready.
+    void RefreshCloseButton();
+    // Some pack of an open row can be had now without an ad: a normal pack the gold pays for,
+    // or the free special pack of a row whose other nine are bought.
+    static bool CanGetPackWithoutAd();
     ShopItemPackUI* GetShopItemPackUI() const { return _shopItemPackUI.get(); }
 
 private:

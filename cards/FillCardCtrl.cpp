@@ -43,11 +43,10 @@ void FillCardCtrl::Awake() {
 }
 
 void FillCardCtrl::OnEnable() {
-    int shown = ShownCollection();
-    if (collectionCheck != shown) {
-        collectionCheck = shown;
-        LoadData();
-    }
+    // Every showing: the owned cards may have changed while the shelf was hidden (cards of an
+    // opened pack are owned before they are filed, and some never land).
+    collectionCheck = ShownCollection();
+    LoadData();
 }
 
 void FillCardCtrl::Update() {
@@ -80,6 +79,7 @@ void FillCardCtrl::FillToShelf(Transform& tf, const CardDataSO& cardData, Action
         ultimate || (cardData.Rarity >= 0 && cardData.Rarity < kUltimate) ? cardData.Rarity : 0;
     Transform* target = nullptr;
     int index = 0;
+    bool fillsSlot = true;
     if (ultimate) {
         if (!listUltimate.empty()) {
             index = ChooseTarget(group, static_cast<int>(listUltimate.size()),
@@ -90,7 +90,13 @@ void FillCardCtrl::FillToShelf(Transform& tf, const CardDataSO& cardData, Action
     } else {
         SlotGroup& slots = GetGroup(group);
         if (!slots.empty()) {
-            index = ChooseTarget(group, static_cast<int>(slots.size()), GetCountActive(slots));
+            // An owned card takes the slot of its place among the owned cards of its rarity,
+            // which a load of the shelf may already show.
+            const int place = ShelfPlace(cardData);
+            fillsSlot = place != kOtherCollection;
+            index = place >= 0 ? std::min(place, static_cast<int>(slots.size()) - 1)
+                               : ChooseTarget(group, static_cast<int>(slots.size()),
+                                              GetCountActive(slots));
             target = slots[static_cast<size_t>(index)].get();
         }
     }
@@ -120,13 +126,26 @@ void FillCardCtrl::FillToShelf(Transform& tf, const CardDataSO& cardData, Action
     Ref<FillCardCtrl> self = this;
     tweens::Jump(tf, target->position(), 100, 1, kFlightSeconds)
         .SetEase(Ease::InQuart)
-        .OnComplete([self, card, group, index, cardData, ac] {
-            if (self) self->Land(group, index, card.get(), cardData, ac);
+        .OnComplete([self, card, group, index, fillsSlot, cardData, ac] {
+            if (self) self->Land(group, index, fillsSlot, card.get(), cardData, ac);
         });
 }
 
-void FillCardCtrl::Land(int group, int index, Transform* card, const CardDataSO& cardData,
-                        const Action& ac) {
+int FillCardCtrl::ShelfPlace(const CardDataSO& card) const {
+    CardDataManager* cards = DataManager::Instance()->cardData.get();
+    if (!cards) return kNotOwned;
+    const int shown = ShownCollection() + 1;
+    int place = 0;
+    for (const CardDataSO& owned : cards->GetListCardUnlock()) {
+        if (owned.ID == card.ID && owned.Rarity == card.Rarity)
+            return owned.themeCard == shown ? place : kOtherCollection;
+        if (owned.Rarity == card.Rarity && owned.themeCard == shown) ++place;
+    }
+    return kNotOwned;
+}
+
+void FillCardCtrl::Land(int group, int index, bool fillsSlot, Transform* card,
+                        const CardDataSO& cardData, const Action& ac) {
     std::erase_if(flights_, [&](const Flight& f) { return !f.card || f.card == card; });
     if (group == kUltimate) {
         if (ModelPreview* model = listUltimate[static_cast<size_t>(index)].get()) {
@@ -134,6 +153,8 @@ void FillCardCtrl::Land(int group, int index, Transform* card, const CardDataSO&
             model->gameObject().SetActive(true);
             model->ShowModel(index);
         }
+        if (card) Destroy(&card->gameObject());
+    } else if (!fillsSlot) {
         if (card) Destroy(&card->gameObject());
     } else {
         Transform* slot = GetGroup(group)[static_cast<size_t>(index)].get();

@@ -37,15 +37,18 @@ public:
     int collectionCheck = -1;                               // the collection loaded last
 
     void Awake() override;
-    // Reloads when the shown collection changed since the last load.
+    // Reloads at every showing (and notes the collection loaded).
     void OnEnable() override;
     // The shelf tap.
     void Update() override;
 
-    // Flies the card object onto the next free slot of its rarity (the last slot when the group
-    // is full; an Ultimate card onto the next model not yet earned, over all twelve), fills the
-    // slot, destroys the card object and calls ac, 1.25 s later. The slot is chosen now: flights
-    // under way keep theirs, so cards filed one after another take slots one after another.
+    // Flies the card object onto its slot (an Ultimate card onto the next model not yet earned,
+    // over all twelve), fills the slot, destroys the card object and calls ac, 1.25 s later. An
+    // owned card's slot is the one of its place among the owned cards of its rarity in the shown
+    // collection, so the shown slots always count the owned cards (a card of the collection not
+    // shown fills none); any other card takes the next free slot. The last slot stands in when
+    // the group is full. The slot is chosen now: flights under way keep theirs, so cards filed
+    // one after another take slots one after another.
     void FillToShelf(platform::Transform& tf, const CardDataSO& cardData, Action ac);
     void LoadData();
     void SelectCollection(bool isNext);
@@ -73,9 +76,15 @@ private:
         int index = 0;
         platform::Ref<platform::Transform> card;
     };
+    static constexpr int kNotOwned = -1;
+    static constexpr int kOtherCollection = -2;
+    // The card's place among the owned cards of its rarity in the shown collection (0 first);
+    // kOtherCollection for an owned card of the other collection, kNotOwned otherwise.
+    int ShelfPlace(const CardDataSO& card) const;
     int ChooseTarget(int group, int size, int filled);
-    void Land(int group, int index, platform::Transform* card, const CardDataSO& cardData,
-              const Action& ac);
+    // fillsSlot false: the card only vanishes (its collection is not shown).
+    void Land(int group, int index, bool fillsSlot, platform::Transform* card,
+              const CardDataSO& cardData, const Action& ac);
 
     // Flights under way belong to the original: a copy starts with none.
     struct Flights : std::vector<Flight> {

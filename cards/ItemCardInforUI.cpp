@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "cards/CardPicture.h"
 #include "cards/CardTileLinks.h"
 #include "cards/ShowCardDialog.h"
 #include "data/CardDataManager.h"
@@ -41,7 +42,8 @@ void ItemCardInforUI::SetInfo(const CardDataSO& cardData, bool isEquipCard) {
     if (cards) {
         if (_iconTypeAttack)
             _iconTypeAttack->SetSprite(At(cards->iconTypeAttacks, cardData.TypeAttack));
-        if (_iconCard) _iconCard->SetSprite(cards->GetIconCard(cardData.ID, rarity, cardData.Star));
+        if (_iconCard)
+            _iconCard->SetSprite(CardPicture(*cards, cardData.ID, rarity, cardData.Star));
         if (_iconClass) _iconClass->SetSprite(cards->GetIconClass(cardData.Class));
         if (_bgCard) _bgCard->SetSprite(cards->GetBGCard(rarity));
     }

@@ -63,6 +63,12 @@ void CountBought() {
         data->SetCountCardBought(data->CountCardBought() + 1);
 }
 
+// An ad that could not be shown may leave the player with no way to buy: the store then
+// offers its close button.
+void RefreshStoreClose() {
+    if (auto* store = Brask::DialogManager::Get<CardStoreDialog>()) store->RefreshCloseButton();
+}
+
 }  // namespace
 
 void ItemPackShopUI::Awake() {
@@ -189,10 +195,12 @@ void ItemPackShopUI::OnBuyButtonClick() {
             [packId, type] {
                 platform::Debug::Log("Ads no ready");
                 LogFailed(packId, type, "no_ads_ready");
+                RefreshStoreClose();
             },
             [packId, type] {
                 platform::Debug::Log("Ads failed");
                 LogFailed(packId, type, "ads_failed");
+                RefreshStoreClose();
             });
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "cards/CardLinks.h"
 #include "cards/CardManager.h"
+#include "cards/CardPicture.h"
 #include "cards/IngameCardBoxDialog.h"
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
@@ -112,7 +113,7 @@ void PromoCard::Init(const CardDataSO& record) {
 
     if (cards) {
         if (iconClass) iconClass->sprite = cards->GetIconClass(data.Class);
-        cardIcon = cards->GetIconCard(data.ID, CardRarity(), data.Star);
+        cardIcon = CardPicture(*cards, data.ID, CardRarity(), data.Star);
         if (cardMeshRenderer)
             cardMeshRenderer->material()->SetTexture("_MainTex", TextureOf(cardIcon.get()));
         size_t border = CardRarity() == ECardRarity::Ultimate ? 1 : 0;
@@ -325,8 +326,10 @@ void PromoCard::CheckFullAllCards() {
     StartCoroutine(DisableColliderAtEndOfFrame());
     if (manager->CountCardFill != kCardsPerPack) return;
     ActiveFillAllCard(false);
-    tweens::DelayedCall(0.5f, [] {
+    const int pack = manager->PackNumber();
+    tweens::DelayedCall(0.5f, [pack] {
         CardManager* m = CardManager::Instance();
+        if (m->PackNumber() != pack) return;  // a newer pack took the table meanwhile
         m->CountCardFill = 0;
         m->CountCardPackOpen = 0;
         SetShown(m->canvas, false);

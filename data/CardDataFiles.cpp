@@ -219,6 +219,18 @@ Result<std::vector<CardDataSO>> CardTableOrError(std::string_view text, std::str
                                   " card; each collection needs one of every rarity");
         }
     }
+    // The mini-games choose their cards class by class from the whole table.
+    for (int theme = 1; theme <= 2; ++theme) {
+        for (int cardClass = 0; cardClass < kCardClassCount; ++cardClass) {
+            bool found = std::any_of(table.begin(), table.end(), [&](const CardDataSO& card) {
+                return card.themeCard == theme && card.Class == cardClass;
+            });
+            if (!found)
+                return R::Failure(std::string(file) + ": collection " + std::to_string(theme) +
+                                  " has no " + ToString(ECardClass(cardClass)) +
+                                  " card; each collection needs one of every class");
+        }
+    }
     return table;
 }
 

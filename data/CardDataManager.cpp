@@ -124,10 +124,11 @@ platform::Sprite* CardDataManager::GetIconCard(const std::string& id, ECardRarit
     CardDataSO stats;
     if (framework::NumberParse::Int32(id, number) == framework::NumberParse::Result::Ok)
         stats = GetDataStats(number, rarity, star);
+    if (stats.ID.empty()) return nullptr;
     std::string path = IconPath(stats);
     if (platform::Sprite* art = platform::Resources::Load<platform::Sprite>(path)) return art;
-    // A card of the table without art shows the named placeholder of its path.
-    if (stats.ID.empty()) return nullptr;
+    // Art given to the picture library counts; its placeholder is the card views' to show.
+    if (platform::PictureLibrary::IsPlaceholder(path)) return nullptr;
     return platform::PictureLibrary::LoadSprite(path);
 }
 

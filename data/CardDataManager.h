@@ -91,9 +91,9 @@ public:
     static float GetStarMultiplier(int star);
 
     // The picture at "SO/CardIcons/" + class name + "/" + NameID of the card `id`: the sprite
-    // registered with the resources there, else the platform's picture of that path (its
-    // registered art or its named placeholder). Null for an id the table does not have (an id
-    // that is not a decimal integer reads as none).
+    // registered with the resources there, else the art registered with the platform's picture
+    // library there. Null when there is no art (the views show a placeholder themselves) and
+    // for an id the table does not have (an id that is not a decimal integer reads as none).
     platform::Sprite* GetIconCard(const std::string& id, ECardRarity rarity, int star) const;
     static std::string IconPath(const CardDataSO& card);
     // Entries of the sprite tables; null outside the table.
@@ -132,6 +132,12 @@ public:
     // Records a bought pack (once per catalogue entry until the next Init) and opens the next
     // row or the next collection when one is bought out.
     void AddCardBoughtItemShop(const ItemPackShopData& item);
+    // The collection the last pack recorded in this run was bought in (the store's collection
+    // before that record, which switches it when the pack completes the collection); none
+    // before the first record.
+    std::optional<int> LastBoughtTheme() const { return lastBoughtTheme_; }
+    // While set, pack contents are drawn from this collection instead of the store's.
+    void SetDealTheme(std::optional<int> theme) { dealTheme_ = theme; }
     // More than 9 saved entries of the rarity in the current collection.
     bool CheckBuyAllCardECardRarity(ECardRarity rarity) const;
     // 60 or more saved entries in the current collection.
@@ -169,6 +175,8 @@ public:
     // entries (four empty slots when the level has none), else a random draw.
     std::vector<InfoCardUnlock> GetRateCardUnlockData(ECardRarity rarity, int indexCardPack);
     std::vector<InfoCardUnlock> GetRandomRateCardUnlockData(ECardRarity rarity);
+    // A random draw of four slots: cards of the deal collection when one is set, else of the
+    // store's collection.
     std::vector<InfoCardUnlock> GetRateUnpackCardWithRarity(ECardRarity rarity);
     // Four rarities drawn from the column of a pack rarity with `random`.
     std::vector<int> GetElementsByPercentageFromColumn(int columnIndex);
@@ -189,6 +197,8 @@ private:
 
     int currTheme_ = 0;
     PlayerCounters* counters_ = nullptr;
+    std::optional<int> lastBoughtTheme_;
+    std::optional<int> dealTheme_;
     StoredCardList ownedCards_{C_ListCardsUnlock};
     StoredCardList deckCards_{C_ListCardBattleMode};
 };

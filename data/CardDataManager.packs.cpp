@@ -48,7 +48,7 @@ std::vector<int> CardDataManager::GetElementsByPercentageFromColumn(int columnIn
 
 std::vector<InfoCardUnlock> CardDataManager::GetRateUnpackCardWithRarity(ECardRarity rarity) {
     std::vector<int> drawn = GetElementsByPercentageFromColumn(static_cast<int>(rarity));
-    int theme = Counters().ThemeSelected();
+    int theme = dealTheme_.value_or(Counters().ThemeSelected());
     std::vector<InfoCardUnlock> slots;
     for (int i = 0; i < kSlotsPerPack; ++i) {
         int drawnRarity = drawn[static_cast<size_t>(i)];

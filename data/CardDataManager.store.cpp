@@ -40,6 +40,7 @@ void CardDataManager::AddCardBoughtItemShop(const ItemPackShopData& item) {
         std::any_of(saveListDataItemPacks.begin(), saveListDataItemPacks.end(),
                     [&](const ItemPackShopData& bought) { return bought.IsSameObject(item); });
     if (recorded) return;
+    lastBoughtTheme_ = Counters().ThemeSelected();
     saveListDataItemPacks.push_back(item);
     SaveListCardBoughtItemShop(saveListDataItemPacks);
 

@@ -15,19 +15,20 @@ class SO_QuestData;
 // counters are properties over the preference store, read at every access (the default when
 // the key is absent) and written at once; nothing is cached, validated or flushed.
 //
-// At creation it loads the card service's bought packs, generates the leaderboard's top three
-// and the player's rank number, and counts a new login day when the stored day of the month
-// differs from today's. The card service reads and writes its counters through this root.
+// At creation it loads the card service's bought packs, prepares the battle holder, generates the
+// leaderboard's top three and the player's rank number, and counts a new login day when the stored
+// day of the month differs from today's. The card service reads and writes its counters through
+// this root.
 class DataManager : public Brask::SingletonMono<DataManager>,
                     public CardDataManager::PlayerCounters {
 public:
     // The card service; a child of this object in the game scene (may be unset).
     platform::Ref<CardDataManager> cardData;
+    // The battle configuration holder; a child of this object in the game scene (may be unset).
+    platform::Ref<GameBattleData> gameBattleData;
     // The currencies; a child component set on the scene object (one is added to this object
     // when the scene gave none).
     platform::Ref<ResData> resData;
-    // The battle table and card frames; a child of this object in the game scene (may be unset).
-    platform::Ref<GameBattleData> gameBattleData;
     // The quest table asset (shell/SO_QuestData.h).
     platform::Ref<SO_QuestData> QuestData;
 
@@ -83,7 +84,8 @@ public:
     void CountLoginDay();
 };
 
-// The player-data root as the game scene holds it: the currencies on its object and the card
-// service as the child "CardDataManager", with the card table and the scripted first packs
+// The player-data root as the game scene holds it: the currencies on its object, the card
+// service as the child "CardDataManager" and the battle holder as the child "GameBattleData",
+// with the card table and the scripted first packs
 // loaded by CardDataFiles::RegisterAssets (nothing when they were not registered).
 DataManager* BuildDataManager(platform::Transform* parent = nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -27,12 +28,30 @@ struct SO_LvDiff_SortCard {
     int maxClassInStack = 2;
     int timePlay = 60;  // seconds of the round's countdown
 
+    // A uniform integer from the first argument up to, not including, the second.
+    using RangeDraw = std::function<int(int, int)>;
+
+    // Draws from the engine's generator.
     int ClassNumber() const;
     int CardWithClass() const;
     int Holder() const;
     int Stack() const;
     int CardInStack() const;
     int ClassInStack() const;
+
+    // Draws from `range`.
+    int ClassNumber(const RangeDraw& range) const { return range(minClass, maxClass + 1); }
+    int CardWithClass(const RangeDraw& range) const {
+        return range(minCardWithClass, maxCardWithClass + 1);
+    }
+    int Holder(const RangeDraw& range) const { return range(minHolder, maxHolder + 1); }
+    int Stack(const RangeDraw& range) const { return range(minStack, maxStack + 1); }
+    int CardInStack(const RangeDraw& range) const {
+        return range(minCardInStack, maxCardInStack + 1);
+    }
+    int ClassInStack(const RangeDraw& range) const {
+        return range(minClassInStack, maxClassInStack + 1);
+    }
 };
 
 // The sort-puzzle level table: three difficulty records and the level rows.

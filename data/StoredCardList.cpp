@@ -1,6 +1,7 @@
 #include "data/StoredCardList.h"
 
 #include "data/CardDataManager.h"
+#include "framework/kit/save/PlayerPrefsUtils.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -14,9 +15,14 @@ std::optional<std::vector<CardDataSO>> StoredCardList::Read() const {
     if (parsed_ && text == text_) return cards_;
     platform::JsonResult<CardList> parsed = platform::FromJson<CardList>(text, key_);
     if (!parsed) {
+        // Kept aside under a name of its own: the next save writes over the key. Text of
+        // another type reads as empty here: there is nothing to keep.
+        const std::string kept =
+            text.empty() ? std::string() : Brask::Save::PlayerPrefsUtils::KeepAside(key_, text);
         platform::Debug::LogError("The stored cards under '" + std::string(key_) +
-                                  "' cannot be read (" + parsed.Error() +
-                                  "); read as none: " + text.substr(0, 200));
+                                  "' cannot be read (" + parsed.Error() + "); read as none" +
+                                  (kept.empty() ? std::string() : ", kept under '" + kept + "'") +
+                                  ": " + text.substr(0, 200));
         return std::nullopt;
     }
     cards_ = std::move(parsed).Value().items;

@@ -14,8 +14,8 @@ class StoredCardList {
 public:
     explicit StoredCardList(const char* key) : key_(key) {}
 
-    // Nothing when the key is absent. Text that does not read as a list is reported in one
-    // line (at every read) and read as nothing.
+    // Nothing when the key is absent. Text that does not read as a list is kept aside under a
+    // name of its own, reported in one line (at every read) and read as nothing.
     std::optional<std::vector<CardDataSO>> Read() const;
     // Stores the list and saves the store.
     void Write(const std::vector<CardDataSO>& cards) const;

@@ -49,7 +49,9 @@ void GiftBoxPanel::Show(Action onShow) {
     GiftBoxBtnCtrl* button = DialogManager::Get<GiftBoxBtnCtrl>();
     const int t = button ? button->GetNextTime() : 0;
     isUpdateTime = false;
+    inShow_ = true;
     UpdateTime(static_cast<float>(t));
+    inShow_ = false;
     currTime = static_cast<float>(t);
     DialogManager::Hide<GiftBoxBtnCtrl>();
     for (const Ref<BoxItem>& box : boxItems)
@@ -60,6 +62,8 @@ void GiftBoxPanel::Show(Action onShow) {
     if (m_ChooseGiftTxt) m_ChooseGiftTxt->SetActive(true);
     if (m_ClaimAllBtn) m_ClaimAllBtn->gameObject().SetActive(false);
     SetHomePreviewModelShown(false);
+    // A showing with no wait to count closes at once.
+    if (!gameObject().activeSelf()) RestoreHome();
 }
 
 void GiftBoxPanel::Update() {
@@ -71,11 +75,18 @@ void GiftBoxPanel::Update() {
 void GiftBoxPanel::UpdateTime(float seconds) {
     if (m_TimeTxt) m_TimeTxt->SetText(GiftBoxBtnCtrl::TimeText(seconds));
     if (!GiftBoxBtnCtrl::IsZeroTime(seconds)) return;
-    // A popup that closes itself still pays the gift picked in this showing.
+    // A popup that closes itself still pays the gift picked in this showing, and leaves the
+    // home screen as its close button does.
     if (isUpdateTime) {
         if (BoxItem* picked = boxItems[static_cast<size_t>(idChosen)].get()) picked->Claim();
     }
     Hide(nullptr);
+    if (!inShow_) RestoreHome();
+}
+
+void GiftBoxPanel::RestoreHome() {
+    DialogManager::Show<GiftBoxBtnCtrl>(false);
+    SetHomePreviewModelShown(true);
 }
 
 void GiftBoxPanel::ClickShow(int id) {

@@ -57,10 +57,13 @@ private:
     platform::Routine ClaimRewardRoutine();
     platform::Routine ScaleOut();
     void SetButtonsInteractable(bool value);
+    // The gift button and the home preview model, as the close button leaves them.
+    void RestoreHome();
 
     std::array<int, 2> otherIds_{1, 2};
     std::array<int, 2> otherTiers_{1, 2};
     int showing_ = 0;
+    bool inShow_ = false;  // the showing's own first time check
 };
 
 // The gift popup as authored, hidden under the dialog root: "Background" (closes),

@@ -7,13 +7,13 @@
 // label; without a registered counter the balance is stored through ResData alone (clamped at
 // 0, as the counter does).
 struct HudCounters {
-    // DialogManager.Show<GoldUI>(false), Show<GemUI>(false).
+    // The counter shown over the other dialogs.
     static void ShowGold();
     static void ShowGem();
-    // GoldUI.AddGold(amount, delay, no callback), GemUI.AddGem(amount, delay).
+    // Adds through the counter after `delay` seconds.
     static void AddGold(int amount, float delay);
     static void AddGem(int amount, float delay);
-    // GoldUI.posIcon and GemUI.GetPosIcon(); null without the counter.
+    // The counter's icon, where flying rewards land; null without the counter.
     static platform::Transform* GoldIcon();
     static platform::Transform* GemIcon();
 };

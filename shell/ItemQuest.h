@@ -40,7 +40,7 @@ public:
     // The reward as offered, and as taken.
     std::array<platform::Ref<platform::GameObject>, 2> _objReward;
     Sprite2 _bgQuests;
-    // Unset: DataManager.QuestData.
+    // Unset: the player-data root's quest table.
     platform::Ref<SO_QuestData> _soQuestData;
 
     bool QuestDone() const { return _currentDone; }

@@ -19,7 +19,7 @@ public:
     platform::Ref<platform::Text> _textCurrentProgress;
     platform::Ref<platform::Image> _imgProgress;
     platform::Ref<platform::GameObject> _objClaim;  // the badge
-    // Unset: DataManager.QuestData.
+    // Unset: the player-data root's quest table.
     platform::Ref<SO_QuestData> _soQuestData;
 
     void UpdateQuestButton();

@@ -49,7 +49,8 @@ public:
     // Evaluates every record in place, then orders them by progress ratio (single
     // precision), highest first; ties keep their order.
     void SortData(std::vector<QuestData>& list) const;
-    // refQuestData.CurrentProgress = min(rule value of questData, its target), and QuestDone.
+    // Sets the second record's progress to the first's rule value capped at its target, and
+    // its done flag.
     // Callers pass the same record twice.
     void SetQuestData(const QuestData& questData, QuestData& refQuestData) const;
     // Some record has reached its target (meaningful on an evaluated list).
@@ -88,8 +89,8 @@ public:
     static std::unique_ptr<SO_QuestData> Parse(const nlohmann::json& document,
                                                std::string_view file);
     static std::unique_ptr<SO_QuestData> Load(std::string_view file = kFile);
-    // The game's table: DataManager.QuestData, or when the scene set none, the table loaded at
-    // kResourcePath (from kFile), which is then set there.
+    // The game's table: the player-data root's quest table, or when the scene set none, the
+    // table loaded at kResourcePath (from kFile), which is then set there.
     static SO_QuestData* Current();
 
 private:

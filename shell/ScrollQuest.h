@@ -28,7 +28,8 @@ public:
     void InitData(SO_QuestData* table);
     int GetItemCount() override;
     void SetCell(platform::RectTransform& cell, int index) override;
-    // InitData with DataManager.QuestData; Refresh2 only while CanRefresh is set.
+    // Fills the list from the player-data root's quest table; Refresh2 does so only while
+    // CanRefresh is set.
     void Refresh();
     void Refresh2();
     // Removes the first equal record from the evaluated list, then from the shown list.

@@ -28,55 +28,45 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
                         "' is inactive!");
         return {};
     }
-    return Engine::Current().Start(this, std::move(routine), true);
+    return Engine::Current().scheduler().Start(this, std::move(routine), true);
 }
 
 void Behaviour::StopCoroutine(Coroutine routine) {
-    if (routine) Engine::Current().Stop(routine.id);
+    if (routine) Engine::Current().scheduler().Stop(routine.id);
 }
 
 void Behaviour::StopAllCoroutines() {
-    Engine::Current().StopRoutinesOf(*this, false);
+    Engine::Current().scheduler().StopRoutinesOf(*this, false);
 }
 
 void Behaviour::RunTask(Task task) {
     if (destroyed_) return;
-    Engine::Current().Start(this, std::move(task), false);
+    Engine::Current().scheduler().Start(this, std::move(task), false);
 }
 
 void Behaviour::Invoke(const std::string& name, std::function<void()> fn, float delay) {
-    Engine& e = Engine::Current();
-    e.invokes_.push_back(
-        {this, name, std::move(fn), e.time_.time + delay, -1.0, e.time_.frameCount + 1});
+    Engine::Current().scheduler().Invoke(this, name, std::move(fn), delay, -1.0);
 }
 
 void Behaviour::InvokeRepeating(const std::string& name, std::function<void()> fn, float delay,
                                 float rate) {
-    Engine& e = Engine::Current();
-    e.invokes_.push_back(
-        {this, name, std::move(fn), e.time_.time + delay, rate, e.time_.frameCount + 1});
+    Engine::Current().scheduler().Invoke(this, name, std::move(fn), delay, rate);
 }
 
 void Behaviour::CancelInvoke() {
-    for (auto& inv : Engine::Current().invokes_)
-        if (inv.owner == this) inv.cancelled = true;
+    Engine::Current().scheduler().CancelInvokes(this);
 }
 
 void Behaviour::CancelInvoke(const std::string& name) {
-    for (auto& inv : Engine::Current().invokes_)
-        if (inv.owner == this && inv.name == name) inv.cancelled = true;
+    Engine::Current().scheduler().CancelInvokes(this, &name);
 }
 
 bool Behaviour::IsInvoking() const {
-    for (auto& inv : Engine::Current().invokes_)
-        if (inv.owner == this && !inv.cancelled) return true;
-    return false;
+    return Engine::Current().scheduler().IsInvoking(this);
 }
 
 bool Behaviour::IsInvoking(const std::string& name) const {
-    for (auto& inv : Engine::Current().invokes_)
-        if (inv.owner == this && !inv.cancelled && inv.name == name) return true;
-    return false;
+    return Engine::Current().scheduler().IsInvoking(this, &name);
 }
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/FatalError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -25,38 +24,27 @@ Engine::Engine(EngineConfig config)
       screenWidth_(config_.screenWidth),
       screenHeight_(config_.screenHeight),
       clockBaseUtc_(config_.clockStartUtc),
-      localOffsetMinutes_(config_.localOffsetMinutes) {
-    version = config_.version;
+      localOffsetMinutes_(config_.localOffsetMinutes),
+      version_(config_.version) {
     previous_ = current;
     current = this;
     if (config_.seed) SeedSource::Reset(*config_.seed);
     Random::InitState(SeedSource::Next());
-    auto untitled = std::make_unique<Scene>();
-    untitled->name = "Untitled";
-    untitled->handle = nextSceneHandle_++;
-    activeScene_ = untitled.get();
-    scenes_.push_back(std::move(untitled));
-    survivors_ = std::make_unique<Scene>();
-    survivors_->name = "DontDestroyOnLoad";
-    survivors_->handle = nextSceneHandle_++;
 }
 
 Engine::~Engine() {
     // Scene objects get their disable and destroy hooks, as at quit.
     for (int pass = 0; pass < 8; ++pass) {
         std::vector<GameObject*> roots;
-        for (auto& s : scenes_) roots.insert(roots.end(), s->roots.begin(), s->roots.end());
-        roots.insert(roots.end(), survivors_->roots.begin(), survivors_->roots.end());
+        for (Scene* s : loadedScenes()) roots.insert(roots.end(), s->roots.begin(), s->roots.end());
         if (roots.empty()) break;
         for (GameObject* r : roots) DestroyTreeNow(*r);
     }
-    for (auto& s : scenes_)
+    for (Scene* s : loadedScenes())
         while (!s->roots.empty()) DeleteTree(s->roots.back());
-    while (!survivors_->roots.empty()) DeleteTree(survivors_->roots.back());
     while (!templateRoots_.empty()) DeleteTree(templateRoots_.back());
-    for (auto& r : routines_) DestroyFrames(*r);
-    routines_.clear();
-    assets_.clear();
+    scheduler_.DestroyRoutines();
+    scenes_.ClearAssets();
     for (auto it = extensionOrder_.rbegin(); it != extensionOrder_.rend(); ++it) it->reset();
     extensions_.clear();
     current = previous_;
@@ -65,7 +53,7 @@ Engine::~Engine() {
 // ---------------------------------------------------------------------------- frame
 
 void Engine::Step(double dt) {
-    DrainPosts();
+    scheduler_.DrainPosts();
     time_.frameCount++;
     time_.unscaledDeltaTime = static_cast<float>(dt);
     time_.deltaTime = static_cast<float>(dt * time_.timeScale);
@@ -74,78 +62,53 @@ void Engine::Step(double dt) {
     time_.realtime += dt;
 
     RunPendingLoads();
-    UpdateInput();
+    input_.BeginFrame();
 
-    stage_ = Stage::Start;
+    SetStage(Stage::Start);
     CompactUpdaters();
     RunStarts();
 
-    stage_ = Stage::Input;
+    SetStage(Stage::Input);
     RunSystems(FramePhase::Input);
 
-    stage_ = Stage::Fixed;
+    SetStage(Stage::Fixed);
     RunFixedSteps();
 
-    stage_ = Stage::Update;
+    SetStage(Stage::Update);
     for (size_t i = 0, n = updaters_.size(); i < n; ++i)
         if (Behaviour* b = updaters_[i]) b->Update();
 
-    stage_ = Stage::Routines;
-    RunRoutines(false);
-    RunInvokes();
+    SetStage(Stage::Routines);
+    scheduler_.RunRoutines(false);
+    scheduler_.RunInvokes();
 
-    stage_ = Stage::Tween;
+    SetStage(Stage::Tween);
     RunSystems(FramePhase::Tween);
 
-    stage_ = Stage::Late;
+    SetStage(Stage::Late);
     for (size_t i = 0, n = updaters_.size(); i < n; ++i)
         if (Behaviour* b = updaters_[i]) b->LateUpdate();
     RunSystems(FramePhase::Late);
 
-    stage_ = Stage::EndOfFrame;
-    RunRoutines(true);
+    SetStage(Stage::EndOfFrame);
+    scheduler_.RunRoutines(true);
     RunDestroys();
-    stage_ = Stage::Idle;
-    if (fatal_) std::rethrow_exception(std::exchange(fatal_, nullptr));
+    SetStage(Stage::Idle);
+    if (std::exception_ptr fatal = scheduler_.TakeFatal()) std::rethrow_exception(fatal);
+}
+
+void Engine::SetStage(Stage stage) {
+    stage_ = stage;
+    scheduler_.SetBeforeEndOfFrame(stage != Stage::Idle && stage != Stage::EndOfFrame);
+}
+
+void Engine::SetTimeScale(float scale) {
+    time_.timeScale = std::max(0.0f, scale);
 }
 
 void Engine::Advance(double seconds, double dt) {
     double end = time_.realtime + seconds - 1e-9;
     while (time_.realtime < end) Step(std::min(dt, end + 1e-9 - time_.realtime));
-}
-
-void Engine::DrainPosts() {
-    std::vector<std::function<void()>> work;
-    {
-        std::lock_guard lock(postMutex_);
-        work.swap(posted_);
-    }
-    for (auto& fn : work) fn();
-}
-
-void Engine::Post(std::function<void()> fn) {
-    std::lock_guard lock(postMutex_);
-    posted_.push_back(std::move(fn));
-}
-
-void Engine::UpdateInput() {
-    pointer_.position = injectedPointer_;
-    pointer_.down = injectedDown_ && !prevDown_;
-    pointer_.up = !injectedDown_ && prevDown_;
-    pointer_.held = injectedDown_;
-    prevDown_ = injectedDown_;
-
-    keysUp_.clear();
-    for (KeyCode k : keysReleaseNext_) {
-        std::erase(keysHeld_, k);
-        keysUp_.push_back(k);
-    }
-    keysReleaseNext_ = keysDownQueued_;
-    keysDown_ = keysDownQueued_;
-    for (KeyCode k : keysDownQueued_)
-        if (std::find(keysHeld_.begin(), keysHeld_.end(), k) == keysHeld_.end())
-            keysHeld_.push_back(k);
-    keysDownQueued_.clear();
 }
 
 int Engine::AddSystem(FramePhase phase, std::function<void()> fn) {
@@ -277,9 +240,8 @@ void Engine::ForgetBehaviour(Behaviour& b) {
     }
     if (b.startQueued_)
         std::replace(startQueue_.begin(), startQueue_.end(), &b, (Behaviour*)nullptr);
-    StopRoutinesOf(b, true);
-    for (auto& inv : invokes_)
-        if (inv.owner == &b) inv.cancelled = true;
+    scheduler_.StopRoutinesOf(b, true);
+    scheduler_.CancelInvokes(&b);
 }
 
 // ---------------------------------------------------------------------------- hierarchy
@@ -288,7 +250,7 @@ Scene* Engine::CreationScene(Transform* parent) const {
     if (parent) return parent->gameObject().scene_;
     if (buildingTemplate_) return nullptr;
     if (buildTarget_) return buildTarget_;
-    return activeScene_;
+    return &scenes_.activeScene();
 }
 
 void Engine::AddRoot(Scene* scene, GameObject* go) {
@@ -314,10 +276,11 @@ void Engine::DontDestroyOnLoad(GameObject& go) {
             "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
-    if (go.scene_ == survivors_.get() || !go.scene_) return;
+    Scene& survivors = scenes_.survivorScene();
+    if (go.scene_ == &survivors || !go.scene_) return;
     RemoveRoot(&go);
-    survivors_->roots.push_back(&go);
-    SetSceneRecursive(go, survivors_.get());
+    survivors.roots.push_back(&go);
+    SetSceneRecursive(go, &survivors);
 }
 
 GameObject* Engine::CloneTree(const GameObject& src, detail::CloneContext& ctx) {
@@ -396,11 +359,7 @@ void Engine::Destroy(Object* object, float delay) {
         c->destroyPending_ = true;
     } else {
         // A data asset: nothing holds hooks, delete it now from the registry.
-        for (auto it = assets_.begin(); it != assets_.end(); ++it)
-            if (it->second.get() == object) {
-                assets_.erase(it);
-                return;
-            }
+        scenes_.DeleteAsset(object);
         return;
     }
     destroyQueue_.push_back(object->handle());
@@ -513,161 +472,6 @@ void Engine::DestroyComponentNow(Component& c) {
         }
 }
 
-// ---------------------------------------------------------------------------- routines
-
-Coroutine Engine::Start(Behaviour* owner, Routine routine, bool stopsWhenInactive) {
-    if (!routine.valid()) return {};
-    auto state = std::make_unique<detail::RoutineState>();
-    auto h = routine.release();
-    state->id = nextRoutineId_++;
-    state->owner = owner;
-    state->stopsWhenInactive = stopsWhenInactive;
-    state->root = h;
-    state->leaf = h;
-    h.promise().state = state.get();
-    detail::RoutineState* s = state.get();
-    routines_.push_back(std::move(state));
-    Resume(*s);
-    return {s->id};
-}
-
-void Engine::Resume(detail::RoutineState& s) {
-    s.running = true;
-    s.kind = detail::WaitKind::Running;
-    s.leaf.resume();
-    s.running = false;
-    if (s.done || s.stopped) DestroyFrames(s);
-}
-
-void Engine::DestroyFrames(detail::RoutineState& s) {
-    if (s.root) s.root.destroy();
-    s.root = {};
-    s.leaf = {};
-    s.done = true;
-    s.until = nullptr;
-}
-
-void Engine::Stop(uint64_t id) {
-    for (auto& s : routines_) {
-        if (s->id != id) continue;
-        s->stopped = true;
-        if (!s->running) DestroyFrames(*s);
-        return;
-    }
-}
-
-void Engine::StopRoutinesOf(Behaviour& b, bool includeTasks) {
-    for (auto& s : routines_) {
-        if (s->owner != &b || s->done) continue;
-        if (!includeTasks && !s->stopsWhenInactive) continue;
-        s->stopped = true;
-        s->owner = nullptr;
-        if (!s->running) DestroyFrames(*s);
-    }
-}
-
-void Engine::StopRoutinesOfInactive() {
-    for (auto& s : routines_) {
-        if (!s->owner || s->done || !s->stopsWhenInactive) continue;
-        if (s->owner->gameObject().activeInHierarchy()) continue;
-        s->stopped = true;
-        if (!s->running) DestroyFrames(*s);
-    }
-}
-
-bool Engine::Due(const detail::RoutineState& s) const {
-    if (time_.frameCount < s.frame) return false;
-    switch (s.kind) {
-        case detail::WaitKind::NextFrame:
-        case detail::WaitKind::EndOfFrame:
-            return true;
-        case detail::WaitKind::ScaledTime:
-            return time_.time + 1e-9 >= s.due;
-        case detail::WaitKind::RealTime:
-            return time_.realtime + 1e-9 >= s.due;
-        case detail::WaitKind::Until:
-            return s.until && s.until();
-        case detail::WaitKind::Running:
-            return false;
-    }
-    return false;
-}
-
-void Engine::RunRoutines(bool endOfFrame) {
-    for (size_t i = 0, n = routines_.size(); i < n; ++i) {
-        detail::RoutineState& s = *routines_[i];
-        if (s.done || s.stopped) continue;
-        if ((s.kind == detail::WaitKind::EndOfFrame) != endOfFrame) continue;
-        if (Due(s)) Resume(s);
-    }
-    std::erase_if(routines_, [](const auto& s) { return s->done && !s->running; });
-}
-
-void Engine::RunInvokes() {
-    for (size_t i = 0, n = invokes_.size(); i < n; ++i) {
-        InvokeEntry& e = invokes_[i];
-        if (e.cancelled || time_.frameCount < e.frame || time_.time + 1e-9 < e.due) continue;
-        std::function<void()> fn = e.fn;
-        if (e.rate < 0) {
-            e.cancelled = true;
-        } else {
-            e.due += std::max(e.rate, 1e-6);
-        }
-        fn();
-    }
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
-}
-
-namespace detail {
-
-void SuspendNextFrame(RoutineState& s) {
-    Engine& e = Engine::Current();
-    s.kind = WaitKind::NextFrame;
-    s.frame = e.time_.frameCount + 1;
-}
-
-void SuspendEndOfFrame(RoutineState& s) {
-    Engine& e = Engine::Current();
-    s.kind = WaitKind::EndOfFrame;
-    bool beforeEnd = e.stage_ != Engine::Stage::Idle && e.stage_ != Engine::Stage::EndOfFrame;
-    s.frame = e.time_.frameCount + (beforeEnd ? 0 : 1);
-}
-
-void SuspendScaled(RoutineState& s, double seconds) {
-    Engine& e = Engine::Current();
-    s.kind = WaitKind::ScaledTime;
-    s.due = e.time_.time + seconds;
-    s.frame = e.time_.frameCount + 1;
-}
-
-void SuspendRealtime(RoutineState& s, double seconds) {
-    Engine& e = Engine::Current();
-    s.kind = WaitKind::RealTime;
-    s.due = e.time_.realtime + seconds;
-    s.frame = e.time_.frameCount + 1;
-}
-
-void SuspendUntil(RoutineState& s, std::function<bool()> pred) {
-    Engine& e = Engine::Current();
-    s.kind = WaitKind::Until;
-    s.until = std::move(pred);
-    s.frame = e.time_.frameCount + 1;
-}
-
-void LogUnhandledException() {
-    try {
-        throw;
-    } catch (const FatalError&) {
-        if (Engine* e = Engine::TryCurrent(); e && !e->fatal_) e->fatal_ = std::current_exception();
-    } catch (const std::exception& ex) {
-        Debug::LogException(std::string("Unhandled exception in a routine: ") + ex.what());
-    } catch (...) {
-        Debug::LogException("Unhandled exception in a routine");
-    }
-}
-
-}  // namespace detail
-
 // ---------------------------------------------------------------------------- pause, clock
 
 void Engine::SetApplicationPaused(bool paused) {
@@ -699,102 +503,57 @@ void Engine::SetUtcNow(DateTime utc) {
 // ---------------------------------------------------------------------------- scenes
 
 void Engine::RegisterScene(int buildIndex, std::string name, std::function<void()> build) {
-    sceneDefs_[buildIndex] = {std::move(name), std::move(build)};
+    scenes_.RegisterScene(buildIndex, std::move(name), std::move(build));
 }
 
 void Engine::LoadScene(int buildIndex, LoadSceneMode mode) {
-    pendingLoads_.push_back({buildIndex, mode, nullptr, time_.frameCount + 1});
+    scenes_.QueueLoad(buildIndex, mode, time_.frameCount);
 }
 
 std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
-    auto op = std::make_shared<AsyncOperation>();
-    pendingLoads_.push_back({buildIndex, mode, op, time_.frameCount + 3});
-    return op;
+    return scenes_.QueueLoadAsync(buildIndex, mode, time_.frameCount);
 }
 
 void Engine::RunPendingLoads() {
-    if (pendingLoads_.empty()) return;
-    std::vector<PendingLoad> due;
-    for (size_t i = 0; i < pendingLoads_.size();) {
-        PendingLoad& p = pendingLoads_[i];
-        bool ready = time_.frameCount >= p.readyFrame;
-        if (p.op && ready && !p.op->allowSceneActivation) {
-            p.op->progress_ = 0.9f;
-            ready = false;
-        }
-        if (ready) {
-            due.push_back(p);
-            pendingLoads_.erase(pendingLoads_.begin() + static_cast<long>(i));
-            continue;
-        }
-        if (p.op) {
-            int64_t left = p.readyFrame - time_.frameCount;
-            p.op->progress_ = std::min(0.9f, 0.9f * (1.0f - static_cast<float>(left) / 3.0f));
-        }
-        ++i;
-    }
-    for (auto& p : due) {
-        DoLoadScene(p.buildIndex, p.mode);
-        if (p.op) {
-            p.op->progress_ = 1.0f;
-            p.op->done_ = true;
-            if (p.op->completed) p.op->completed();
-        }
+    for (auto& load : scenes_.TakeDueLoads(time_.frameCount)) {
+        DoLoadScene(load.buildIndex, load.mode);
+        if (load.op) SceneRegistry::Complete(*load.op);
     }
 }
 
 void Engine::DoLoadScene(int buildIndex, LoadSceneMode mode) {
-    auto it = sceneDefs_.find(buildIndex);
-    if (it == sceneDefs_.end()) {
+    const SceneRegistry::SceneDef* def = scenes_.FindScene(buildIndex);
+    if (!def) {
         Debug::LogError("Scene with build index " + std::to_string(buildIndex) +
                         " couldn't be loaded because it has not been added to the build settings.");
         return;
     }
     if (mode == LoadSceneMode::Single) {
-        for (auto& s : scenes_) {
+        for (auto& s : scenes_.scenes()) {
             std::vector<Ref<GameObject>> roots(s->roots.begin(), s->roots.end());
             for (auto& r : roots)
                 if (r) DestroyTreeNow(*r);
             while (!s->roots.empty()) DeleteTree(s->roots.back());
         }
-        scenes_.clear();
+        scenes_.ClearScenes();
     }
-    auto scene = std::make_unique<Scene>();
-    scene->buildIndex = buildIndex;
-    scene->name = it->second.name;
-    scene->handle = nextSceneHandle_++;
-    Scene* s = scene.get();
-    scenes_.push_back(std::move(scene));
-    if (mode == LoadSceneMode::Single) activeScene_ = s;
+    std::function<void()> build = def->build;
+    Scene* s = &scenes_.AddScene(buildIndex, def->name);
+    if (mode == LoadSceneMode::Single) scenes_.SetActiveScene(*s);
     s->building = true;
     Scene* previousTarget = buildTarget_;
     buildTarget_ = s;
-    it->second.build();
+    build();
     buildTarget_ = previousTarget;
     s->building = false;
     std::vector<Ref<GameObject>> roots(s->roots.begin(), s->roots.end());
     for (auto& r : roots)
         if (r && r->activeSelf_) ActivateTree(*r);
-    auto callbacks = sceneLoaded;
+    auto callbacks = sceneLoaded_;
     for (auto& cb : callbacks) cb(*s);
 }
 
-std::vector<Scene*> Engine::loadedScenes() {
-    std::vector<Scene*> out;
-    for (auto& s : scenes_) out.push_back(s.get());
-    out.push_back(survivors_.get());
-    return out;
-}
-
 // ---------------------------------------------------------------------------- resources
-
-void Engine::RegisterPrefab(std::string path, std::function<GameObject*()> build) {
-    prefabDefs_[std::move(path)] = std::move(build);
-}
-
-void Engine::RegisterAsset(std::string path, std::function<std::unique_ptr<Object>()> make) {
-    assetDefs_[std::move(path)] = std::move(make);
-}
 
 GameObject* Engine::BuildTemplate(const std::function<GameObject*()>& build) {
     bool previous = buildingTemplate_;
@@ -805,35 +564,8 @@ GameObject* Engine::BuildTemplate(const std::function<GameObject*()>& build) {
 }
 
 GameObject* Engine::LoadPrefab(const std::string& path) {
-    if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
-    auto def = prefabDefs_.find(path);
-    if (def == prefabDefs_.end()) return nullptr;
-    GameObject* root = BuildTemplate(def->second);
-    prefabs_[path] = root;
-    return root;
-}
-
-Object* Engine::LoadAsset(const std::string& path) {
-    if (auto it = assets_.find(path); it != assets_.end()) return it->second.get();
-    auto def = assetDefs_.find(path);
-    if (def == assetDefs_.end()) return nullptr;
-    auto obj = def->second();
-    Object* raw = obj.get();
-    assets_[path] = std::move(obj);
-    return raw;
-}
-
-std::vector<std::string> Engine::ResourcePaths(const std::string& folder) const {
-    std::string prefix = folder;
-    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
-    std::vector<std::string> out;
-    for (auto& [p, _] : prefabDefs_)
-        if (p.rfind(prefix, 0) == 0) out.push_back(p);
-    for (auto& [p, _] : assetDefs_)
-        if (p.rfind(prefix, 0) == 0) out.push_back(p);
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
+    return scenes_.LoadPrefab(
+        path, [this](const std::function<GameObject*()>& build) { return BuildTemplate(build); });
 }
 
 }  // namespace platform

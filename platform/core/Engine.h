@@ -1,12 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -17,8 +14,11 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/core/InputState.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneRegistry.h"
+#include "platform/core/Scheduler.h"
 
 namespace platform {
 
@@ -47,14 +47,17 @@ struct TimeState {
     bool inFixedStep = false;
 };
 
-struct PointerState {
-    Vector2 position;
-    bool held = false, down = false, up = false;
-};
-
-// The simulated engine: owns every object, runs the frame loop, keeps time.
+// The simulated engine: owns every object, runs the frame loop, keeps time. Its parts: the
+// scenes and resources (SceneRegistry), what runs later (Scheduler: routines, delayed calls,
+// posted work) and the input of the frame (InputState); the engine itself keeps the objects'
+// hierarchy and hooks and the loop.
 // One engine is current at a time; the static facades (Time, Input, SceneManager,
 // Resources, Clock, ...) speak to it.
+//
+// One frame (Step), in order: posted work; time advances; due scene loads; the input of the
+// frame; Start of new behaviours; Input-phase systems; the fixed steps due (each: FixedUpdate,
+// then FixedStep-phase systems); Update; routines; delayed calls; Tween-phase systems;
+// LateUpdate; Late-phase systems; routines waiting for the end of the frame; destroys.
 class Engine {
 public:
     explicit Engine(EngineConfig config = {});
@@ -74,7 +77,7 @@ public:
     void RemoveSystem(int id);
 
     // Thread-safe: runs on the main thread at the start of the next frame.
-    void Post(std::function<void()> fn);
+    void Post(std::function<void()> fn) { scheduler_.Post(std::move(fn)); }
     bool IsMainThread() const { return std::this_thread::get_id() == mainThread_; }
 
     // Application pause: behaviours get OnApplicationPause. While paused no frames run;
@@ -98,8 +101,15 @@ public:
     }
 
     const EngineConfig& config() const { return config_; }
-    TimeState& time() { return time_; }
-    PointerState& pointer() { return pointer_; }
+    const TimeState& time() const { return time_; }
+    // Scaled time runs at `scale` (not below 0) times real time.
+    void SetTimeScale(float scale);
+    void SetFixedDeltaTime(float dt) { time_.fixedDeltaTime = dt; }
+
+    // The pointer and keys of this frame; what the device does is fed in here.
+    const InputState& input() const { return input_; }
+    InputState& input() { return input_; }
+    const PointerState& pointer() const { return input_.pointer(); }
 
     // Screen
     int screenWidth() const { return screenWidth_; }
@@ -114,24 +124,31 @@ public:
     void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
                                                    LoadSceneMode mode = LoadSceneMode::Single);
-    Scene& activeScene() { return *activeScene_; }
-    std::vector<Scene*> loadedScenes();  // load order, the survivors' scene last
-    Scene& survivorScene() { return *survivors_; }
-    std::vector<std::function<void(Scene&)>> sceneLoaded;
+    Scene& activeScene() { return scenes_.activeScene(); }
+    std::vector<Scene*> loadedScenes() const { return scenes_.loadedScenes(); }
+    Scene& survivorScene() { return scenes_.survivorScene(); }
+    // Runs after every scene load, once the scene's objects are built and activated.
+    void OnSceneLoaded(std::function<void(Scene&)> fn) { sceneLoaded_.push_back(std::move(fn)); }
 
     // Resources
-    void RegisterPrefab(std::string path, std::function<GameObject*()> build);
-    void RegisterAsset(std::string path, std::function<std::unique_ptr<Object>()> make);
+    void RegisterPrefab(std::string path, std::function<GameObject*()> build) {
+        scenes_.RegisterPrefab(std::move(path), std::move(build));
+    }
+    void RegisterAsset(std::string path, std::function<std::unique_ptr<Object>()> make) {
+        scenes_.RegisterAsset(std::move(path), std::move(make));
+    }
     GameObject* LoadPrefab(const std::string& path);
-    Object* LoadAsset(const std::string& path);
-    std::vector<std::string> ResourcePaths(const std::string& folder) const;
+    Object* LoadAsset(const std::string& path) { return scenes_.LoadAsset(path); }
+    std::vector<std::string> ResourcePaths(const std::string& folder) const {
+        return scenes_.ResourcePaths(folder);
+    }
     // Objects made while a template is built belong to no scene and run no hooks.
     GameObject* BuildTemplate(const std::function<GameObject*()>& build);
 
     GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays);
 
     // A task with no owner object: it runs until it finishes.
-    Coroutine RunTask(Task task) { return Start(nullptr, std::move(task), false); }
+    Coroutine RunTask(Task task) { return scheduler_.Start(nullptr, std::move(task), false); }
 
     void Destroy(Object* object, float delay = 0);
     void DestroyImmediate(Object* object);
@@ -146,9 +163,11 @@ public:
     void SetLocalOffsetMinutes(int minutes) { localOffsetMinutes_ = minutes; }
 
     // Application
-    int targetFrameRate = -1;
-    bool neverSleep = false;
-    std::string version;
+    int targetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    bool neverSleep() const { return neverSleep_; }
+    void SetNeverSleep(bool value) { neverSleep_ = value; }
+    const std::string& version() const { return version_; }
 
     int64_t liveObjectCount() const { return liveObjects_; }
 
@@ -171,25 +190,6 @@ private:
         T value;
     };
 
-    struct SceneDef {
-        std::string name;
-        std::function<void()> build;
-    };
-    struct PendingLoad {
-        int buildIndex;
-        LoadSceneMode mode;
-        std::shared_ptr<AsyncOperation> op;
-        int64_t readyFrame;
-    };
-    struct InvokeEntry {
-        Behaviour* owner;
-        std::string name;
-        std::function<void()> fn;
-        double due;
-        double rate;  // < 0: once
-        int64_t frame;
-        bool cancelled = false;
-    };
     struct DelayedDestroy {
         std::shared_ptr<Handle> target;
         double due;
@@ -218,43 +218,23 @@ private:
     void ForgetBehaviour(Behaviour& b);
     void CompactUpdaters();
     void AddUpdater(Behaviour& b);
-    void DestroyFrames(detail::RoutineState& s);
-    void StopRoutinesOf(Behaviour& b, bool includeTasks);
-    void StopRoutinesOfInactive();
+    void StopRoutinesOfInactive() { scheduler_.StopRoutinesOfInactive(); }
     Scene* CreationScene(Transform* parent) const;
+    Scheduler& scheduler() { return scheduler_; }
 
     // Frame stages
+    void SetStage(Stage stage);
     void RunStarts();
     void RunSystems(FramePhase phase);
     void RunFixedSteps();
-    void RunRoutines(bool endOfFrame);
-    void RunInvokes();
     void RunDestroys();
     void RunPendingLoads();
     void DoLoadScene(int buildIndex, LoadSceneMode mode);
-    void DrainPosts();
-    void UpdateInput();
-
-    // Routines
-    Coroutine Start(Behaviour* owner, Routine routine, bool stopsWhenInactive);
-    void Stop(uint64_t id);
-    void Resume(detail::RoutineState& s);
-    bool Due(const detail::RoutineState& s) const;
 
     EngineConfig config_;
     std::thread::id mainThread_;
     TimeState time_;
-    std::exception_ptr fatal_;  // a fatal error raised in a routine this frame
-    PointerState pointer_;
-    Vector2 injectedPointer_;
-    bool injectedDown_ = false;
-    bool prevDown_ = false;
-    std::vector<KeyCode> keysDownQueued_;
-    std::vector<KeyCode> keysHeld_;
-    std::vector<KeyCode> keysDown_;
-    std::vector<KeyCode> keysUp_;
-    std::vector<KeyCode> keysReleaseNext_;
-    friend class Input;
+    InputState input_;
 
     int screenWidth_, screenHeight_;
     bool paused_ = false;
@@ -264,35 +244,25 @@ private:
     double clockBaseRealtime_ = 0;
     int localOffsetMinutes_ = 0;
 
-    std::vector<std::unique_ptr<Scene>> scenes_;  // loaded, in load order
-    std::unique_ptr<Scene> survivors_;
-    Scene* activeScene_ = nullptr;
+    SceneRegistry scenes_;
+    std::vector<std::function<void(Scene&)>> sceneLoaded_;
     Scene* buildTarget_ = nullptr;  // scene being built
     bool buildingTemplate_ = false;
-    int nextSceneHandle_ = 1;
-    std::map<int, SceneDef> sceneDefs_;
-    std::vector<PendingLoad> pendingLoads_;
     std::vector<GameObject*> templateRoots_;
-
-    std::unordered_map<std::string, std::function<GameObject*()>> prefabDefs_;
-    std::unordered_map<std::string, GameObject*> prefabs_;
-    std::unordered_map<std::string, std::function<std::unique_ptr<Object>()>> assetDefs_;
-    std::unordered_map<std::string, std::unique_ptr<Object>> assets_;
 
     std::vector<Behaviour*> startQueue_;
     std::vector<Behaviour*> updaters_;  // started, active and enabled; null slots compacted
     size_t nullUpdaters_ = 0;
 
-    std::vector<std::unique_ptr<detail::RoutineState>> routines_;
-    uint64_t nextRoutineId_ = 1;
-    std::vector<InvokeEntry> invokes_;
+    Scheduler scheduler_{time_};
     std::vector<std::shared_ptr<Handle>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<System> systems_;
     int nextSystemId_ = 1;
 
-    std::mutex postMutex_;
-    std::vector<std::function<void()>> posted_;
+    int targetFrameRate_ = -1;
+    bool neverSleep_ = false;
+    std::string version_;
 
     std::unordered_map<std::type_index, std::shared_ptr<ExtensionBase>> extensions_;
     std::vector<std::shared_ptr<ExtensionBase>> extensionOrder_;

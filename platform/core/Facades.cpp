@@ -12,7 +12,7 @@
 
 namespace platform {
 namespace {
-TimeState& T() {
+const TimeState& T() {
     return Engine::Current().time();
 }
 }  // namespace
@@ -42,26 +42,26 @@ float Time::timeScale() {
     return T().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    T().timeScale = std::max(0.0f, scale);
+    Engine::Current().SetTimeScale(scale);
 }
 float Time::fixedDeltaTime() {
     return T().fixedDeltaTime;
 }
 void Time::SetFixedDeltaTime(float dt) {
-    T().fixedDeltaTime = dt;
+    Engine::Current().SetFixedDeltaTime(dt);
 }
 int64_t Time::frameCount() {
     return T().frameCount;
 }
 
 int Application::targetFrameRate() {
-    return Engine::Current().targetFrameRate;
+    return Engine::Current().targetFrameRate();
 }
 void Application::SetTargetFrameRate(int fps) {
-    Engine::Current().targetFrameRate = fps;
+    Engine::Current().SetTargetFrameRate(fps);
 }
 const std::string& Application::version() {
-    return Engine::Current().version;
+    return Engine::Current().version();
 }
 std::filesystem::path Application::persistentDataPath() {
     return Engine::Current().config().dataDir;
@@ -83,10 +83,10 @@ ScreenOrientation Screen::orientation() {
     return height() >= width() ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft;
 }
 int Screen::sleepTimeout() {
-    return Engine::Current().neverSleep ? NeverSleep : SystemSetting;
+    return Engine::Current().neverSleep() ? NeverSleep : SystemSetting;
 }
 void Screen::SetSleepTimeout(int value) {
-    Engine::Current().neverSleep = value == NeverSleep;
+    Engine::Current().SetNeverSleep(value == NeverSleep);
 }
 
 void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
@@ -143,40 +143,32 @@ bool Input::GetMouseButtonUp(int button) {
 }
 
 bool Input::GetKeyDown(KeyCode key) {
-    auto& v = Engine::Current().keysDown_;
-    return std::find(v.begin(), v.end(), key) != v.end();
+    return Engine::Current().input().KeyDown(key);
 }
 bool Input::GetKey(KeyCode key) {
-    auto& v = Engine::Current().keysHeld_;
-    return std::find(v.begin(), v.end(), key) != v.end();
+    return Engine::Current().input().KeyHeld(key);
 }
 bool Input::GetKeyUp(KeyCode key) {
-    auto& v = Engine::Current().keysUp_;
-    return std::find(v.begin(), v.end(), key) != v.end();
+    return Engine::Current().input().KeyUp(key);
 }
 bool Input::anyKeyDown() {
-    return !Engine::Current().keysDown_.empty() || Engine::Current().pointer().down;
+    return Engine::Current().input().AnyKeyDown();
 }
 bool Input::anyKey() {
-    return !Engine::Current().keysHeld_.empty() || Engine::Current().pointer().held;
+    return Engine::Current().input().AnyKeyHeld();
 }
 
 void Input::SetPointerPosition(Vector2 screen) {
-    Engine::Current().injectedPointer_ = screen;
+    Engine::Current().input().SetPointerPosition(screen);
 }
 void Input::SetPointerDown(bool down) {
-    Engine::Current().injectedDown_ = down;
+    Engine::Current().input().SetPointerDown(down);
 }
 void Input::PressKey(KeyCode key) {
-    Engine::Current().keysDownQueued_.push_back(key);
+    Engine::Current().input().PressKey(key);
 }
 void Input::SetKeyHeld(KeyCode key, bool held) {
-    auto& h = Engine::Current().keysHeld_;
-    if (held) {
-        if (std::find(h.begin(), h.end(), key) == h.end()) h.push_back(key);
-    } else {
-        std::erase(h, key);
-    }
+    Engine::Current().input().SetKeyHeld(key, held);
 }
 
 namespace {

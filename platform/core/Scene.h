@@ -32,7 +32,7 @@ public:
     std::function<void()> completed;
 
 private:
-    friend class Engine;
+    friend class SceneRegistry;
     float progress_ = 0;
     bool done_ = false;
 };

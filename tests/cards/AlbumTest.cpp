@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "cards/CardPicture.h"
+#include "platform/world/PictureLibrary.h"
+
 #include <string>
 #include <vector>
 
@@ -99,7 +102,11 @@ TEST_F(AlbumTest, ATileShowsTheOwnedRecordWithItsOwnStarsAndScaledStats) {
     CardDataSO stats = world->cards->GetDataStats(5, ECardRarity::Rare, 5);
     EXPECT_EQ(tile._atkText->text(), std::to_string(stats.ATK));
     EXPECT_EQ(tile._hpText->text(), std::to_string(stats.HP));
-    EXPECT_EQ(tile._iconCard->sprite(), world->cards->GetIconCard("5", ECardRarity::Rare, 5));
+    // No art: the tile shows the placeholder of the card's picture path.
+    ASSERT_NE(tile._iconCard->sprite(), nullptr);
+    EXPECT_EQ(tile._iconCard->sprite(),
+              platform::PictureLibrary::LoadSprite(CardDataManager::IconPath(world->TableRow(5))));
+    EXPECT_EQ(tile._iconCard->sprite(), CardPicture(*world->cards, "5", ECardRarity::Rare, 5));
     EXPECT_FALSE(tile._isEquipCard);
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "CardsFixture.h"
 #include "cards/CardPack.h"
+#include "cards/PackPurchase.h"
 #include "framework/common/Extensions.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/core/Objects.h"
@@ -180,4 +183,35 @@ TEST_F(CardPackTest, TheEnableHookFreezesTheAnimationAndShowsTheBackdrops) {
     EXPECT_EQ(pack->transform().parent()->position(), CardLinks::PackSpawnPoint()->position());
     // Its wrapper shows the rarity.
     EXPECT_EQ(pack->cardRenderer->material()->mainTexture(), pack->cardTextures[0].get());
+}
+
+TEST_F(CardPackTest, APackDealsCardsOfTheCollectionItWasBoughtInAlsoWhenItCompletesIt) {
+    prefs.SetInt("CountCardBought", 1000);  // past the scripted packs: every card drawn
+    DataItemPack* catalogue = PackPurchase::Catalogue(*scene.cards);
+    auto record = [&](ECardRarity rarity, int id) {
+        scene.cards->AddCardBoughtItemShop((*catalogue->Row(rarity))[static_cast<size_t>(id)]);
+    };
+    auto collectionsDealt = [&](CardPack* pack) {
+        std::set<int> themes;
+        for (auto& card : pack->listPromoCard)
+            if (card) themes.insert(card->GetCardData().themeCard);
+        return themes;
+    };
+    for (int r = 0; r < 6; ++r)
+        for (int id = 0; id < 10; ++id)
+            if (r < 5 || id < 9) record(static_cast<ECardRarity>(r), id);
+    ASSERT_EQ(prefs.GetInt("ThemeSelected", 0), 0);
+
+    // The sixtieth pack completes the first collection and moves the store to the second.
+    record(ECardRarity::Ultimate, 9);
+    ASSERT_EQ(prefs.GetInt("ThemeSelected", 0), 1);
+    CardPack* pack = Spawn(ECardRarity::Ultimate, false, 59);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(collectionsDealt(pack), std::set<int>{1});
+
+    // The next pack is one of the second collection.
+    record(ECardRarity::Common, 1);
+    pack = Spawn(ECardRarity::Common, false, 1);
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(collectionsDealt(pack), std::set<int>{2});
 }

@@ -395,3 +395,57 @@ TEST_F(CardStoreTest, TheCloseButtonReturnsWhereTheCardFlowWasEntered) {
         EXPECT_FALSE(scene.store->_btnClose->gameObject().activeSelf()) << rounds;
     }
 }
+
+TEST_F(CardStoreTest, APlayerWhoCanGetNoPackIsOfferedTheCloseButtonBeforeTwoRounds) {
+    auto* fake = GameObject::Create("Ads")->AddComponent<FakeAds>();
+    IAdsManager::Register(fake);
+    prefs.SetInt("CountPlayMiniGame", 1);
+    prefs.SetInt("TutorialProgress", 0);
+    struct Case {
+        const char* name;
+        int gold;
+        bool adLoaded;
+        bool noAds;
+        bool closeShown;
+    };
+    const Case cases[] = {
+        {"no gold for a pack, no ad", 9, false, false, true},
+        {"no gold for a pack, an ad ready", 9, true, false, false},
+        {"no gold for a pack, ads removed", 9, false, true, false},
+        {"gold for a Common pack, no ad", 10, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prefs.SetInt("Gold", c.gold);
+        fake->rewardedLoaded = c.adLoaded;
+        GlobalVariables::Instance()->boughtNoAds->SetValue(c.noAds);
+        Brask::DialogManager::Show<CardStoreDialog>(true);
+        engine.Step();
+        EXPECT_EQ(scene.store->_btnClose->gameObject().activeSelf(), c.closeShown);
+    }
+    GlobalVariables::Instance()->boughtNoAds->SetValue(false);
+
+    // An ad that was ready but fails to show leaves the player no way to buy: the close button
+    // comes, and leads back.
+    prefs.SetInt("Gold", 9);
+    fake->rewardedLoaded = true;
+    Brask::DialogManager::Show<CardStoreDialog>(true);
+    engine.Step();
+    ASSERT_FALSE(scene.store->_btnClose->gameObject().activeSelf());
+    ItemPackShopUI* tile = TileOf(ECardRarity::Common, 1);
+    ASSERT_TRUE(tile->isShowWithAds);
+    Tap(*tile->buyButton.get());
+    ASSERT_EQ(fake->rewardeds.size(), 1u);
+    fake->rewardedLoaded = false;
+    fake->rewardedFailed();
+    engine.Advance(0.2);
+    ASSERT_TRUE(scene.store->_btnClose->gameObject().activeSelf());
+    Tap(*scene.store->_btnClose.get());
+    EXPECT_FALSE(scene.store->gameObject().activeSelf());
+
+    // The free special pack of a row with its nine others bought counts as a pack to get.
+    BuyRow(ECardRarity::Common, 9);
+    EXPECT_TRUE(CardStoreDialog::CanGetPackWithoutAd());
+    prefs.SetInt("Gold", 0);
+    EXPECT_TRUE(CardStoreDialog::CanGetPackWithoutAd());
+}

@@ -145,14 +145,42 @@ TEST_F(ShelfTest, AFlightGrowsTurnsAndSpinsItsFaceOnTheWay) {
     EXPECT_LT(Quaternion::Angle(object->rotation(), Quaternion::Euler({-15, 180, 0})), 0.5f);
 }
 
-TEST_F(ShelfTest, ACardFiledIntoAFullGroupLandsOnTheLastSlotAndReplacesItsFace) {
-    for (auto& slot : shelf().listRare) slot->gameObject().SetActive(true);
+TEST_F(FullShelfTest, ACardFiledIntoAFullGroupLandsOnTheLastSlotAndReplacesItsFace) {
+    shelf().listRare.pop_back();  // 13 slots for the collection's 14 Rare cards
+    const int first = world->FirstId(1, 1);
+    for (int i = 0; i < 13; ++i) world->Own(first + i);
+    shelf().LoadData();
     engine.Step();
-    const CardDataSO& card = world->Own(world->FirstId(1, 1));
+    const CardDataSO& card = world->Own(first + 13);
     File(card);
     Run(1.3);
-    EXPECT_EQ(Slot(1, 13).ShownCardName(), card.NameCard);
-    EXPECT_EQ(FillCardCtrl::GetCountActive(shelf().listRare), 14);
+    EXPECT_EQ(Slot(1, 12).ShownCardName(), card.NameCard);
+    EXPECT_EQ(FillCardCtrl::GetCountActive(shelf().listRare), 13);
+}
+
+TEST_F(ShelfTest, AnOwnedCardLandsOnItsOwnSlotWhichALoadAlreadyShowed) {
+    // Owned before the shelf loaded, as the cards of a pack are before they are filed.
+    const int first = world->FirstId(0, 1);
+    const CardDataSO& a = world->Own(first);
+    const CardDataSO& b = world->Own(first + 1);
+    shelf().LoadData();
+    engine.Step();
+    ASSERT_EQ(FillCardCtrl::GetCountActive(shelf().listCommon), 2);
+    File(b);
+    engine.Step();
+    File(a);
+    Run(1.4);
+    EXPECT_EQ(FillCardCtrl::GetCountActive(shelf().listCommon), 2);
+    EXPECT_EQ(Slot(0, 0).ShownCardName(), a.NameCard);
+    EXPECT_EQ(Slot(0, 1).ShownCardName(), b.NameCard);
+
+    // A card of the collection not shown fills no slot here.
+    const CardDataSO& other = world->Own(world->FirstId(0, 2));
+    Ref<Transform> object = File(other);
+    Run(1.4);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(FillCardCtrl::GetCountActive(shelf().listCommon), 2);
+    EXPECT_NE(Slot(0, 2).ShownCardName(), other.NameCard);
 }
 
 TEST_F(ShelfTest, CardsFiledOneAfterAnotherTakeSuccessiveSlots) {
@@ -241,11 +269,11 @@ TEST_F(ShelfTest, SwitchingCollectionsKeepsSlotFacesAndChangesOnlyTheShownCounts
                                         "collection_screen_click collection_home_prev"}));
 }
 
-TEST_F(ShelfTest, TheShelfReloadsWhenEnabledOnlyAfterTheCollectionChanged) {
+TEST_F(ShelfTest, TheShelfReloadsAtEveryShowing) {
     world->Own(1);
     world->homeModel->SetActive(false);
     world->homeModel->SetActive(true);
-    EXPECT_EQ(FillCardCtrl::GetCountActive(shelf().listCommon), 0);  // same collection
+    EXPECT_EQ(FillCardCtrl::GetCountActive(shelf().listCommon), 1);  // same collection
     world->homeModel->SetActive(false);
     world->cards->SetcurrTheme(1);
     world->homeModel->SetActive(true);

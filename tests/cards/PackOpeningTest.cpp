@@ -168,11 +168,11 @@ TEST_F(PackOpeningTest, FileAllSendsTheCardsNotYetFlyingAndTheBoxFollows) {
     EXPECT_TRUE(scene.homeModel->activeSelf());
     ASSERT_TRUE(RunUntil([&] { return scene.manager->CountCardFill == 4; }));
     for (auto& c : cards) EXPECT_FALSE(c);
-    // The first card flew once, the other three now: one slot each, beyond the four slots of
-    // the cards owned when the shelf was shown.
+    // The first card flew once, the other three now: each onto its own slot among the four
+    // the shelf showed for the cards owned when it was shown.
     EXPECT_EQ(FillCardCtrl::GetCountActive(scene.shelf->listCommon) +
                   FillCardCtrl::GetCountActive(scene.shelf->listRare),
-              4 + 4);
+              4);
     const double filed = engine.time().time;
     ASSERT_TRUE(RunUntil([&] { return scene.opening->_fillCardBox->activeSelf(); }));
     EXPECT_NEAR(engine.time().time - filed, 0.5, 0.02);

@@ -146,9 +146,9 @@ TEST_F(PromoCardTest, FilingTheFourthCardClosesThePackHalfASecondLater) {
     EXPECT_NEAR(landed, 1.25 - 1.0 / 60, 0.02);  // the last tap's press started the flight
     for (auto& c : cards) EXPECT_FALSE(c);
     // The shelf, shown at the first filing, showed one slot per owned card (the four are owned
-    // since the pack was made); each landing shows one more.
-    EXPECT_EQ(FillCardCtrl::GetCountActive(scene.shelf->listCommon), 3 + 3);
-    EXPECT_EQ(FillCardCtrl::GetCountActive(scene.shelf->listRare), 1 + 1);
+    // since the pack was made); each card lands on its own slot among them.
+    EXPECT_EQ(FillCardCtrl::GetCountActive(scene.shelf->listCommon), 3);
+    EXPECT_EQ(FillCardCtrl::GetCountActive(scene.shelf->listRare), 1);
     EXPECT_FALSE(scene.opening->_btnFillAllCard->gameObject().activeSelf());
     EXPECT_FALSE(scene.opening->_fillCardBox->activeSelf());
     double closed = StepUntil([&] { return scene.opening->_fillCardBox->activeSelf(); });

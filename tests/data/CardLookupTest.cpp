@@ -102,15 +102,10 @@ TEST_F(CardLookupTest, CardPictureComesFromTheClassFolderByNameId) {
     EXPECT_EQ(CardDataManager::IconPath(odd), "SO/CardIcons/14/x");
 }
 
-TEST_F(CardLookupTest, ACardWithoutArtShowsTheNamedPlaceholderOfItsPath) {
-    platform::Sprite* icon = cards->GetIconCard("1", ECardRarity::Rare, 2);
-    ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(icon->name(), "SO/CardIcons/Metal/card_1");
+TEST_F(CardLookupTest, ACardWithoutArtHasNoPictureAndArtOfThePictureLibraryCounts) {
+    EXPECT_EQ(cards->GetIconCard("1", ECardRarity::Rare, 2), nullptr);
     EXPECT_TRUE(platform::PictureLibrary::IsPlaceholder("SO/CardIcons/Metal/card_1"));
-    EXPECT_EQ(cards->GetIconCard("1", ECardRarity::Common, 1), icon);  // the same picture
-    EXPECT_NE(cards->GetIconCard("2", ECardRarity::Common, 1), icon);
 
-    // Art given to the picture library takes the placeholder's place.
     platform::Sprite art("card_3_art", platform::Rect{0, 0, 16, 16});
     platform::PictureLibrary::RegisterSprite("SO/CardIcons/Metal/card_3", &art);
     EXPECT_EQ(cards->GetIconCard("3", ECardRarity::Common, 1), &art);

@@ -103,6 +103,22 @@ TEST_F(CardServiceTest, UnreadableStoredCardsAreReportedAndReadAsTheDefault) {
     EXPECT_FALSE(cards->GetListCardUseOnBattleMode().has_value());
     EXPECT_EQ(log.Count("cannot be read"), 2);
 
+    // The damaged text is kept under a name of its own, once however often it is read, and
+    // the next filed card writes over the key without destroying it.
+    EXPECT_TRUE(cards->GetListCardUnlock().empty());
+    EXPECT_TRUE(cards->AddCardUnlock(OwnedCard("7", 2, 1)));
+    EXPECT_EQ(cards->GetListCardUnlock().size(), 1u);
+    EXPECT_EQ(store.GetString("C_ListCardsUnlock.damaged"), "{\"items\":[{\"ID\":");
+    EXPECT_EQ(store.GetString("ListCardBattleMode.damaged"), "[1,2,3]");
+    EXPECT_FALSE(store.HasKey("C_ListCardsUnlock.damaged.2"));
+    EXPECT_EQ(log.Count("kept under 'C_ListCardsUnlock.damaged'"), 3);  // three reads
+
+    // A second, different damage does not replace the first one kept.
+    store.SetString("C_ListCardsUnlock", "{\"items\":[{\"ID\"");
+    EXPECT_TRUE(cards->AddCardUnlock(OwnedCard("8", 2, 1)));
+    EXPECT_EQ(store.GetString("C_ListCardsUnlock.damaged"), "{\"items\":[{\"ID\":");
+    EXPECT_EQ(store.GetString("C_ListCardsUnlock.damaged.2"), "{\"items\":[{\"ID\"");
+
     // Not text at all.
     store.SetInt("C_ListCardsUnlock", 5);
     EXPECT_TRUE(cards->GetListCardUnlock().empty());

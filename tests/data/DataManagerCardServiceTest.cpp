@@ -35,4 +35,13 @@ TEST_F(DataManagerCardServiceTest, TheRootLoadsTheBoughtPacksOfTheSelectedCollec
     EXPECT_EQ(DataManager::Instance(), data);
 }
 
+TEST_F(DataManagerCardServiceTest, TheBattleHolderIsAChildOfTheRootWithNothingSetYet) {
+    DataManager* data = BuildDataManager();
+    ASSERT_NE(data->gameBattleData, nullptr);
+    EXPECT_EQ(data->gameBattleData->gameObject().name(), "GameBattleData");
+    EXPECT_EQ(data->gameBattleData->gameObject().transform().parent(), &data->transform());
+    EXPECT_EQ(data->gameBattleData->GetConfig(), nullptr);
+    EXPECT_TRUE(data->gameBattleData->bgRarityCards.empty());
+}
+
 }  // namespace

@@ -275,6 +275,13 @@ TEST(BrokenCardTable, FailsWithTheFileAndTheRow) {
                  it = (*it)["themeCard"] == 2 && (*it)["Rarity"] == 5 ? rows.erase(it) : it + 1;
          },
          ": collection 2 has no Ultimate card; each collection needs one of every rarity"},
+        {"no card of a class",
+         [&](json& j) {
+             auto& rows = j["DataStatsBase"];
+             for (auto it = rows.begin(); it != rows.end();)
+                 it = (*it)["themeCard"] == 1 && (*it)["Class"] == 10 ? rows.erase(it) : it + 1;
+         },
+         ": collection 1 has no Music card; each collection needs one of every class"},
     };
     for (const Breakage& b : cases) {
         WriteBroken(shipped, b, dir, CardDataFiles::kCardTableFile);

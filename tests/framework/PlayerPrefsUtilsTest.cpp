@@ -148,6 +148,10 @@ TEST_F(PlayerPrefsUtilsTest, UnreadableStoredTextLogsOnceAndGivesTheDefault) {
     EXPECT_EQ(PlayerPrefsUtils::GetObject("rec", fallback), fallback);
     EXPECT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Count("'rec'"), 1);
+    // The damaged text is kept aside before a write replaces it.
+    EXPECT_EQ(log.Count("kept under 'rec.damaged'"), 1);
+    PlayerPrefsUtils::SetObject("rec", fallback);
+    EXPECT_EQ(store.GetString("rec.damaged"), "{not json");
     store.SetInt("list", 3);  // an entry of another type reads as absent
     EXPECT_TRUE(PlayerPrefsUtils::GetList<int>("list").empty());
 }

@@ -190,6 +190,7 @@ TEST(SingletonData, MadeOnceOnFirstRead) {
     first->value = 9;
     EXPECT_EQ(Holder::Instance(), first);
     EXPECT_EQ(Brask::SingletonData<Settings>::Instance()->value, 9);
+    first->value = 7;  // the instance lives as long as the process: leave it as it was made
 }
 
 TEST(SingletonScriptableObject, WithoutAnAssetLogsOnceAndGivesAnEmptyInstance) {

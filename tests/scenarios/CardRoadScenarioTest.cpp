@@ -53,6 +53,7 @@ std::vector<LoggedEvent> ReadEvents(const std::filesystem::path& dataDir) {
 struct Step {
     ScreenReport screen;
     int gold = 0;
+    int gems = 0;
     int packsBought = 0;
     std::vector<std::pair<int, int>> bought;  // (rarity, pack) of collection 1
     std::vector<std::string> collection;      // card IDs owned
@@ -84,6 +85,7 @@ void Record(ScenarioRunner& run, std::vector<Step>& steps) {
         Step s;
         s.screen = screen;
         s.gold = platform::PlayerPrefs::GetInt("Gold", 10);
+        s.gems = platform::PlayerPrefs::GetInt("Gem", 0);
         s.packsBought = platform::PlayerPrefs::GetInt("CountCardBought", 0);
         s.bought = BoughtPacks();
         s.collection = OwnedCards();
@@ -230,6 +232,9 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
     ASSERT_NE(common, nullptr);
     for (const char* name : {"Tin Squire", "Acorn Scout", "Puddle Sprite"})
         EXPECT_NE(common->find(name), std::string::npos) << *common;
+    // Exactly one slot per owned card.
+    EXPECT_NE(common->find(" collection 1: 3 ("), std::string::npos) << *common;
+    EXPECT_NE(rare->find(" collection 1: 1 ("), std::string::npos) << *rare;
     EXPECT_TRUE(steps[6].screen.HasLabel("Your cards are on the shelf"));
     EXPECT_EQ(steps[6].screen.FindButton("FillAll"), nullptr);
     EXPECT_EQ(steps[6].events, std::vector<LoggedEvent>(
@@ -290,4 +295,162 @@ TEST(CardRoadScenario, AStopDuringTheCoinStreamIsCompletedAtTheNextStart) {
     EXPECT_TRUE(third.Printed("  packs_bought 1\n"));
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].bought.size(), 1u);
+}
+
+namespace {
+
+// The number a shelf section gives for its cards ("...: 3 (a, b, c)"), 0 for "none" and -1
+// when the section is not on screen.
+int ShelfCount(const ScreenReport& screen, const std::string& section) {
+    const std::string* text = Shelf(screen, section);
+    if (!text) return -1;
+    const size_t colon = text->rfind(": ");
+    if (colon == std::string::npos || text->compare(colon + 2, 4, "none") == 0) return 0;
+    return std::stoi(text->substr(colon + 2));
+}
+
+// Stores values in the data directory as an earlier run would have.
+void StoreBefore(const ScenarioRunner& run, const std::vector<std::pair<const char*, int>>& ints,
+                 const std::vector<std::pair<const char*, std::string>>& texts = {}) {
+    platform::StoreOptions options;
+    options.dataDir = run.dataDir();
+    platform::PreferenceStore store(options);
+    for (auto [key, value] : ints) store.SetInt(key, value);
+    for (const auto& [key, value] : texts) store.SetString(key, value);
+}
+
+// A collection holding two Common cards of the first pack, as the store keeps it.
+const char* const kOwnsCards1And2 =
+    R"({"items":[{"ID":"1","NameID":"tin_squire","Class":0,"NameCard":"Tin Squire",)"
+    R"("Description":"","Rarity":0,"Star":1,"ATK":7,"HP":20,"TypeAttack":0,"rareItem":false,)"
+    R"("shinyBadge":false,"themeCard":1},{"ID":"2","NameID":"puddle_sprite","Class":1,)"
+    R"("NameCard":"Puddle Sprite","Description":"","Rarity":0,"Star":1,"ATK":10,"HP":18,)"
+    R"("TypeAttack":1,"rareItem":false,"shinyBadge":false,"themeCard":1}]})";
+
+}  // namespace
+
+// The shelf shows exactly the owned cards of each rarity: after the first pack is filed, and
+// again after a restart.
+TEST(CardRoadScenario, TheShelfCountsTheOwnedCardsAfterFilingAndAfterARestart) {
+    ScenarioRunner run;
+    auto first = run.Run({
+        "wait 2",
+        "tap BuyPack",
+        "tap Common 1",
+        "wait 2",
+        "drag 0.5 0.4 0.5 0.7",
+        "wait 3",
+        "tap Card 1",
+        "tap Card 2",
+        "tap Card 3",
+        "tap Card 4",
+        "wait 1",
+        "tap FillAll",
+        "wait 3",
+        "screen",
+    });
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    EXPECT_EQ(first.Count("not tapped"), 0) << first.output;
+    const ScreenReport& filed = first.lastScreen();
+    EXPECT_TRUE(filed.HasLabel("Your cards are on the shelf")) << filed.Text();
+    EXPECT_EQ(ShelfCount(filed, "CommonShelf"), 3) << filed.Text();
+    EXPECT_EQ(ShelfCount(filed, "RareShelf"), 1) << filed.Text();
+    EXPECT_EQ(ShelfCount(filed, "UniqueShelf"), 0) << filed.Text();
+
+    auto again = run.Run("wait 2\nscreen\n");
+    ASSERT_EQ(again.exitCode, 0) << again.errors;
+    const ScreenReport& home = again.lastScreen();
+    EXPECT_EQ(ShelfCount(home, "CommonShelf"), 3) << home.Text();
+    EXPECT_EQ(ShelfCount(home, "RareShelf"), 1) << home.Text();
+    EXPECT_EQ(ShelfCount(home, "EpicShelf"), 0) << home.Text();
+}
+
+// With two rounds played the opening screen offers the store: a second pack bought while the
+// first one's cards are still unfiled clears them (their duplicates paid once), and only the
+// new pack's cards count towards the box.
+TEST(CardRoadScenario, ASecondPackBoughtBeforeFilingTheFirstTakesTheTableAlone) {
+    ScenarioRunner run;
+    // Cards 1 and 2 of the first pack are owned already: two duplicates.
+    StoreBefore(run, {{"Gold", 25}, {"CountPlayMiniGame", 2}},
+                {{"C_ListCardsUnlock", kOwnsCards1And2}});
+    std::vector<Step> steps;
+    Record(run, steps);
+    auto r = run.Run({
+        "wait 2",
+        "tap BuyPack",
+        "tap Common 1",
+        "wait 2",
+        "drag 0.5 0.4 0.5 0.7",
+        "wait 3",
+        "tap Card 1",
+        "tap Card 2",
+        "tap Card 3",
+        "tap Card 4",
+        "wait 1",
+        "screen",  // 0 the first pack revealed, unfiled
+        "tap CardStore",
+        "tap Common 2",
+        "wait 2",
+        "screen",  // 1 the second pack on the table
+        "drag 0.5 0.4 0.5 0.7",
+        "wait 3",
+        "screen",  // 2 dealt
+        "tap Card 1",
+        "tap Card 2",
+        "tap Card 3",
+        "tap Card 4",
+        "wait 1",
+        "tap Card 1",
+        "wait 1.5",
+        "tap Card 2",
+        "wait 1.5",
+        "tap Card 3",
+        "wait 2",
+        "screen",  // 3 three filed
+        "tap Card 4",
+        "wait 2",
+        "screen",  // 4 four filed
+    });
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(steps.size(), 5u) << r.output;
+    EXPECT_EQ(r.Count("not tapped"), 0) << r.output;
+
+    auto duplicatesPaid = [&] {
+        int n = 0;
+        for (const Step& s : steps)
+            for (const LoggedEvent& e : s.events)
+                if (e.name == "resource_change" &&
+                    std::find(e.params.begin(), e.params.end(),
+                              std::pair<std::string, std::string>{
+                                  "reason", "open_card_duplicate"}) != e.params.end())
+                    ++n;
+        return n;
+    };
+    int duplicates = 0;
+    for (const std::string& t : Tappables(steps[0].screen))
+        if (t.find(", duplicate") != std::string::npos) ++duplicates;
+    EXPECT_EQ(duplicates, 2) << steps[0].screen.Text();
+    ASSERT_NE(steps[0].screen.FindButton("CardStore"), nullptr) << steps[0].screen.Text();
+
+    // The earlier cards are gone and their duplicates paid, 5 gems each, once.
+    EXPECT_EQ(Tappables(steps[1].screen),
+              std::vector<std::string>{"Pack: a card pack; drag down to tear it open"})
+        << steps[1].screen.Text();
+    EXPECT_EQ(steps[1].screen.FindButton("FillAll"), nullptr);
+    EXPECT_EQ(steps[0].gems, 0);
+    EXPECT_EQ(steps[1].gems, 10);
+    EXPECT_EQ(Tappables(steps[2].screen),
+              (std::vector<std::string>{"Card 1: face down", "Card 2: face down",
+                                        "Card 3: face down", "Card 4: face down"}))
+        << steps[2].screen.Text();
+
+    // The box comes after the fourth card of the new pack, not before.
+    EXPECT_FALSE(steps[3].screen.HasLabel("Your cards are on the shelf")) << steps[3].screen.Text();
+    EXPECT_EQ(Tappables(steps[3].screen).size(), 1u) << steps[3].screen.Text();
+    EXPECT_TRUE(steps[4].screen.HasLabel("Your cards are on the shelf")) << steps[4].screen.Text();
+    EXPECT_TRUE(Tappables(steps[4].screen).empty());
+    EXPECT_EQ(duplicatesPaid(), 2);
+    EXPECT_EQ(steps[4].gems, 10);
+    EXPECT_EQ(steps[4].collection.size(), 8u);
+    EXPECT_EQ(steps[4].packsBought, 2);
 }

@@ -346,15 +346,21 @@ TEST_F(GiftPopupTest, ClaimAllWithoutTheAdServicesGrantsAtOnce) {
               before + Box(0).numReward + Box(1).numReward + Box(2).numReward);
 }
 
-TEST_F(GiftPopupTest, APopupThatClosesItselfPaysThePickedGift) {
+TEST_F(GiftPopupTest, APopupThatClosesItselfPaysThePickedGiftAndRestoresTheHomeScreen) {
     OpenAndPick(1);
+    ASSERT_NE(scene->home->modelAnimalPreview, nullptr);
+    EXPECT_FALSE(scene->home->modelAnimalPreview->activeSelf());
     const int before = scene->Gold() + scene->Gem();
     Run(599);
     EXPECT_TRUE(Panel().gameObject().activeSelf());
+    EXPECT_FALSE(Button().gameObject().activeSelf());
     Run(1.5);
     EXPECT_FALSE(Panel().gameObject().activeSelf());
     EXPECT_EQ(scene->Gold() + scene->Gem(), before + Box(1).numReward);
     EXPECT_TRUE(Box(1).claimed());
+    // As the close button leaves it: the gift button and the preview model are back.
+    EXPECT_TRUE(Button().gameObject().activeSelf());
+    EXPECT_TRUE(scene->home->modelAnimalPreview->activeSelf());
 }
 
 TEST_F(GiftBoxTest, ThePopupOfTheFifthGiftReadsTheLastWait) {

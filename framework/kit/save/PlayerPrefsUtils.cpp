@@ -1,6 +1,7 @@
 #include "framework/kit/save/PlayerPrefsUtils.h"
 
 #include "platform/core/Log.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace Brask::Save {
 
@@ -36,9 +37,22 @@ struct ColorForm {
 }  // namespace
 
 void PlayerPrefsUtils::ReportUnreadable(std::string_view key, std::string_view text) {
+    const std::string kept = KeepAside(key, text);
     platform::Debug::LogError("PlayerPrefsUtils: the stored text of '" + std::string(key) +
-                              "' is not a value of the requested type, the default is used: " +
-                              std::string(text.substr(0, 200)));
+                              "' is not a value of the requested type, the default is used (" +
+                              "kept under '" + kept + "'): " + std::string(text.substr(0, 200)));
+}
+
+std::string PlayerPrefsUtils::KeepAside(std::string_view key, std::string_view text) {
+    const std::string base = std::string(key) + ".damaged";
+    for (int n = 1;; ++n) {
+        std::string name = n == 1 ? base : base + "." + std::to_string(n);
+        if (!platform::PlayerPrefs::HasKey(name)) {
+            platform::PlayerPrefs::SetString(name, std::string(text));
+            return name;
+        }
+        if (platform::PlayerPrefs::GetString(name, "") == text) return name;
+    }
 }
 
 bool PlayerPrefsUtils::GetBool(std::string_view key) {

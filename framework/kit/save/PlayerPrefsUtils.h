@@ -132,6 +132,12 @@ public:
         SetDictionary<T, std::map<std::string, T>>(key, value);
     }
 
+    // Copies text that cannot be read under a name of its own beside the key
+    // ("<key>.damaged", then "<key>.damaged.2", ...), so whatever writes the key next does not
+    // destroy it. Text already kept under one of those names is not copied again. Returns the
+    // name that holds it, for the caller's log line.
+    static std::string KeepAside(std::string_view key, std::string_view text);
+
 private:
     static void ReportUnreadable(std::string_view key, std::string_view text);
 };
