@@ -1,9 +1,18 @@
 #include "app/GameScene.h"
 
 #include "SDKTemplate/ShopDialog.h"
+#include "battle/BattleTemplates.h"
+#include "battle/DefeatPVPDialog.h"
 #include "battle/FindOpponentsPVPDialog.h"
+#include "battle/GameBattleManager.h"
+#include "battle/IngamePVPDialog.h"
 #include "battle/LeaderBoardPVPDialog.h"
+#include "battle/ModifyCardDialog.h"
+#include "battle/ModifyInfoCardDialog.h"
+#include "battle/NewTournamentDialog.h"
 #include "battle/RankPanel.h"
+#include "battle/VFXManager.h"
+#include "battle/VictoryPVPDialog.h"
 #include "cards/CardManager.h"
 #include "cards/CardStoreDialog.h"
 #include "cards/FillCardCtrl.h"
@@ -61,6 +70,10 @@ const std::vector<DialogBuilder>& GameSceneDialogs() {
         BuildFaildMinigameDialog,
         BuildLeaderBoardPVPDialog,
         BuildFindOpponentsPVPDialog,
+        BuildModifyCardDialog,
+        BuildIngamePVPDialog,
+        BuildVictoryPVPDialog,
+        BuildDefeatPVPDialog,
         BuildRankPanel,
         BuildLeaderBoardDialog,
         BuildShopDialog,
@@ -73,6 +86,8 @@ const std::vector<DialogBuilder>& GameSceneDialogs() {
         BuildQuestDialog,
         BuildSettingPanel,
         BuildGiftBoxPanel,
+        BuildModifyInfoCardDialog,
+        BuildNewTournamentDialog,
     };
     return dialogs;
 }
@@ -140,6 +155,9 @@ void BuildGameScene() {
     BuildAudioManager(&m);
     auto* modes = Manager<GameCollectionManager>("GameCollectionManager", m);
     BuildDataMiniGameManager(&m);
+    Manager<GameBattleManager>("GameBattleManager", m);
+    BuildVFXManager(&m);
+    BattleTemplates::Register();
     Manager<Brask::Tweener>("Tweener", m);
     auto* flights = Manager<ImageMoveAnimationUI>("ImageMoveAnimationUI", m);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/GameBattle.h"
 #include "data/DataManager.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "minigames/MemorizeCardController.h"
@@ -56,6 +57,11 @@ std::vector<TappableEntry> MemoryCards() {
                        AimAtWorldObject(card->gameObject()).screenPoint, &card->gameObject()});
     }
     return out;
+}
+
+std::vector<std::string> BattleNotices() {
+    GameBattle* battle = FindObjectOfType<GameBattle>();
+    return battle ? battle->StatusLines() : std::vector<std::string>{};
 }
 
 }  // namespace tallyfold

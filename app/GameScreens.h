@@ -20,4 +20,8 @@ StateLines PlayerState();
 // "card N: face down" while face down; tapped by "card N". Found cards leave the list.
 std::vector<TappableEntry> MemoryCards();
 
+// The running battle as notices: whose turn it is, each board card by card with name, attack
+// and health, both stacks' counts, the tap hint while it shows. None without a battle.
+std::vector<std::string> BattleNotices();
+
 }  // namespace tallyfold

@@ -5,6 +5,7 @@
 #include "app/SplashScene.h"
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
+#include "data/ConfigGameBattleSOExcel.h"
 #include "framework/kit/dialog/NotificationDialog.h"
 
 namespace tallyfold {
@@ -13,6 +14,7 @@ namespace tallyfold {
 void InstallScenes(Program& program) {
     InstallGameServices(program);
     CardDataFiles::RegisterAssets(AssetFiles::Folder());
+    ConfigGameBattleSOExcel::RegisterAsset(AssetFiles::Folder());
     RegisterNotificationDialogPrefab();
 
     platform::Engine& engine = program.engine();
@@ -24,6 +26,7 @@ void InstallScenes(Program& program) {
     hooks.screens = OpenDialogs;
     hooks.state.push_back(PlayerState);
     hooks.tappables.push_back(MemoryCards);
+    hooks.notices.push_back(BattleNotices);
 }
 
 }  // namespace tallyfold

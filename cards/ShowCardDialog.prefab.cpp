@@ -1,6 +1,7 @@
 #include <string>
 
 #include "cards/CardDetail.h"
+#include "cards/CardTilePrefabs.h"
 #include "cards/FillCardCtrl.h"
 #include "cards/ItemCardInfor.h"
 #include "cards/ShowCardDialog.h"
@@ -268,4 +269,12 @@ ShowCardDialog* BuildShowCardDialog(Transform& dialogRoot) {
     particles->bursts = {{0, 40}};
     album->fxUnlock = particles;
     return album;
+}
+
+platform::GameObject* BuildCardTileTemplate() {
+    return BuildTileTemplate();
+}
+
+CardDetail* BuildCardDetailView(platform::Transform& parent) {
+    return BuildCardDetail(parent);
 }

@@ -1,25 +1,48 @@
 #pragma once
 
+#include <filesystem>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/storage/JsonResult.h"
 
-// The reward cells of a battle-table row (imported; the game does not read them).
+// The reward cells of a battle-table row (kept with the row; the game reads neither).
 struct DataRewardBattle {
     int Gold = 0;
     int Gem = 0;
+    friend bool operator==(const DataRewardBattle&, const DataRewardBattle&) = default;
 };
 
-// One row of the battle table: the battle number it governs and how the opponent plays.
+// One row of the battle table.
 struct DataGameBattle {
-    int TimePlay = 0;       // rows are looked up by this number, not by position
-    int DefineWinLose = 0;  // 1: the opponent plays at random
-    int Score = 0;          // imported; the game does not read it
+    int TimePlay = 0;       // the battle number the row governs; rows are found by it
+    int DefineWinLose = 0;  // 1: the opponent plays at random; otherwise strongest on weakest
+    int Score = 0;
     DataRewardBattle Reward;
+    friend bool operator==(const DataGameBattle&, const DataGameBattle&) = default;
 };
 
-// The battle-table data asset.
+// The battle table asset ("ConfigGameBattleSOExcel"), read from battle_table.json:
+// {"dataGameBattles":[{"TimePlay":1,"DefineWinLose":1,"Score":15,"Reward":{"Gold":5,"Gem":20}},
+// ...]}. A table is usable when it has at least `kFirstRepeatedRow` rows and holds exactly one
+// row for every battle number from 1 to its row count: past its end the battles cycle through
+// the rows from kFirstRepeatedRow on.
 class ConfigGameBattleSOExcel : public platform::Object {
 public:
+    static constexpr const char* kAsset = "ConfigGameBattleSOExcel";
+    static constexpr const char* kFile = "battle_table.json";
+    static constexpr int kFirstRepeatedRow = 15;
+
     std::vector<DataGameBattle> dataGameBattles;
+
+    // Checks the text; a failure names `file` and the row (counted from 1).
+    static platform::JsonResult<std::vector<DataGameBattle>> Parse(std::string_view text,
+                                                                   std::string_view file);
+    static platform::JsonResult<std::vector<DataGameBattle>> Read(
+        const std::filesystem::path& file);
+    // Loads the folder's table and registers it for the current engine. On a failure nothing
+    // is registered, the message goes to the console as an error and AssetError is thrown.
+    static void RegisterAsset(const std::filesystem::path& folder);
 };

@@ -2,8 +2,10 @@
 #include "data/CardDataFiles.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
+#include "platform/world/PictureLibrary.h"
 
 using platform::GameObject;
+using platform::PictureLibrary;
 using platform::Resources;
 
 DataManager* BuildDataManager(platform::Transform* parent) {
@@ -18,7 +20,13 @@ DataManager* BuildDataManager(platform::Transform* parent) {
         Resources::Load<RateUnlockCardSOExcel>(CardDataFiles::kScriptedPacksAsset);
     data->cardData = service;
     GameObject* battle = GameObject::Create("GameBattleData", &root->transform());
-    data->gameBattleData = battle->AddComponent<GameBattleData>();
+    auto* battleData = battle->AddComponent<GameBattleData>();
+    battleData->configGameBattleSO =
+        Resources::Load<ConfigGameBattleSOExcel>(ConfigGameBattleSOExcel::kAsset);
+    for (int r = 0; r < kCardRarityCount; ++r)
+        battleData->bgRarityCards.emplace_back(PictureLibrary::LoadSprite(
+            "Battle/CardFrame/" + ToString(static_cast<ECardRarity>(r))));
+    data->gameBattleData = battleData;
     root->SetActive(true);
     return data;
 }

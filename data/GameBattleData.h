@@ -7,14 +7,13 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Sprite.h"
 
-// The battle configuration holder: a child of the player-data root holding the battle table
-// and the frame texture of a battle card per rarity. Both are set in the scene.
+// The battle's data on the player-data root: the battle table and the card frames by rarity.
 class GameBattleData : public platform::Behaviour {
 public:
     platform::Ref<ConfigGameBattleSOExcel> configGameBattleSO;
-    std::vector<platform::Ref<platform::Sprite>> bgRarityCards;  // by rarity
+    // The frame texture of a battle card, indexed by rarity.
+    std::vector<platform::Ref<platform::Sprite>> bgRarityCards;
 
-    // Called by the player-data root at its creation; there is nothing to prepare.
     void Init() {}
     ConfigGameBattleSOExcel* GetConfig() const { return configGameBattleSO.get(); }
 };

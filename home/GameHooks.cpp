@@ -2,7 +2,10 @@
 
 #include "SDKTemplate/AppOpenAdManager.h"
 #include "SDKTemplate/QORAdsManager.h"
+#include "battle/BattleHooks.h"
+#include "battle/ModifyCardDialog.h"
 #include "battle/RankPanel.h"
+#include "cards/CardTileLinks.h"
 #include "data/DataHooks.h"
 #include "data/EMiniGame.h"
 #include "framework/kit/dialog/DialogManager.h"
@@ -62,6 +65,15 @@ void InstallGameHooks() {
     InstallServiceHooks();
     InstallHomeHooks(HomeHooks::Current());
     DataHooks::Current().makeTopRanks = [] { RankPanel::InitListTopRank(); };
+    BattleHooks& battle = BattleHooks::Current();
+    battle.createMode = [](const std::string& path) {
+        return GameCollectionManager::Instance()->CreateMinigame(path);
+    };
+    battle.setMatchCanvas = [](int value) { HUDManager::Instance()->SetMatchCanvas(value); };
+    battle.showHandPVPTutorial = [] {
+        if (HomeUI* home = DialogManager::Get<HomeUI>()) home->ShowHandPVPTutorial();
+    };
+    ModifyCardDialog::InstallTileLinks(CardTileLinks::Current());
 }
 
 std::vector<std::string> UnsetGameHooks() {
@@ -69,5 +81,7 @@ std::vector<std::string> UnsetGameHooks() {
     Collect(unset, "HomeHooks", HomeHooks::Current().Unset());
     Collect(unset, "DataHooks", DataHooks::Current().Unset());
     Collect(unset, "ShellServices", ShellServices::Current().Unset());
+    Collect(unset, "BattleHooks", BattleHooks::Current().Unset());
+    Collect(unset, "CardTileLinks", CardTileLinks::Current().Unset());
     return unset;
 }

@@ -4,7 +4,8 @@
 #include <vector>
 
 // Installs every hook through which a lower layer calls a higher one (HomeHooks, DataHooks,
-// ShellServices) for the current engine. The game scene calls it before it builds anything.
+// ShellServices, BattleHooks, CardTileLinks) for the current engine. The game scene calls it
+// before it builds anything.
 void InstallGameHooks();
 
 // The shell's calls into the ads layer (ShellServices): the program installs them before the

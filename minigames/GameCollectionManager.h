@@ -4,7 +4,7 @@
 #include <typeinfo>
 
 #include "framework/kit/SingletonMono.h"
-#include "minigames/IGameState.h"
+#include "shell/IGameState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"

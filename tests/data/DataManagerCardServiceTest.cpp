@@ -35,13 +35,14 @@ TEST_F(DataManagerCardServiceTest, TheRootLoadsTheBoughtPacksOfTheSelectedCollec
     EXPECT_EQ(DataManager::Instance(), data);
 }
 
-TEST_F(DataManagerCardServiceTest, TheBattleHolderIsAChildOfTheRootWithNothingSetYet) {
+TEST_F(DataManagerCardServiceTest, TheBattleHolderIsAChildOfTheRootWithAFramePerRarity) {
     DataManager* data = BuildDataManager();
     ASSERT_NE(data->gameBattleData, nullptr);
     EXPECT_EQ(data->gameBattleData->gameObject().name(), "GameBattleData");
     EXPECT_EQ(data->gameBattleData->gameObject().transform().parent(), &data->transform());
+    // No battle table was registered for this engine.
     EXPECT_EQ(data->gameBattleData->GetConfig(), nullptr);
-    EXPECT_TRUE(data->gameBattleData->bgRarityCards.empty());
+    EXPECT_EQ(data->gameBattleData->bgRarityCards.size(), static_cast<size_t>(kCardRarityCount));
 }
 
 }  // namespace

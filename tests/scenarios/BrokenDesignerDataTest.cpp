@@ -31,6 +31,7 @@ const std::map<std::string, OutOfRange> kOutOfRange = {
     {"RateLevelCardUnlock.json", {"/rateCardUnlockData/0/infoCardUnlock/0/rarity", 9, "rarity 9"}},
     {"SDKAdsConfigs.json", {"/IsTestMode", "yes", "IsTestMode"}},
     {"audio_clips.json", {"/musicVolume", 2, "musicVolume"}},
+    {"battle_table.json", {"/dataGameBattles/3/TimePlay", 1, "TimePlay 1 appears twice"}},
     {"bot_names.json", {"/givenNames/3", "", "givenNames[3]"}},
     {"camera_rig.json", {"/fieldOfView", 200, "fieldOfView"}},
     {"coin_stream.json", {"/count", 0, "count"}},

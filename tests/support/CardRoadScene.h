@@ -20,6 +20,7 @@
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
 #include "data/CardDataManager.h"
+#include "data/ConfigGameBattleSOExcel.h"
 #include "data/DataManager.h"
 #include "data/DataMiniGameManager.h"
 #include "framework/kit/dialog/DialogManager.h"
@@ -79,6 +80,7 @@ inline Scene BuildCardRoad() {
     Scene s;
     InstallGameHooks();
     CardDataFiles::RegisterAssets(AssetFiles::Folder());
+    ConfigGameBattleSOExcel::RegisterAsset(AssetFiles::Folder());
     RegisterNotificationDialogPrefab();
 
     GameObject* managers = GameObject::Create("Managers");
