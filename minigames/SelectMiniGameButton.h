@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/EMiniGame.h"
-#include "minigames/Tutorial.h"
+#include "shell/Tutorial.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/IGameState.h"
+#include "shell/IGameState.h"
 #include "platform/core/Component.h"
 
 // Modes named after three of the mini-games that nothing creates (the hub launches those games

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/IGameState.h"
+#include "shell/IGameState.h"
 #include "platform/core/Component.h"
 
 // Stands at the resource path of a mini-game that is not in the game yet: launched, it says
