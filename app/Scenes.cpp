@@ -2,6 +2,7 @@
 #include "app/GameScreens.h"
 #include "app/GameServices.h"
 #include "app/Program.h"
+#include "app/SortView.h"
 #include "app/SplashScene.h"
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
@@ -26,6 +27,7 @@ void InstallScenes(Program& program) {
     hooks.screens = OpenDialogs;
     hooks.state.push_back(PlayerState);
     hooks.tappables.push_back(MemoryCards);
+    hooks.tappables.push_back(SortHolders);
     hooks.notices.push_back(BattleNotices);
 }
 
