@@ -4,6 +4,7 @@
 
 #include "minigames/MemorizeCardController.h"
 #include "minigames/placeholders/UnbuiltMode.h"
+#include "minigames/runner/CardEvolution.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -31,7 +32,7 @@ void MiniGameTemplates::Register() {
     if (r.done) return;
     r.done = true;
     RegisterMemorizeCardTemplate();
-    for (int i = 1; i <= 6; ++i) Unbuilt("GameCollections/CardEvolution/" + std::to_string(i));
+    RegisterCardEvolutionTemplates();
     Unbuilt("GameCollections/SortCardController");
     Unbuilt("GameCollections/CombineCardController");
 }
