@@ -3,6 +3,7 @@
 #include <string>
 
 #include "minigames/MemorizeCardController.h"
+#include "minigames/picture/CombineCardController.h"
 #include "minigames/placeholders/UnbuiltMode.h"
 #include "minigames/runner/CardEvolution.h"
 #include "platform/core/Engine.h"
@@ -32,7 +33,7 @@ void MiniGameTemplates::Register() {
     if (r.done) return;
     r.done = true;
     RegisterMemorizeCardTemplate();
+    RegisterCombineCardTemplate();
     RegisterCardEvolutionTemplates();
     Unbuilt("GameCollections/SortCardController");
-    Unbuilt("GameCollections/CombineCardController");
 }
