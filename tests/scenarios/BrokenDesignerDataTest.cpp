@@ -29,6 +29,7 @@ struct OutOfRange {
 const std::map<std::string, OutOfRange> kOutOfRange = {
     {"DataCardStats.json", {"/DataStatsBase/0/Rarity", 9, "Rarity 9"}},
     {"RateLevelCardUnlock.json", {"/rateCardUnlockData/0/infoCardUnlock/0/rarity", 9, "rarity 9"}},
+    {"IAPConfig.json", {"/listIapProduct/0/productType", "Rental", "listIapProduct[0]"}},
     {"SDKAdsConfigs.json", {"/IsTestMode", "yes", "IsTestMode"}},
     {"audio_clips.json", {"/musicVolume", 2, "musicVolume"}},
     {"battle_table.json", {"/dataGameBattles/3/TimePlay", 1, "TimePlay 1 appears twice"}},
@@ -42,6 +43,8 @@ const std::map<std::string, OutOfRange> kOutOfRange = {
     {"minigame_hud.json", {"/mileStonePercent/0", 2, "mileStonePercent[0]"}},
     {"minigame_progress.json", {"/RewardStar/0/0", -5, "RewardStar[0][0]"}},
     {"quests.json", {"/quests/0/TypeQuest", 42, "quests[0]"}},
+    {"runner_tracks.json",
+     {"/tracks/2/gates/0/operation", "power", "tracks[2].gates[0].operation"}},
 };
 
 // The first purchase of the main road: start-up, the store, a pack and its opening screen.
