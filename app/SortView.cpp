@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/ECardClass.h"
-#include "minigames/SortCardController.h"
+#include "minigames/sort/SortCardController.h"
 #include "platform/core/Objects.h"
 #include "platform/world/Camera.h"
 #include "platform/world/WorldTaps.h"

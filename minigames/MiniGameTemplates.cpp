@@ -1,9 +1,9 @@
 #include "minigames/MiniGameTemplates.h"
 
 #include "minigames/MemorizeCardController.h"
-#include "minigames/SortCardController.h"
 #include "minigames/picture/CombineCardController.h"
 #include "minigames/runner/CardEvolution.h"
+#include "minigames/sort/SortCardController.h"
 #include "platform/core/Engine.h"
 
 using namespace platform;

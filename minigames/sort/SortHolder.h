@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/CardDataSO.h"
-#include "minigames/CardSort.h"
-#include "minigames/StackClass.h"
+#include "minigames/sort/CardSort.h"
+#include "minigames/sort/StackClass.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "data/ECardClass.h"
-#include "minigames/SortCardController.h"
+#include "minigames/sort/SortCardController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"

@@ -1,6 +1,6 @@
-#include "minigames/CardSort.h"
+#include "minigames/sort/CardSort.h"
 
-#include "minigames/SortCardController.h"
+#include "minigames/sort/SortCardController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 

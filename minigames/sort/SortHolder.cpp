@@ -1,11 +1,11 @@
-#include "minigames/SortHolder.h"
+#include "minigames/sort/SortHolder.h"
 
 #include <stdexcept>
 
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
 #include "data/ECardRarity.h"
-#include "minigames/SortCardController.h"
+#include "minigames/sort/SortCardController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/world/SpriteTextures.h"

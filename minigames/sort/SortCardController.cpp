@@ -1,4 +1,4 @@
-#include "minigames/SortCardController.h"
+#include "minigames/sort/SortCardController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 #include "minigames/GameCollectionManager.h"
 #include "minigames/GameplayMiniGameDialog.h"
 #include "minigames/RewardMiniGameDialog.h"
-#include "minigames/SortCardGeneration.h"
+#include "minigames/sort/SortCardGeneration.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
