@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 #include "app/GameScreens.h"
 #include "app/GameServices.h"
+#include "app/PictureView.h"
 #include "app/Program.h"
 #include "app/SplashScene.h"
 #include "data/AssetFiles.h"
@@ -27,6 +28,7 @@ void InstallScenes(Program& program) {
     hooks.state.push_back(PlayerState);
     hooks.tappables.push_back(MemoryCards);
     hooks.notices.push_back(BattleNotices);
+    AddPictureView(hooks);
 }
 
 }  // namespace tallyfold
