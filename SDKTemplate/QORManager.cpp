@@ -70,3 +70,25 @@ bool QORManager::IsRewardAdsReady(std::string_view /*id*/) {
     QORAdsManager* ads = adsManager.get();
     return ads && ads->mediation() && ads->mediation()->IsRewardedAdsAvailable();
 }
+
+void QORManager::TrackingAF(const std::string& monetizationNetwork, double eventRevenue,
+                            const std::string& revenueCurrency,
+                            const std::map<std::string, std::string>& additionalParameters) {
+    QORManager* manager = InstanceRaw();
+    if (!manager) return;
+    manager->TrackingImpression(monetizationNetwork, eventRevenue, revenueCurrency,
+                                additionalParameters);
+}
+
+void QORManager::TrackingImpression(
+    const std::string& monetizationNetwork, double eventRevenue, const std::string& revenueCurrency,
+    const std::map<std::string, std::string>& additionalParameters) {
+    platform::AdRevenue record;
+    record.monetizationNetwork = monetizationNetwork;
+    record.mediationNetwork = 3;
+    record.revenue = eventRevenue;
+    record.currency = revenueCurrency;
+    for (const auto& [name, value] : additionalParameters)
+        record.additional.emplace_back(name, value);
+    platform::Services::Attribution().LogAdRevenue(std::move(record));
+}

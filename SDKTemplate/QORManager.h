@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "SDKTemplate/BannerPosition.h"
@@ -28,4 +30,12 @@ public:
     void LogAppEvent(LogEventOption logEventOption, std::string_view key,
                      const EventArgs& parameter);
     bool IsRewardAdsReady(std::string_view id);
+
+    // An ad revenue record for the attribution client, when the manager exists.
+    static void TrackingAF(const std::string& monetizationNetwork, double eventRevenue,
+                           const std::string& revenueCurrency,
+                           const std::map<std::string, std::string>& additionalParameters);
+    void TrackingImpression(const std::string& monetizationNetwork, double eventRevenue,
+                            const std::string& revenueCurrency,
+                            const std::map<std::string, std::string>& additionalParameters);
 };
