@@ -1,6 +1,9 @@
 #include "SDKTemplate/QORManager.h"
 
+#include "SDKTemplate/AttributionManager.h"
 #include "SDKTemplate/QORAdsManager.h"
+#include "SDKTemplate/QORIAPManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 #include "services/GameGlobalManager.h"
@@ -15,6 +18,66 @@ const char* TrueFalse(bool value) {
 }
 
 }  // namespace
+
+void QORManager::Awake() {
+    PersistentSingleton::Awake();
+    if (InstanceRaw() != this) return;
+    Debug::Log("QOR Manager Awake");
+    StartCoroutine(QOR_Init());
+}
+
+void QORManager::OnEnable() {
+    Debug::Log("QOR Manager OnEnable");
+}
+
+void QORManager::Start() {
+    platform::Engine::Current().SetNeverSleep(true);
+}
+
+platform::Routine QORManager::QOR_Init() {
+    platform::Services::Ads().SetDeliverOnMainThread(true);
+    Debug::Log("QOR Manager Analytics Init");
+    if (QORFirebaseManager* firebase = firebaseManager.get()) co_await firebase->FirebaseInit();
+    Debug::Log("QOR Manager Adversitise Init");
+    if (QORAdsManager* ads = adsManager.get()) {
+        Debug::Log(std::string("CanRequestAds: ") +
+                   TrueFalse(GameGlobalManager::CmpCanRequestAds()));
+        co_await ads->Init();
+    }
+    if (QORIAPManager* iap = iapManager.get()) co_await iap->InitIap();
+    Debug::Log("QOR Manager IAP 3");
+    co_await platform::WaitForSecondsRealtime{1};
+    Debug::Log("QOR Manager Attribution Init");
+    if (AttributionManager* attribution = appFlyerManager.get())
+        co_await attribution->StartAttribution();
+    Debug::Log("QOR Manager LoadBanner");
+}
+
+void QORManager::TrackingAF(const std::string& monetizationNetwork, double eventRevenue,
+                            const std::string& revenueCurrency,
+                            const std::map<std::string, std::string>& additionalParameters) {
+    QORManager* manager = InstanceRaw();
+    if (!manager || !manager->appFlyerManager) return;
+    manager->TrackingImpression(monetizationNetwork, eventRevenue, revenueCurrency,
+                                additionalParameters);
+}
+
+void QORManager::TrackingImpression(
+    const std::string& monetizationNetwork, double eventRevenue, const std::string& revenueCurrency,
+    const std::map<std::string, std::string>& additionalParameters) {
+    platform::AdRevenue record;
+    record.monetizationNetwork = monetizationNetwork;
+    record.mediationNetwork = 3;
+    record.revenue = eventRevenue;
+    record.currency = revenueCurrency;
+    for (const auto& [name, value] : additionalParameters)
+        record.additional.emplace_back(name, value);
+    platform::Services::Attribution().LogAdRevenue(std::move(record));
+}
+
+void QORManager::OnAppFlyerReceiveLogStringEvent() {
+    Debug::Log("OnAppFlyerReceiveLogStringEvent");
+}
 
 void QORManager::ShowBanner(BannerPosition bannerPosition) {
     QORFirebaseManager* firebase = firebaseManager.get();
@@ -52,7 +115,9 @@ void QORManager::HideMrec() {
 
 void QORManager::LogAppEvent(LogEventOption logEventOption, std::string_view key,
                              const EventArgs& parameter) {
-    QORFirebaseManager* firebase = firebaseManager.get();
+    // Without a set analytics manager, the registered one.
+    QORFirebaseManager* firebase =
+        firebaseManager ? firebaseManager.get() : QORFirebaseManager::Instance();
     const bool online = platform::Services::Device().hasNetwork();
     if (!online && !isLogged) {
         Debug::Log("Error. Check internet connection!");
@@ -69,26 +134,4 @@ void QORManager::LogAppEvent(LogEventOption logEventOption, std::string_view key
 bool QORManager::IsRewardAdsReady(std::string_view /*id*/) {
     QORAdsManager* ads = adsManager.get();
     return ads && ads->mediation() && ads->mediation()->IsRewardedAdsAvailable();
-}
-
-void QORManager::TrackingAF(const std::string& monetizationNetwork, double eventRevenue,
-                            const std::string& revenueCurrency,
-                            const std::map<std::string, std::string>& additionalParameters) {
-    QORManager* manager = InstanceRaw();
-    if (!manager) return;
-    manager->TrackingImpression(monetizationNetwork, eventRevenue, revenueCurrency,
-                                additionalParameters);
-}
-
-void QORManager::TrackingImpression(
-    const std::string& monetizationNetwork, double eventRevenue, const std::string& revenueCurrency,
-    const std::map<std::string, std::string>& additionalParameters) {
-    platform::AdRevenue record;
-    record.monetizationNetwork = monetizationNetwork;
-    record.mediationNetwork = 3;
-    record.revenue = eventRevenue;
-    record.currency = revenueCurrency;
-    for (const auto& [name, value] : additionalParameters)
-        record.additional.emplace_back(name, value);
-    platform::Services::Attribution().LogAdRevenue(std::move(record));
 }

@@ -29,6 +29,7 @@ struct OutOfRange {
 const std::map<std::string, OutOfRange> kOutOfRange = {
     {"DataCardStats.json", {"/DataStatsBase/0/Rarity", 9, "Rarity 9"}},
     {"RateLevelCardUnlock.json", {"/rateCardUnlockData/0/infoCardUnlock/0/rarity", 9, "rarity 9"}},
+    {"IAPConfig.json", {"/listIapProduct/0/productType", "Rental", "listIapProduct[0]"}},
     {"SDKAdsConfigs.json", {"/IsTestMode", "yes", "IsTestMode"}},
     {"audio_clips.json", {"/musicVolume", 2, "musicVolume"}},
     {"battle_table.json", {"/dataGameBattles/3/TimePlay", 1, "TimePlay 1 appears twice"}},

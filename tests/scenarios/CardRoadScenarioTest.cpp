@@ -152,7 +152,7 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
     });
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     ASSERT_EQ(steps.size(), 8u) << r.output;
-    EXPECT_EQ(r.errors.find("[error]"), std::string::npos) << r.errors;
+    EXPECT_EQ(r.log.find("[error]"), std::string::npos) << r.log;
     EXPECT_EQ(r.Count("not tapped"), 0) << r.output;
 
     // 0: home, 10 gold, nothing bought.
