@@ -8,6 +8,7 @@
 
 #include "AdsFixture.h"
 #include "SDKTemplate/AdmobAdsMediation.h"
+#include "SDKTemplate/AttributionManager.h"
 #include "SDKTemplate/FirebaseAdsRevenueLogger.h"
 #include "SDKTemplate/LogImpression.h"
 #include "SDKTemplate/QORManager.h"
@@ -29,9 +30,10 @@ protected:
         GameObject* object = GameObject::Create("QORManager");
         object->SetActive(false);
         manager = object->AddComponent<QORManager>();
+        object->SetActive(true);
         manager->adsManager = ads;
         manager->firebaseManager = firebase;
-        object->SetActive(true);
+        manager->appFlyerManager = object->AddComponent<AttributionManager>();
         local->attribution().Start();
     }
 
@@ -113,8 +115,11 @@ TEST_F(AdRevenueTest, AnImpressionGoesToAnalyticsOnlyAsNumbersAndToAttributionAs
     EXPECT_EQ(revenues[0].revenue.additional, (TextParameters{{"ad_unit", "reward_video"}}));
 }
 
-TEST_F(AdRevenueTest, WithoutTheServiceManagerNoRevenueIsRecorded) {
+TEST_F(AdRevenueTest, WithoutTheServiceManagerOrItsAttributionNoRevenueIsRecorded) {
     LogImpression sink;
+    sink.OnImpression({1'500'000, "USD"}, "banner");
+    MakeServiceManager();
+    manager->appFlyerManager = nullptr;
     sink.OnImpression({1'500'000, "USD"}, "banner");
     EXPECT_NE(LastEvent("ad_impression"), nullptr);
     EXPECT_TRUE(Revenues().empty());

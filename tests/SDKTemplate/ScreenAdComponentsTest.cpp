@@ -53,20 +53,20 @@ protected:
         Time::SetTimeScale(1);
     }
 
+    // As the splash scene does: the service manager's start chain initialises the ads
+    // manager (the analytics manager is started here and handed to it afterwards).
     void Start(const std::map<std::string, std::string>& remote = {}) {
         local->remoteConfig().SetServerValues(remote);
         StartAnalytics(remote);
         MakeManager();
-        RunInit();
-        ASSERT_TRUE(
-            RunUntil([&] { return ads->IsRewardedAvailable() && ads->IsInterstitialAvailable(); }));
         GameObject* object = GameObject::Create("QORManager");
         object->SetActive(false);
         manager = object->AddComponent<QORManager>();
         manager->adsManager = ads;
-        manager->firebaseManager = firebase;
         object->SetActive(true);
-        engine.Step();
+        manager->firebaseManager = firebase;
+        ASSERT_TRUE(
+            RunUntil([&] { return ads->IsRewardedAvailable() && ads->IsInterstitialAvailable(); }));
     }
 
     void SetNoAds(bool owned) {
