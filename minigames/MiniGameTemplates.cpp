@@ -3,6 +3,7 @@
 #include <string>
 
 #include "minigames/MemorizeCardController.h"
+#include "minigames/picture/CombineCardController.h"
 #include "minigames/placeholders/UnbuiltMode.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -31,7 +32,7 @@ void MiniGameTemplates::Register() {
     if (r.done) return;
     r.done = true;
     RegisterMemorizeCardTemplate();
+    RegisterCombineCardTemplate();
     for (int i = 1; i <= 6; ++i) Unbuilt("GameCollections/CardEvolution/" + std::to_string(i));
     Unbuilt("GameCollections/SortCardController");
-    Unbuilt("GameCollections/CombineCardController");
 }
