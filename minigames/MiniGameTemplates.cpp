@@ -5,6 +5,7 @@
 #include "minigames/MemorizeCardController.h"
 #include "minigames/picture/CombineCardController.h"
 #include "minigames/placeholders/UnbuiltMode.h"
+#include "minigames/runner/CardEvolution.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -33,6 +34,6 @@ void MiniGameTemplates::Register() {
     r.done = true;
     RegisterMemorizeCardTemplate();
     RegisterCombineCardTemplate();
-    for (int i = 1; i <= 6; ++i) Unbuilt("GameCollections/CardEvolution/" + std::to_string(i));
+    RegisterCardEvolutionTemplates();
     Unbuilt("GameCollections/SortCardController");
 }
