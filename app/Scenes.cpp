@@ -27,6 +27,8 @@ void InstallScenes(Program& program) {
     hooks.state.push_back(PlayerState);
     hooks.tappables.push_back(MemoryCards);
     hooks.notices.push_back(BattleNotices);
+    hooks.buttonNotes.push_back(GameButtonNote);
+    hooks.blockerNotes.push_back(GameBlockerNote);
 }
 
 }  // namespace tallyfold
