@@ -2,6 +2,7 @@
 #include "app/GameScreens.h"
 #include "app/GameServices.h"
 #include "app/Program.h"
+#include "app/RunnerView.h"
 #include "app/SplashScene.h"
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
@@ -27,6 +28,7 @@ void InstallScenes(Program& program) {
     hooks.state.push_back(PlayerState);
     hooks.tappables.push_back(MemoryCards);
     hooks.notices.push_back(BattleNotices);
+    InstallRunnerView(hooks);
 }
 
 }  // namespace tallyfold
