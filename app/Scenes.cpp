@@ -3,6 +3,7 @@
 #include "app/GameServices.h"
 #include "app/Program.h"
 #include "app/RunnerView.h"
+#include "app/ServiceState.h"
 #include "app/SplashScene.h"
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
@@ -26,6 +27,7 @@ void InstallScenes(Program& program) {
     FrontEndHooks& hooks = program.hooks();
     hooks.screens = OpenDialogs;
     hooks.state.push_back(PlayerState);
+    hooks.state.push_back(ServiceState);
     hooks.tappables.push_back(MemoryCards);
     hooks.notices.push_back(BattleNotices);
     InstallRunnerView(hooks);
