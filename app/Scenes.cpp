@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 #include "app/GameScreens.h"
 #include "app/GameServices.h"
+#include "app/PictureView.h"
 #include "app/Program.h"
 #include "app/RunnerView.h"
 #include "app/ServiceState.h"
@@ -30,6 +31,7 @@ void InstallScenes(Program& program) {
     hooks.state.push_back(ServiceState);
     hooks.tappables.push_back(MemoryCards);
     hooks.notices.push_back(BattleNotices);
+    AddPictureView(hooks);
     InstallRunnerView(hooks);
 }
 
