@@ -5,6 +5,7 @@
 #include "app/Program.h"
 #include "app/RunnerView.h"
 #include "app/ServiceState.h"
+#include "app/SortView.h"
 #include "app/SplashScene.h"
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
@@ -30,6 +31,7 @@ void InstallScenes(Program& program) {
     hooks.state.push_back(PlayerState);
     hooks.state.push_back(ServiceState);
     hooks.tappables.push_back(MemoryCards);
+    hooks.tappables.push_back(SortHolders);
     hooks.notices.push_back(BattleNotices);
     AddPictureView(hooks);
     InstallRunnerView(hooks);
