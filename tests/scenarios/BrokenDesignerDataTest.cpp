@@ -43,6 +43,8 @@ const std::map<std::string, OutOfRange> kOutOfRange = {
     {"minigame_hud.json", {"/mileStonePercent/0", 2, "mileStonePercent[0]"}},
     {"minigame_progress.json", {"/RewardStar/0/0", -5, "RewardStar[0][0]"}},
     {"quests.json", {"/quests/0/TypeQuest", 42, "quests[0]"}},
+    {"runner_tracks.json",
+     {"/tracks/2/gates/0/operation", "power", "tracks[2].gates[0].operation"}},
 };
 
 // The first purchase of the main road: start-up, the store, a pack and its opening screen.
