@@ -94,9 +94,11 @@ Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
         std::vector<TappableEntry> out;
         const Engine& e = Engine::Current();
         for (auto& t : ListTappableObjects()) {
-            TappableEntry entry{t.description, AimAtWorldObject(*t.object).screenPoint, t.object};
+            WorldTapAim aim = AimAtWorldObject(*t.object);
+            TappableEntry entry{t.description, aim.screenPoint, t.object};
+            // A drag is shown only where it can start.
             if (auto* marker = t.object->GetComponent<Tappable>();
-                marker && marker->drag != Vector2())
+                marker && marker->drag != Vector2() && aim.status == WorldTapStatus::Ready)
                 entry.dragTo = entry.screenPoint +
                                Vector2(marker->drag.x * static_cast<float>(e.screenWidth()),
                                        -marker->drag.y * static_cast<float>(e.screenHeight()));

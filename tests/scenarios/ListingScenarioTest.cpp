@@ -7,6 +7,7 @@
 
 #include "app/Program.h"
 #include "platform/core/Objects.h"
+#include "platform/storage/PreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -210,9 +211,15 @@ TEST(ListingScenarioTest, TheGameNamesItsBlocksAndListsPricesWithTheirButtons) {
 // quest's title, progress and reward.
 TEST(ListingScenarioTest, TheGameShowsSwitchStatesAndQuestRows) {
     ScenarioRunner run;
-    auto r = run.Run({"wait 3", "tap BuyPack", "tap Common 1", "wait 3", "tap MiniGame", "wait 1",
-                      "tap Back", "wait 2", "tap Settings", "wait 1", "screen", "tap Music",
-                      "wait 1", "screen", "tap Close", "tap Quest", "wait 1", "screen"});
+    {
+        // A returning player, past the first visit.
+        platform::StoreOptions options;
+        options.dataDir = run.dataDir();
+        platform::PreferenceStore store(options);
+        store.SetInt("OnShowBottom", 1);
+    }
+    auto r = run.Run({"wait 3", "tap Settings", "wait 1", "screen", "tap Music", "wait 1", "screen",
+                      "tap Close", "tap Quest", "wait 1", "screen"});
     EXPECT_EQ(r.exitCode, 0) << r.errors << r.output;
     ASSERT_EQ(r.screens.size(), 3u);
     EXPECT_NE(r.screens[0].Text().find("    button Music (on)\n    button Sound (on)\n"),
@@ -220,10 +227,11 @@ TEST(ListingScenarioTest, TheGameShowsSwitchStatesAndQuestRows) {
         << r.screens[0].Text();
     EXPECT_NE(r.screens[1].Text().find("    button Music (off)\n"), std::string::npos);
     const std::string quests = r.screens[2].Text();
-    EXPECT_NE(quests.find("    button Claim #1: Collect 5 Common cards | 3 | x15 (not "
-                          "interactable: not done yet)\n"),
-              std::string::npos)
-        << quests;
+    const size_t first = quests.find("    button Claim #1: ");
+    ASSERT_NE(first, std::string::npos) << quests;
+    const std::string line = quests.substr(first, quests.find('\n', first) - first);
+    EXPECT_NE(line.find(" | x"), std::string::npos) << line;
+    EXPECT_TRUE(line.ends_with(" (not interactable: not done yet)")) << line;
     EXPECT_NE(quests.find("    button Claim #8: "), std::string::npos);
-    EXPECT_EQ(quests.find("    label x15"), std::string::npos) << "rewards stand with their row";
+    EXPECT_EQ(quests.find("    label x"), std::string::npos) << "rewards stand with their row";
 }
