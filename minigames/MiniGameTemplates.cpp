@@ -1,14 +1,10 @@
 #include "minigames/MiniGameTemplates.h"
 
-#include <string>
-
 #include "minigames/MemorizeCardController.h"
 #include "minigames/picture/CombineCardController.h"
-#include "minigames/placeholders/UnbuiltMode.h"
 #include "minigames/runner/CardEvolution.h"
+#include "minigames/sort/SortCardController.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Resources.h"
 
 using namespace platform;
 
@@ -17,14 +13,6 @@ namespace {
 struct Registered {
     bool done = false;
 };
-
-void Unbuilt(const std::string& path) {
-    Resources::RegisterPrefab(path, [path] {
-        GameObject* root = GameObject::Create(path.substr(path.find('/') + 1));
-        root->AddComponent<UnbuiltMode>();
-        return root;
-    });
-}
 
 }  // namespace
 
@@ -35,5 +23,5 @@ void MiniGameTemplates::Register() {
     RegisterMemorizeCardTemplate();
     RegisterCombineCardTemplate();
     RegisterCardEvolutionTemplates();
-    Unbuilt("GameCollections/SortCardController");
+    RegisterSortCardTemplate();
 }
