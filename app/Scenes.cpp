@@ -3,6 +3,7 @@
 #include "app/GameServices.h"
 #include "app/PictureView.h"
 #include "app/Program.h"
+#include "app/RunnerView.h"
 #include "app/ServiceState.h"
 #include "app/SortView.h"
 #include "app/SplashScene.h"
@@ -26,7 +27,10 @@ void InstallScenes(Program& program) {
     hooks.tappables.push_back(MemoryCards);
     hooks.tappables.push_back(SortHolders);
     hooks.notices.push_back(BattleNotices);
+    hooks.buttonNotes.push_back(GameButtonNote);
+    hooks.blockerNotes.push_back(GameBlockerNote);
     AddPictureView(hooks);
+    InstallRunnerView(hooks);
 }
 
 }  // namespace tallyfold
