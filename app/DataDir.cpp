@@ -1,8 +1,10 @@
 #include "app/DataDir.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -41,6 +43,19 @@ bool EnsureDataDir(const std::filesystem::path& dir, std::string& error) {
         return false;
     }
     return true;
+}
+
+std::string DataDirWarning(const std::filesystem::path& dir) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) return {};
+    const std::string name = dir.lexically_normal().string();
+    if (st.st_uid != ::geteuid())
+        return "data directory " + name + " belongs to another user; they can change your progress";
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) == 0) return {};
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    return "data directory " + name + " can be written by other users (mode " + mode +
+           "); 'chmod 700 " + name + "' keeps it yours";
 }
 
 }  // namespace tallyfold

@@ -15,4 +15,8 @@ std::filesystem::path DefaultDataDir();
 // is not a directory.
 bool EnsureDataDir(const std::filesystem::path& dir, std::string& error);
 
+// What is wrong with an existing data directory that others can change: one that another user
+// owns, or that its group or other users can write to. Empty when nothing is.
+std::string DataDirWarning(const std::filesystem::path& dir);
+
 }  // namespace tallyfold

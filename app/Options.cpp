@@ -27,10 +27,16 @@ std::string UsageText() {
            "tablet)\n"
            "  --ads fill|nofill|none  how the ad network answers (default fill)\n"
            "  --script FILE         read the commands from FILE\n"
+           "  --verbose             show the log on standard error as well as in\n"
+           "                        tallyfold.log in the data directory\n"
            "  --help                show this text\n"
            "  --version             show the version\n"
            "\n"
-           "Type 'help' at the prompt for the commands.\n";
+           "Type 'help' at the prompt for the commands.\n"
+           "\n"
+           "exit status: 0 when the commands ran, 1 when the data directory cannot be used,\n"
+           "2 for a bad command line or script line, 3 when the script ran but a command\n"
+           "of it was refused (no such target, not tapped, ...).\n";
 }
 
 namespace {
@@ -83,6 +89,8 @@ bool ParseOptions(const std::vector<std::string>& args, ProgramOptions& out, std
             if (!flag(out.help)) return false;
         } else if (arg == "--version") {
             if (!flag(out.version)) return false;
+        } else if (arg == "--verbose") {
+            if (!flag(out.verbose)) return false;
         } else if (arg == "--data-dir") {
             if (!takeValue()) return false;
             if (value.empty()) {

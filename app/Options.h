@@ -21,6 +21,7 @@ struct ProgramOptions {
     int screenHeight = 1920;
     AdsMode ads = AdsMode::Fill;
     std::filesystem::path script;  // empty: standard input
+    bool verbose = false;          // the log on standard error too
     bool help = false;
     bool version = false;
 };

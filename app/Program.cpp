@@ -8,6 +8,7 @@
 #include <fstream>
 #include <istream>
 #include <ostream>
+#include <random>
 
 #include "app/DataDir.h"
 #include "app/LineEditor.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/services/JsonLinesFile.h"
 #include "platform/services/Services.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/TypedSave.h"
@@ -53,14 +55,20 @@ EngineConfig ConfigFor(const ProgramOptions& o) {
 
 Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
     : options_(std::move(options)), out_(out), err_(err), log_(std::make_shared<LogTarget>()) {
-    log_->err = &err_;
+    if (options_.verbose) log_->err = &err_;
+    if (!options_.dataDir.empty())
+        log_->file = std::make_unique<LogFile>(options_.dataDir / LogFile::kFileName);
     logSink_ = Debug::AddSink([log = log_](const LogEntry& e) {
+        std::string line = "[" + std::string(ToString(e.type)) + "] " + e.message;
         std::lock_guard lock(log->mutex);
-        if (!log->err) return;
-        *log->err << "[" << ToString(e.type) << "] " << e.message << "\n";
-        log->err->flush();
+        if (log->file) log->file->Write(line);
+        if (log->err) {
+            *log->err << line << "\n";
+            log->err->flush();
+        }
     });
     engine_ = std::make_unique<Engine>(ConfigFor(options_));
+    WriteRunMarks();
     StoreOptions stores;
     stores.dataDir = options_.dataDir;
     stores.timestamp = [] { return Clock::UtcNow().ToString("yyyyMMdd-HHmmss"); };
@@ -93,6 +101,35 @@ Program::~Program() {
     Debug::RemoveSink(logSink_);
     std::lock_guard lock(log_->mutex);
     log_->err = nullptr;
+    log_->file.reset();
+}
+
+std::string Program::RunMarkText() const {
+    return "run: seed " + std::to_string(options_.seed.value_or(0)) + ", clock " +
+           Clock::Now().ToIsoString() + ", version " + ProgramVersion();
+}
+
+void Program::WriteRunMarks() {
+    if (options_.dataDir.empty()) return;
+    nlohmann::ordered_json mark = {{"t", 0},
+                                   {"kind", "run"},
+                                   {"name", "start"},
+                                   {"seed", options_.seed.value_or(0)},
+                                   {"clock", Clock::Now().ToIsoString()},
+                                   {"version", ProgramVersion()}};
+    // Before the services start, so each file's run begins with its mark.
+    for (const char* name :
+         {LocalAnalytics::kFileName, LocalAttribution::kFileName, LocalPurchases::kFileName})
+        JsonLinesFile(options_.dataDir / name).Append(mark);
+    if (log_->file) log_->file->Write(RunMarkText());
+}
+
+void Program::Refuse(const std::string& message) {
+    out_ << message << "\n";
+    if (refusals_++ == 0) {
+        firstRefusal_ = message;
+        firstRefusedLine_ = line_;
+    }
 }
 
 Vector2 Program::ToScreen(float x, float y) const {
@@ -128,13 +165,13 @@ std::string Program::BlockerName(GameObject& front) {
 void Program::Tap(const std::string& target) {
     auto t = FindTapTarget(hooks_, target);
     if (!t) {
-        out_ << "no such target: " << Excerpt(target) << "\n";
+        Refuse("no such target: " + Excerpt(target));
         return;
     }
     float w = static_cast<float>(engine_->screenWidth()),
           h = static_cast<float>(engine_->screenHeight());
     if (t->point.x < 0 || t->point.y < 0 || t->point.x > w || t->point.y > h) {
-        out_ << "not tapped: " << Excerpt(target) << " is off screen\n";
+        Refuse("not tapped: " + Excerpt(target) + " is off screen");
         return;
     }
     auto hits = EventSystem::current().RaycastAll(t->point);
@@ -147,14 +184,14 @@ void Program::Tap(const std::string& target) {
                        (&front == aim || front.transform().IsChildOf(aim->transform()) ||
                         aim->transform().IsChildOf(front.transform()));
         if (!reaches) {
-            out_ << "not tapped: behind " << BlockerName(front) << "\n";
+            Refuse("not tapped: behind " + BlockerName(front));
             return;
         }
     }
     if (t->world && t->object) {
         WorldTapAim aim = AimAtWorldObject(*t->object);
         if (aim.status != WorldTapStatus::Ready) {
-            out_ << aim.message << "\n";
+            Refuse(aim.message);
             return;
         }
     }
@@ -219,14 +256,14 @@ bool Program::Execute(const Command& c) {
             Settle();
             break;
         case CommandKind::CloseAd:
-            if (!Services::CloseAdEarly()) out_ << "no ad on show\n";
+            if (!Services::CloseAdEarly()) Refuse("no ad on show");
             Settle();
             break;
         case CommandKind::ConfirmPurchase:
         case CommandKind::CancelPurchase: {
             bool done = c.kind == CommandKind::ConfirmPurchase ? Services::ConfirmPurchase()
                                                                : Services::CancelPurchase();
-            if (!done) out_ << "no purchase waiting\n";
+            if (!done) Refuse("no purchase waiting");
             Settle();
             break;
         }
@@ -238,7 +275,7 @@ bool Program::Execute(const Command& c) {
             if (Brask::Utils::TakeScreenShotUtils::WriteScreenPng(c.target, error))
                 out_ << "screenshot saved to " << c.target << "\n";
             else
-                out_ << "screenshot not saved: " << error << "\n";
+                Refuse("screenshot not saved: " + error);
             break;
         }
         case CommandKind::State:
@@ -256,7 +293,16 @@ bool Program::Execute(const Command& c) {
 
 int Program::RunScript(std::istream& in) {
     std::string line;
-    int number = 0;
+    int& number = line_;
+    // The whole script runs; a refused command makes the status 3 at the end.
+    auto finish = [&] {
+        out_.flush();
+        if (refusals_ == 0) return 0;
+        err_ << "tallyfold: " << refusals_ << (refusals_ == 1 ? " command was" : " commands were")
+             << " refused; the first, at line " << firstRefusedLine_ << ": " << firstRefusal_
+             << "\n";
+        return 3;
+    };
     for (LineRead read; (read = ReadScriptLine(in, line)) != LineRead::End;) {
         ++number;
         if (read == LineRead::TooLong) {
@@ -272,9 +318,9 @@ int Program::RunScript(std::istream& in) {
             err_ << "tallyfold: line " << number << ": " << p.error << "\n";
             return 2;
         }
-        if (!Execute(p.command)) return 0;
+        if (!Execute(p.command)) return finish();
     }
-    return 0;
+    return finish();
 }
 
 int Program::RunInteractive(LineEditor& editor) {
@@ -311,15 +357,17 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         out << "tallyfold " << ProgramVersion() << "\n";
         return 0;
     }
+    if (!options.seed) {
+        // A seed of its own, so the run's mark in the logs tells how to play it again.
+        std::random_device device;
+        options.seed = (static_cast<uint64_t>(device()) << 32) | device();
+    }
     if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
     if (options.dataDir.empty()) {
         err << "tallyfold: no data directory: give --data-dir, or set XDG_DATA_HOME or HOME\n";
         return 2;
     }
-    if (!EnsureDataDir(options.dataDir, error)) {
-        err << "tallyfold: " << error << "\n";
-        return 1;
-    }
+    // The script is checked before anything is made in the data directory.
     std::ifstream script;
     if (!options.script.empty()) {
         std::error_code ec;
@@ -329,6 +377,12 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
             return 2;
         }
     }
+    if (!EnsureDataDir(options.dataDir, error)) {
+        err << "tallyfold: " << error << "\n";
+        return 1;
+    }
+    if (std::string warning = DataDirWarning(options.dataDir); !warning.empty())
+        err << "tallyfold: warning: " << warning << "\n";
 
     Program program(options, out, err);
     program.onScreenPrinted = run.onScreen;

@@ -12,6 +12,7 @@
 
 #include "app/Command.h"
 #include "app/FrontEndHooks.h"
+#include "app/LogFile.h"
 #include "app/Options.h"
 #include "app/ScreenReport.h"
 #include "platform/core/Engine.h"
@@ -21,7 +22,8 @@ namespace tallyfold {
 class LineEditor;
 
 // The running program: one engine, the front-end hooks, and the command language on top.
-// Messages of commands go to `out`; the console log and errors go to `err`.
+// Messages of commands go to `out`; errors go to `err`. The console log goes to the log file
+// in the data directory, and to `err` as well with --verbose; never to `out`.
 //
 // Messages (one line each): "tapped TARGET", "not tapped: behind NAME" (NAME is the
 // open screen, else the object, that takes the tap at the target's point),
@@ -52,7 +54,8 @@ public:
     void Settle();
 
     // Headless: every line of the input; 0 at the end or at quit, 2 at a malformed line
-    // (its number and the reason go to `err`).
+    // (its number and the reason go to `err`), 3 when any command was refused (a summary
+    // line goes to `err`).
     int RunScript(std::istream& in);
     // Interactive: the screen, then a prompt; the screen again after every action.
     int RunInteractive(LineEditor& editor);
@@ -63,7 +66,16 @@ public:
     static constexpr double kSettleSeconds = 0.25;
     static constexpr double kFrame = 1.0 / 60.0;
 
+    // Commands refused so far (no such target, not tapped, nothing to answer, ...).
+    int refusals() const { return refusals_; }
+
+    // The line that starts each run in the logs: the seed, the clock and the version.
+    std::string RunMarkText() const;
+
 private:
+    // Prints the message of a command that could not be carried out and counts it.
+    void Refuse(const std::string& message);
+    void WriteRunMarks();
     void Tap(const std::string& target);
     void Drag(const Command& c);
     std::string BlockerName(platform::GameObject& front);
@@ -71,11 +83,12 @@ private:
     ProgramOptions options_;
     std::ostream& out_;
     std::ostream& err_;
-    // The console log's way to `err`; cut at shutdown so a late line from another
-    // thread goes nowhere.
+    // The console log's way to the log file and (with --verbose) to `err`; cut at shutdown
+    // so a late line from another thread goes nowhere.
     struct LogTarget {
         std::mutex mutex;
         std::ostream* err = nullptr;
+        std::unique_ptr<LogFile> file;
     };
     std::shared_ptr<LogTarget> log_;
     int logSink_ = 0;
@@ -85,6 +98,10 @@ private:
     std::unique_ptr<platform::SaveStore> saves_;
     std::unique_ptr<platform::Engine> engine_;
     FrontEndHooks hooks_;
+    int refusals_ = 0;
+    int line_ = 0;  // the script line being run
+    int firstRefusedLine_ = 0;
+    std::string firstRefusal_;
 };
 
 using SceneInstaller = std::function<void(Program&)>;
@@ -97,9 +114,10 @@ struct RunHooks {
 };
 
 // The whole program: options (without the program name), data directory, scenes, then
-// the commands from --script, from the terminal (interactive) or from `in`. Returns the
-// exit status: 0, 2 for a bad command line or a malformed script line, 1 when the data
-// directory cannot be used.
+// the commands from --script, from the terminal (interactive) or from `in`. Options and the
+// script are checked before anything is made in the data directory. Returns the exit
+// status: 0, 2 for a bad command line or a malformed script line, 3 when a command of the
+// script was refused, 1 when the data directory cannot be used.
 int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                std::ostream& err, bool terminal, const RunHooks& hooks = {});
 

@@ -1,7 +1,10 @@
 #include "app/GameScene.h"
 #include "app/GameScreens.h"
 #include "app/GameServices.h"
+#include "app/PictureView.h"
 #include "app/Program.h"
+#include "app/ServiceState.h"
+#include "app/SortView.h"
 #include "app/SplashScene.h"
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
@@ -25,8 +28,11 @@ void InstallScenes(Program& program) {
     FrontEndHooks& hooks = program.hooks();
     hooks.screens = OpenDialogs;
     hooks.state.push_back(PlayerState);
+    hooks.state.push_back(ServiceState);
     hooks.tappables.push_back(MemoryCards);
+    hooks.tappables.push_back(SortHolders);
     hooks.notices.push_back(BattleNotices);
+    AddPictureView(hooks);
 }
 
 }  // namespace tallyfold

@@ -18,6 +18,9 @@ DataManager* BuildDataManager(platform::Transform* parent) {
     service->dataCardStatsSO = Resources::Load<DataCardStatsSO>(CardDataFiles::kCardTableAsset);
     service->rateUnlockCardSoExcel =
         Resources::Load<RateUnlockCardSOExcel>(CardDataFiles::kScriptedPacksAsset);
+    for (int r = 0; r < kCardRarityCount; ++r)
+        service->bgRarityCardEvolution.emplace_back(PictureLibrary::LoadSprite(
+            "Cards/EvolutionBorder/" + ToString(static_cast<ECardRarity>(r))));
     data->cardData = service;
     GameObject* battle = GameObject::Create("GameBattleData", &root->transform());
     auto* battleData = battle->AddComponent<GameBattleData>();

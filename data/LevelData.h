@@ -71,6 +71,24 @@ void Range(const nlohmann::json& node, const char* minKey, const char* maxKey, i
 // At most one class per card class.
 void ClassesWithinCardClasses(int maxClass, std::string_view file, const std::string& where);
 
+// The difficulty reader of a card game whose record D holds a card-count range, a class range
+// and a round time: reads "eLevelType", the count pair (minKey, maxKey) into (minCount,
+// maxCount), "minClass"/"maxClass" (at most one class per card class) and "timePlay", each
+// checked in that order.
+template <class D>
+auto CountAndClassReader(const char* minKey, const char* maxKey, int D::*minCount,
+                         int D::*maxCount) {
+    return [=](const nlohmann::json& node, std::string_view file, const std::string& where) {
+        D d;
+        d.eLevelType = ParseLevelType(node, file, where);
+        Range(node, minKey, maxKey, 1, d.*minCount, d.*maxCount, file, where);
+        Range(node, "minClass", "maxClass", 1, d.minClass, d.maxClass, file, where);
+        ClassesWithinCardClasses(d.maxClass, file, where);
+        d.timePlay = AtLeast(node, "timePlay", 1, file, where);
+        return d;
+    };
+}
+
 // A level table T: its difficulty records so_Easy, so_Normal and so_Hard, each read from the
 // object of that name by `readDiff(node, file, where)`, and its rows from the list `rowsKey`
 // into `rows`.

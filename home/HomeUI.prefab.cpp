@@ -1,4 +1,8 @@
 #include "home/HomeUI.h"
+#include "SDKTemplate/NativeAdItem.h"
+#include "SDKTemplate/ShowHideBannerController.h"
+#include "SDKTemplate/ShowInterstitialController.h"
+#include "SDKTemplate/ShowRewardedController.h"
 #include "platform/world/MeshRenderer.h"
 #include "shell/CustomizeButton.h"
 #include "shell/PowerGroup.h"
@@ -52,6 +56,15 @@ HomeUI* BuildHomeUI(Transform& dialogRoot) {
     home->_btnRank = HomeButton(root, "Ranking", "Ranking", {380, -60});
     home->_btnArena = HomeButton(root, "Arena", "Arena", {-380, 420});
     home->_btnSpin = HomeButton(root, "Spin", "Spin", {-380, 260});
+    // The two buttons of their own show a paced interstitial and a rewarded ad.
+    auto* arenaAd = home->_btnArena->gameObject().AddComponent<ShowInterstitialController>();
+    arenaAd->placement = "home_arena";
+    arenaAd->gameState = "home";
+    home->_btnArena->onClick.AddPersistentListener(arenaAd, &ShowInterstitialController::Show);
+    auto* spinAd = home->_btnSpin->gameObject().AddComponent<ShowRewardedController>();
+    spinAd->placement = "home_spin";
+    spinAd->gameState = "home";
+    home->_btnSpin->onClick.AddPersistentListener(spinAd, &ShowRewardedController::Show);
 
     home->_btnPvp = HomeButton(root, "PVP", "PVP", {0, -300}, {420, 160});
     home->_btnPvp->onClick.AddPersistentListener(home, &HomeUI::OnClickPvp);
@@ -60,6 +73,7 @@ HomeUI* BuildHomeUI(Transform& dialogRoot) {
     Image* nativeAds = Panel(root, "NativeAds", {0, -520}, {900, 140}, {0, 0, 0, 0.25f});
     nativeAds->SetRaycastTarget(false);
     home->_nativeAdsTf = &nativeAds->gameObject();
+    BuildNativeAdItem(nativeAds->transform(), "tallyfold/native", {900, 140});
 
     Image* bottom = Panel(root, "Bottom", {0, -790}, {1080, 260}, {0, 0, 0, 0.5f});
     home->_bottom = &bottom->gameObject();
@@ -67,6 +81,9 @@ HomeUI* BuildHomeUI(Transform& dialogRoot) {
     home->_btnListCardCollection =
         HomeButton(bottom->transform(), "Collection", "Collection", {-340, 0});
     home->_btnSelectMode = HomeButton(bottom->transform(), "MiniGames", "Mini-games", {340, 0});
+
+    // The bottom banner's area, kept closed until a banner shows.
+    AddBannerKeeper(root);
 
     // First visit: the overlay blocks everything but the card-store button, lifted above it.
     Image* block = Backdrop(root, "Block", {0, 0, 0, 0.6f});

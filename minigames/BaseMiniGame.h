@@ -9,9 +9,6 @@
 #include "framework/kit/utils/RandomUtils.h"
 #include "minigames/BaseCard.h"
 #include "minigames/CardData.h"
-#include "shell/EGameState.h"
-#include "shell/IGameState.h"
-#include "shell/Tutorial.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 #include "platform/core/LayerMask.h"
@@ -22,6 +19,9 @@
 #include "platform/world/ParticleSystem.h"
 #include "platform/world/RaycastHit.h"
 #include "platform/world/Texture.h"
+#include "shell/EGameState.h"
+#include "shell/IGameState.h"
+#include "shell/Tutorial.h"
 
 class CameraController;
 
@@ -114,10 +114,12 @@ public:
     // The card table of the scene's card service (empty without one).
     static const CardList& CardTable();
 
+    // The round has ended (won, skipped or lost); it stays so.
+    bool RoundEnded() const { return roundEnded_; }
+
 protected:
     // True the first time in a round; later calls say the round has already ended.
     bool MarkRoundEnded();
-    bool RoundEnded() const { return roundEnded_; }
 
     // Runs fn after millisecDelay ms of real time, unless this controller is gone by then.
     void AfterMilliseconds(int millisecDelay, std::function<void()> fn);

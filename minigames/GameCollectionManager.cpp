@@ -1,6 +1,7 @@
 #include "minigames/GameCollectionManager.h"
 
 #include "framework/kit/dialog/DialogManager.h"
+#include "minigames/BaseMiniGame.h"
 #include "minigames/MiniGameTemplates.h"
 #include "minigames/RewardMiniGameDialog.h"
 #include "platform/core/Input.h"
@@ -27,6 +28,8 @@ void GameCollectionManager::EndGame() {
     IGameState* game = currentGame.get();
     // With no mode (a round already over and gone) there is nothing to end or to show again.
     if (!game) return;
+    // Nor for a round that has ended and waits for its own result screen.
+    if (auto* round = dynamic_cast<BaseMiniGame*>(game); round && round->RoundEnded()) return;
     game->EndGame(nullptr);
     Brask::DialogManager::Show<RewardMiniGameDialog>(true);
 }

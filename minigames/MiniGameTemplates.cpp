@@ -1,12 +1,10 @@
 #include "minigames/MiniGameTemplates.h"
 
-#include <string>
-
 #include "minigames/MemorizeCardController.h"
-#include "minigames/placeholders/UnbuiltMode.h"
+#include "minigames/picture/CombineCardController.h"
+#include "minigames/runner/CardEvolution.h"
+#include "minigames/sort/SortCardController.h"
 #include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Resources.h"
 
 using namespace platform;
 
@@ -16,14 +14,6 @@ struct Registered {
     bool done = false;
 };
 
-void Unbuilt(const std::string& path) {
-    Resources::RegisterPrefab(path, [path] {
-        GameObject* root = GameObject::Create(path.substr(path.find('/') + 1));
-        root->AddComponent<UnbuiltMode>();
-        return root;
-    });
-}
-
 }  // namespace
 
 void MiniGameTemplates::Register() {
@@ -31,7 +21,7 @@ void MiniGameTemplates::Register() {
     if (r.done) return;
     r.done = true;
     RegisterMemorizeCardTemplate();
-    for (int i = 1; i <= 6; ++i) Unbuilt("GameCollections/CardEvolution/" + std::to_string(i));
-    Unbuilt("GameCollections/SortCardController");
-    Unbuilt("GameCollections/CombineCardController");
+    RegisterCombineCardTemplate();
+    RegisterCardEvolutionTemplates();
+    RegisterSortCardTemplate();
 }

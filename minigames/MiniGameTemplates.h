@@ -1,7 +1,8 @@
 #pragma once
 
 // The playable modes' templates of the mini-games under "GameCollections/", registered once
-// per engine: the memory pairs round, and a stand-in for each game not in the game yet.
+// per engine: the memory pairs, picture puzzle and sort puzzle rounds and the six runner
+// tracks.
 struct MiniGameTemplates {
     static void Register();
 };

@@ -1,6 +1,7 @@
 #include <memory>
 #include <string>
 
+#include "SDKTemplate/ShowHideMrecController.h"
 #include "minigames/FaildMinigameDialog.h"
 #include "minigames/RewardMiniGameDialog.h"
 #include "platform/ui/TweenTracks.h"
@@ -83,5 +84,8 @@ FaildMinigameDialog* BuildFaildMinigameDialog(Transform& dialogRoot) {
         UiPrefabs::Label(panel->transform(), "Amount", "0", 90, {0, -20}, {600, 120});
     screen->_btnClaimReward = UiPrefabs::MakeButton(root, "Claim", "Claim", {0, -420}, {500, 160});
     screen->VfxCoin = CoinStream(root);
+    // A medium rectangle while the defeat screen is open.
+    root.gameObject().AddComponent<ShowHideMrecController>()->bannerPosition =
+        BannerPosition::Bottom;
     return screen;
 }

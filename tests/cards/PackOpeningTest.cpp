@@ -5,6 +5,8 @@
 #include "CardsFixture.h"
 #include "cards/CardPack.h"
 #include "framework/common/Extensions.h"
+#include "minigames/GameCollectionManager.h"
+#include "minigames/runner/CardEvolution.h"
 #include "platform/core/Objects.h"
 
 using namespace platform;
@@ -119,8 +121,7 @@ TEST_F(PackOpeningTest, ANewPlayersMiniGameButtonStartsTheFirstGameAtOnce) {
     Tap(*scene.opening->_btnSelectMiniGame.get());
     EXPECT_EQ(Logged("card_open_screen_click"),
               (std::vector{Event("card_open_screen_click", {{"ui_name", "minigame"}})}));
-    // The hub launched the runner at once (until the runner is in the game its stand-in
-    // brings the hub back).
+    // The hub launched the runner at once; it waits for the press on its start area.
     EXPECT_EQ(Logged("minigame_select"),
               (std::vector{Event("minigame_select",
                                  {{"game_mode", "cardevolution"}, {"total_num_play", "0"}})}));
@@ -128,6 +129,11 @@ TEST_F(PackOpeningTest, ANewPlayersMiniGameButtonStartsTheFirstGameAtOnce) {
     EXPECT_FALSE(scene.homeModel->activeSelf());
     engine.Step();
     for (auto& c : cards) EXPECT_FALSE(c);  // every card on screen is gone
+    auto* runner = GameCollectionManager::GetGame<CardEvolution>();
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->gameState, EBattleState::Start);
+    GameCollectionManager::Instance()->Destroyed();
+    engine.Step();
 
     prefs.SetInt("CountPlayMiniGame", 1);
     Brask::DialogManager::Show<IngameCardBoxDialog>(true);

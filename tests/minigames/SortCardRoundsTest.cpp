@@ -9,7 +9,7 @@
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
 #include "data/SO_LvData_SortCard.h"
-#include "minigames/SortCardGeneration.h"
+#include "minigames/sort/SortCardGeneration.h"
 #include "platform/core/Random.h"
 
 namespace {

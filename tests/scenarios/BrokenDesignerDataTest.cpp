@@ -46,6 +46,8 @@ const std::map<std::string, OutOfRange> kOutOfRange = {
     {"minigame_hud.json", {"/mileStonePercent/0", 2, "mileStonePercent[0]"}},
     {"minigame_progress.json", {"/RewardStar/0/0", -5, "RewardStar[0][0]"}},
     {"quests.json", {"/quests/0/TypeQuest", 42, "quests[0]"}},
+    {"runner_tracks.json",
+     {"/tracks/2/gates/0/operation", "power", "tracks[2].gates[0].operation"}},
     {"shop_items.json", {"/items/0/category", "nothing", "items[0]"}},
 };
 

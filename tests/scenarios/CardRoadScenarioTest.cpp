@@ -152,7 +152,7 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
     });
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     ASSERT_EQ(steps.size(), 8u) << r.output;
-    EXPECT_EQ(r.errors.find("[error]"), std::string::npos) << r.errors;
+    EXPECT_EQ(r.log.find("[error]"), std::string::npos) << r.log;
     EXPECT_EQ(r.Count("not tapped"), 0) << r.output;
 
     // 0: home, 10 gold, nothing bought.
@@ -242,8 +242,7 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
     EXPECT_EQ(steps[6].collection.size(), 4u);
     EXPECT_EQ(steps[6].packsBought, 1);
 
-    // 7: the mini-game hub, which launches the first game at once (until the runner is in the
-    // game, its stand-in brings the hub back).
+    // 7: the mini-game hub, which launches the first game, the runner, at once.
     ASSERT_EQ(steps[7].events.size(), 3u);
     EXPECT_EQ(steps[7].events[0],
               (LoggedEvent{"card_open_screen_click", {{"ui_name", "minigame"}}}));

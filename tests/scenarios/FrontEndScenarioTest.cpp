@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+
+#include "app/Options.h"
 #include "platform/core/Log.h"
 #include "scenarios/FrontEndTestScene.h"
 #include "support/ScenarioRunner.h"
@@ -77,7 +80,7 @@ TEST(FrontEndScenarioTest, AButtonUnderTheOverlayIsNotTapped) {
     Runner run;
     auto r =
         run.Run({"tap Options", "screen", "tap Play", "state", "tap Close", "tap Play", "state"});
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.exitCode, 3) << r.errors;
     EXPECT_EQ(r.screens.at(0).DialogNames(), (std::vector<std::string>{"OptionsPanel", "Home"}));
     EXPECT_TRUE(r.Printed("not tapped: behind OptionsPanel\n"));
     auto lines = r.OutputLines();
@@ -87,13 +90,24 @@ TEST(FrontEndScenarioTest, AButtonUnderTheOverlayIsNotTapped) {
     EXPECT_TRUE(r.Printed("  plays 1\n"));
 }
 
-TEST(FrontEndScenarioTest, AnUnknownTargetIsReportedAndTheScriptGoesOn) {
+TEST(FrontEndScenarioTest, ARefusedCommandIsReportedTheScriptGoesOnAndEndsWithStatusThree) {
     Runner run;
-    auto r = run.Run("tap Nowhere\ntap Play\nstate\n");
-    EXPECT_EQ(r.exitCode, 0);
+    auto r = run.Run("tap Nowhere\ntap Play\ntap Options\n\ntap Play\nstate\n");
+    EXPECT_EQ(r.exitCode, 3);
     EXPECT_TRUE(r.Printed("no such target: Nowhere\n"));
     EXPECT_TRUE(r.Printed("tapped Play\n"));
     EXPECT_TRUE(r.Printed("  plays 1\n"));
+    EXPECT_EQ(
+        r.errors,
+        "tallyfold: 2 commands were refused; the first, at line 1: no such target: Nowhere\n");
+    // A quit ends the script with the same status.
+    auto quit = run.Run("tap Play\n\ntap Nowhere\nquit\ntap Play\n");
+    EXPECT_EQ(quit.exitCode, 3);
+    EXPECT_EQ(quit.errors,
+              "tallyfold: 1 command was refused; the first, at line 3: no such target: Nowhere\n");
+    auto clean = run.Run("tap Play\nstate\n");
+    EXPECT_EQ(clean.exitCode, 0);
+    EXPECT_EQ(clean.errors, "");
 }
 
 TEST(FrontEndScenarioTest, AMalformedLineStopsWithStatusTwoNamingTheLine) {
@@ -143,7 +157,7 @@ TEST(FrontEndScenarioTest, TabletScreenGivesTheSameScreen) {
     Runner run;
     run.args = {"--screen", "1536x2048"};
     auto r = run.Run("tap Play\ntap Options\ntap Play\nstate\n");
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.exitCode, 3) << r.errors;
     EXPECT_TRUE(r.Printed("tapped Play\ntapped Options\nnot tapped: behind OptionsPanel\n"));
     EXPECT_TRUE(r.Printed("  plays 1\n"));
 }
@@ -170,14 +184,14 @@ TEST(FrontEndScenarioTest, InstalledProvidersExtendTheScreenAndTheState) {
     bool inspected = false;
     run.inspect = [&](tallyfold::Program& p) { inspected = p.engine().time().frameCount > 0; };
     auto r = run.Run("screen\nstate\ntap Shelf\ntap Options\ntap Shelf\n");
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.exitCode, 3) << r.errors;
     EXPECT_TRUE(r.Printed("  tappable Shelf\n  notice ad shown: banner\n"));
     EXPECT_TRUE(r.Printed("  gold 100\n"));
     EXPECT_TRUE(r.Printed("tapped Shelf\ntapped Options\nnot tapped: behind OptionsPanel\n"));
     EXPECT_TRUE(inspected);
 }
 
-TEST(FrontEndScenarioTest, TheConsoleLogGoesToStandardError) {
+TEST(FrontEndScenarioTest, TheLogGoesToItsFileAndToStandardErrorOnlyWhenVerbose) {
     Runner run;
     run.scenes = [](tallyfold::Program& p) {
         tallyfold::InstallFrontEndTestScene(p);
@@ -185,6 +199,67 @@ TEST(FrontEndScenarioTest, TheConsoleLogGoesToStandardError) {
     };
     auto r = run.Run("quit\n");
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.errors.find("[error] [PopupController] Popup does not exist\n"), std::string::npos);
+    EXPECT_EQ(r.errors, "");
     EXPECT_EQ(r.output.find("Popup"), std::string::npos);
+    EXPECT_NE(r.log.find("[error] [PopupController] Popup does not exist\n"), std::string::npos)
+        << r.log;
+    struct stat st {};
+    ASSERT_EQ(::stat((run.dataDir() / "tallyfold.log").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    run.args = {"--verbose"};
+    auto verbose = run.Run("quit\n");
+    EXPECT_EQ(verbose.errors, "[error] [PopupController] Popup does not exist\n");
+    EXPECT_EQ(verbose.output.find("Popup"), std::string::npos);
+    EXPECT_NE(verbose.log.find("[error] [PopupController] Popup does not exist\n"),
+              std::string::npos);
+}
+
+TEST(FrontEndScenarioTest, EachRunOfTheLogsBeginsWithItsMark) {
+    Runner run;
+    run.scenes = [](tallyfold::Program& p) {
+        tallyfold::InstallFrontEndTestScene(p);
+        platform::Debug::Log("a line of the run");
+    };
+    auto first = run.Run("quit\n");
+    run.args = {"--seed", "7", "--clock", "2027-01-02T03:04:05"};
+    auto second = run.Run("quit\n");
+    const std::string version = tallyfold::ProgramVersion();
+    EXPECT_EQ(first.log.rfind("run: seed 1, clock 2026-12-26T10:00:00, version " + version +
+                                  "\n[log] a line of the run\n",
+                              0),
+              0u)
+        << first.log;
+    EXPECT_EQ(
+        second.log.rfind("run: seed 7, clock 2027-01-02T03:04:05, version " + version + "\n", 0),
+        0u)
+        << second.log;
+    for (const char* file : {"analytics.jsonl", "attribution.jsonl", "purchases.jsonl"}) {
+        SCOPED_TRACE(file);
+        std::ifstream in(run.dataDir() / file);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0], R"({"t":0,"kind":"run","name":"start","seed":1,)"
+                            R"("clock":"2026-12-26T10:00:00","version":")" +
+                                version + R"("})");
+        EXPECT_EQ(lines[1], R"({"t":0,"kind":"run","name":"start","seed":7,)"
+                            R"("clock":"2027-01-02T03:04:05","version":")" +
+                                version + R"("})");
+    }
+}
+
+TEST(FrontEndScenarioTest, ADataDirectoryOthersCanWriteToIsUsedWithAWarning) {
+    Runner run;
+    ASSERT_EQ(run.Run("quit\n").errors, "");
+    ::chmod(run.dataDir().c_str(), 0777);
+    auto r = run.Run("tap Play\nstate\n");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.Printed("  plays 1\n"));
+    EXPECT_EQ(r.errors, "tallyfold: warning: data directory " + run.dataDir().string() +
+                            " can be written by other users (mode 0777); 'chmod 700 " +
+                            run.dataDir().string() + "' keeps it yours\n");
+    ::chmod(run.dataDir().c_str(), 0720);
+    EXPECT_NE(run.Run("quit\n").errors.find("(mode 0720)"), std::string::npos);
+    ::chmod(run.dataDir().c_str(), 0700);
 }

@@ -3,11 +3,13 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "app/Command.h"
 #include "app/DataDir.h"
 #include "app/LineEditor.h"
+#include "app/LogFile.h"
 #include "app/Options.h"
 #include "app/Program.h"
 #include "app/ScreenReport.h"
@@ -267,7 +269,49 @@ TEST(ScriptInputTest, AScriptThatIsNotARegularReadableFileExitsTwo) {
             2);
         EXPECT_NE(err.find("cannot read script " + script), std::string::npos) << err;
         EXPECT_TRUE(out.empty()) << out;
+        // Checked before the data directory is made.
+        EXPECT_FALSE(std::filesystem::exists(run.dataDir() / "d"));
     }
+    // Also the default data directory.
+    const char* savedXdg = std::getenv("XDG_DATA_HOME");
+    std::string xdg = savedXdg ? savedXdg : "";
+    ::setenv("XDG_DATA_HOME", (run.dataDir() / "xdg").c_str(), 1);
+    std::string out, err;
+    EXPECT_EQ(RunMain({"--script", (run.dataDir() / "missing.txt").string()}, out, err), 2);
+    EXPECT_FALSE(std::filesystem::exists(run.dataDir() / "xdg"));
+    if (savedXdg)
+        ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+}
+
+TEST(LogFileTest, KeepsItsLinesAndMovesAFullFileAside) {
+    ScenarioRunner run;  // for its temporary directory
+    const auto path = run.dataDir() / "logs" / "test.log";
+    const auto older = run.dataDir() / "logs" / "test.log.1";
+    {
+        LogFile log(path, 32);
+        log.Write("0123456789");  // 11 bytes with the line end
+        log.Write("abcdefghij");  // 22
+        log.Write("klmnopqrst");  // would be 33: the file moves aside first
+        log.Write("uvwxyz");
+    }
+    auto read = [](const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(read(older), "0123456789\nabcdefghij\n");
+    EXPECT_EQ(read(path), "klmnopqrst\nuvwxyz\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    {
+        // A later run goes on from the file's size.
+        LogFile log(path, 32);
+        log.Write("0123456789ABCDE");
+    }
+    EXPECT_EQ(read(older), "klmnopqrst\nuvwxyz\n");
+    EXPECT_EQ(read(path), "0123456789ABCDE\n");
 }
 
 // A bad line is named by its number, and the message quotes at most 80 characters of it with

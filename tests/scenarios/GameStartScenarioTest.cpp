@@ -24,6 +24,7 @@ AnalyticsLog ReadAnalytics(const ScenarioRunner& run) {
     std::ifstream in(run.dataDir() / "analytics.jsonl");
     for (std::string line; std::getline(in, line);) {
         auto record = nlohmann::json::parse(line);
+        if (record["kind"] == "run") continue;  // the mark where a run begins
         // The ads manager's own events follow the ad network's answers; they are left aside.
         if (record["name"].get<std::string>().rfind("ad_", 0) == 0) continue;
         log.entries.push_back(record["kind"].get<std::string>() + " " +
@@ -66,13 +67,13 @@ TEST(GameStartScenario, TheSplashComesFirstThenTheHomeScreenWithTheCounters) {
     EXPECT_EQ(*Label(home, "GemUI", 0), "0");
     EXPECT_NE(home.FindButton("BuyPack"), nullptr);
     EXPECT_TRUE(home.HasLabel("You"));
-    EXPECT_EQ(r.errors.find("[error]"), std::string::npos) << r.errors;
+    EXPECT_EQ(r.log.find("[error]"), std::string::npos) << r.log;
 }
 
 TEST(GameStartScenario, OnTheFirstVisitOnlyTheCardStoreButtonIsReachable) {
     ScenarioRunner run;
     auto r = run.Run({"wait 1", "tap Shop", "tap PVP", "tap BuyPack", "screen", "state"});
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.exitCode, 3) << r.errors;  // the two blocked taps
     EXPECT_EQ(r.Count("not tapped: behind HomeUI\n"), 2);
     EXPECT_TRUE(r.Printed("tapped BuyPack\n"));
     EXPECT_EQ(r.lastScreen().DialogNames(),

@@ -27,13 +27,14 @@ TEST(ServiceStartupScenario, TheProgramStartsAnalyticsAndTheAttributionClient) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(ready);
     EXPECT_TRUE(attributionStarted);
-    EXPECT_NE(r.errors.find("QOR Manager FirebaseInit 3"), std::string::npos);
+    EXPECT_NE(r.log.find("QOR Manager FirebaseInit 3"), std::string::npos);
 
     std::ifstream in(run.dataDir() / "analytics.jsonl");
     // The first record that is not one of the ads manager's own events.
     nlohmann::json record;
     for (std::string line; std::getline(in, line);) {
         record = nlohmann::json::parse(line);
+        if (record["kind"] == "run") continue;  // the mark where the run begins
         if (record["name"].get<std::string>().rfind("ad_", 0) != 0) break;
     }
     ASSERT_TRUE(record.is_object());

@@ -82,7 +82,7 @@ TEST(ServicesScenarioTest, AnAdOnShowIsOnTheScreenAndCanBeClosedEarly) {
     ScenarioRunner run;
     run.scenes = AdScene;
     auto r = run.Run({"tap Watch", "wait 1.5", "screen", "ad close", "screen", "ad close"});
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.exitCode, 3) << r.errors;  // the second close finds no ad
     ASSERT_EQ(r.screens.size(), 2u);
     EXPECT_NE(r.screens[0].Text().find("notice ad: rewarded \"demo_reward\""), std::string::npos)
         << r.screens[0].Text();
@@ -96,7 +96,7 @@ TEST(ServicesScenarioTest, PurchaseCommandsWithNothingWaitingSaySo) {
     ScenarioRunner run;
     run.scenes = AdScene;
     auto r = run.Run("purchase confirm\npurchase cancel\n");
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.exitCode, 3) << r.errors;
     EXPECT_EQ(r.Count("no purchase waiting\n"), 2);
     auto bad = run.Run("purchase maybe\n");
     EXPECT_EQ(bad.exitCode, 2);
@@ -107,7 +107,7 @@ TEST(WorldScenarioTest, TappableObjectsAreListedAndTappedThroughTheCameraRay) {
     ScenarioRunner run;
     run.scenes = WorldScene;
     auto r = run.Run({"screen", "tap Near", "tap Far", "tap Behind"});
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.exitCode, 3) << r.errors;  // Far and Behind are refused
     EXPECT_NE(r.output.find("tappable Near"), std::string::npos) << r.output;
     EXPECT_TRUE(r.Printed("tapped Near\n"));
     EXPECT_TRUE(r.Printed("not tapped: behind Near\n")) << r.output;

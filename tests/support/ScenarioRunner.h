@@ -14,13 +14,16 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/LogFile.h"
 #include "app/Program.h"
 #include "app/ScreenReport.h"
 
@@ -28,8 +31,9 @@ namespace tallyfold {
 
 struct ScenarioResult {
     int exitCode = 0;
-    std::string output;                 // standard output: messages and printed screens
-    std::string errors;                 // standard error: console log and error messages
+    std::string output;  // standard output: messages and printed screens
+    std::string errors;  // standard error: error messages (and the log with --verbose)
+    std::string log;     // what this run added to the log file
     std::vector<ScreenReport> screens;  // every screen printed, in order
 
     // The last printed screen (an empty one when none was printed).
@@ -94,9 +98,17 @@ public:
             if (onScreen) onScreen(s);
         };
         hooks.atEnd = inspect;
+        const auto logPath = dataDir_ / LogFile::kFileName;
+        std::error_code ec;
+        const auto logStart = std::filesystem::exists(logPath, ec)
+                                  ? std::filesystem::file_size(logPath, ec)
+                                  : std::uintmax_t{0};
         r.exitCode = RunProgram(all, in, out, err, false, hooks);
         r.output = out.str();
         r.errors = err.str();
+        std::ifstream logFile(logPath, std::ios::binary);
+        logFile.seekg(static_cast<std::streamoff>(logStart));
+        r.log.assign(std::istreambuf_iterator<char>(logFile), {});
         return r;
     }
     ScenarioResult Run(const std::vector<std::string>& lines) {

@@ -7,7 +7,7 @@
 #include "data/CardDataSO.h"
 #include "data/ECardClass.h"
 #include "data/SO_LvData_SortCard.h"
-#include "minigames/StackClass.h"
+#include "minigames/sort/StackClass.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 

@@ -1,4 +1,4 @@
-#include "minigames/SortCardGeneration.h"
+#include "minigames/sort/SortCardGeneration.h"
 
 #include <algorithm>
 #include <utility>
