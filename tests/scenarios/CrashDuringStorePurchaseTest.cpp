@@ -114,7 +114,8 @@ TEST(CrashDuringStorePurchase, TheChargedRewardsArePaidOnce) {
         EXPECT_TRUE(before.Nothing() || before.Charged() || before.Kept() || before.Whole())
             << testing::PrintToString(before);
         ProcessEnd restart = RunProgramProcess(work.path(), data, kRestart);
-        EXPECT_EQ(restart.status, 0) << restart.errors;
+        // With nothing bought there is no pop-up to claim, and the refused tap says so.
+        EXPECT_EQ(restart.status, before.Nothing() ? 3 : 0) << restart.errors;
         const Holdings after = Read(data);
         if (before.Nothing()) {
             ++nothing;
