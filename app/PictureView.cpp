@@ -106,9 +106,12 @@ std::vector<TappableEntry> TablePieces() {
         CardCombine* piece = pieces[i].get();
         if (!piece || !piece->gameObject().activeInHierarchy() || piece->OnSlot != -1) continue;
         std::string name = "piece " + std::to_string(i + 1) + ": " + PieceName(*piece);
+        // A covered piece is aimed at its centre, so a tap there names what covers it.
         const std::optional<Vector2> point = PickPoint(*camera, *piece);
         name += point ? At(*point) : std::string(" (covered)");
-        out.push_back({name, point.value_or(Vector2{-1, -1}), &piece->gameObject()});
+        std::optional<Vector2> aim = point;
+        if (!aim && piece->Collider()) aim = OnScreen(*camera, piece->Collider()->bounds().center);
+        out.push_back({name, aim.value_or(Vector2{-1, -1}), &piece->gameObject()});
     }
     return out;
 }

@@ -3,6 +3,7 @@
 #include "app/GameServices.h"
 #include "app/PictureView.h"
 #include "app/Program.h"
+#include "app/RunnerView.h"
 #include "app/ServiceState.h"
 #include "app/SortView.h"
 #include "app/SplashScene.h"
@@ -33,6 +34,7 @@ void InstallScenes(Program& program) {
     hooks.tappables.push_back(SortHolders);
     hooks.notices.push_back(BattleNotices);
     AddPictureView(hooks);
+    InstallRunnerView(hooks);
 }
 
 }  // namespace tallyfold

@@ -95,9 +95,9 @@ void FinishLine::ShowCard(bool playerWins, Action onCompleted) {
 
 void FinishLine::ShowUp() {
     Active(true);
-    const _AnimatorAnimal* animals[2] = {playerAnim.get(), enemyAnim.get()};
+    _AnimatorAnimal* animals[2] = {playerAnim.get(), enemyAnim.get()};
     for (size_t i = 0; i < 2; ++i) {
-        _AnimatorAnimal* animal = const_cast<_AnimatorAnimal*>(animals[i]);
+        _AnimatorAnimal* animal = animals[i];
         if (!animal) continue;
         Transform& t = animal->transform();
         const float s = t.localScale().x;

@@ -11,6 +11,7 @@
 #include "minigames/RewardMiniGameDialog.h"
 #include "minigames/picture/CustomGravityToPoint.h"
 #include "minigames/picture/TutorialCombineCard.h"
+#include "platform/core/Clock.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Log.h"
 #include "platform/world/SpriteTextures.h"
@@ -291,6 +292,30 @@ TEST_F(PictureRoundTest, ASkipEndsWithItsStatusAndASecondEndDoesNothing) {
     EXPECT_EQ(prefs.GetInt("combine_card_level", 1), 2);
     EXPECT_EQ(prefs.GetInt("CountPlayMiniGameEnd", 0), 1);
     EXPECT_EQ(round->GameState(), EGameState::GameOver);
+}
+
+TEST_F(PictureRoundTest, TheDebugEndKeyEndsTheRoundAsAWinOnce) {
+    StartAndDeal();
+    MarkLog();
+    Input::PressKey(KeyCode::Alpha0);
+    engine.Step();
+    Input::PressKey(KeyCode::Alpha0);
+    engine.Step();
+    const auto completed = Logged("level_completed");
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].Param("status"), "win");
+    EXPECT_EQ(prefs.GetInt("combine_card_level", 1), 2);
+    EXPECT_TRUE(Shown<RewardMiniGameDialog>());
+}
+
+TEST_F(PictureRoundTest, AClockSetBackDuringTheRoundCountsNoTime) {
+    StartAndDeal();
+    MarkLog();
+    Clock::SetNow(round->timeStartGame.AddHours(-2));
+    round->EndGame([] {});
+    const auto completed = Logged("level_completed");
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0].Param("time_duration"), "0");
 }
 
 TEST_F(PictureRoundTest, ACardTableTooSmallDealsNothingButThePlayGoesOn) {

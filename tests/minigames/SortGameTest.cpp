@@ -12,6 +12,7 @@
 #include "minigames/RewardMiniGameDialog.h"
 #include "minigames/sort/SortCardController.h"
 #include "minigames/sort/SortCardGeneration.h"
+#include "platform/audio/AudioRecorder.h"
 #include "platform/core/Input.h"
 #include "platform/core/LayerMask.h"
 #include "platform/world/Camera.h"
@@ -411,16 +412,49 @@ TEST_F(SortGameTest, TheHintPointsAtTheMatchingTopAndGoesWithTheFirstMove) {
 }
 
 TEST_F(SortGameTest, AnEmptyTableTakesNoTapsAndEndsOnlyBySkip) {
-    for (SO_LvDiff_SortCard* d : {&DataMiniGameManager::Instance()->LvData_SortCard->so_Easy}) {
-        d->minClass = d->maxClass = 13;  // more classes than the table has
-    }
+    SO_LvDiff_SortCard& easy = DataMiniGameManager::Instance()->LvData_SortCard->so_Easy;
+    easy.minClass = easy.maxClass = 13;  // more classes than the card table has
     StartRound();
     engine.Advance(3.2);
     EXPECT_TRUE(round->listSortHolder.empty());
     EXPECT_TRUE(round->stackClasses.empty());
     EXPECT_EQ(round->GameState(), EGameState::GamePlay);
+    TapAt({540, 960});
+    EXPECT_FALSE(round->currentSortHolder);
     MarkLog();
     round->EndGame([] {});
     ASSERT_EQ(Logged("level_completed").size(), 1u);
     EXPECT_EQ(Logged("level_completed")[0].Param("status"), "skip");
+}
+
+TEST_F(SortGameTest, SoundsFollowThePicksTheJumpsAndTheBreakAway) {
+    StartOn({{B, A, A}, {A}, {B}});
+    AudioRecorder& audio = AudioRecorder::Current();
+    audio.Clear();
+    TapHolder(1);
+    EXPECT_EQ(audio.PlayCount("sort_stack_select"), 1);
+    TapHolder(1);
+    EXPECT_EQ(audio.PlayCount("sort_stack_down"), 1);
+    TapHolder(0);
+    PressOn(2);
+    Input::SetPointerDown(false);
+    const double start = engine.time().realtime;
+    engine.Advance(0.8, 0.002);
+    std::vector<double> moves, breaks;
+    for (const AudioEvent& e : audio.events()) {
+        if (e.clip == "sort_card_move") moves.push_back(e.time - start);
+        if (e.clip == "sort_card_break") breaks.push_back(e.time - start);
+    }
+    // The two A jump 25 ms apart, each heard 0.1 s into its jump; nothing breaks away.
+    ASSERT_EQ(moves.size(), 2u);
+    EXPECT_NEAR(moves[0], 0.1, 0.004);
+    EXPECT_NEAR(moves[1], 0.125, 0.004);
+    EXPECT_TRUE(breaks.empty());
+
+    audio.Clear();
+    TapHolder(2);
+    TapHolder(1);  // the three A together: one break sound per card
+    engine.Advance(0.8);
+    EXPECT_EQ(audio.PlayCount("sort_card_move"), 2);
+    EXPECT_EQ(audio.PlayCount("sort_card_break"), 3);
 }

@@ -1,0 +1,100 @@
+// Frames of a runner round on the longest authored track in the real game scene, built the way
+// the tallyfold program builds it: the round is made from its template as the hub makes it and
+// timed from the start press until the card reaches the finish line, the card running at the
+// track's full speed through its pickups, gates, saws and obstacles while the saws move. The
+// process's processor time is reported beside the wall time.
+
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <chrono>
+#include <string>
+
+#include "bench/GameRun.h"
+#include "data/RunnerTracks.h"
+#include "minigames/GameCollectionManager.h"
+#include "minigames/runner/CardEvolution.h"
+#include "minigames/runner/RunnerCourse.h"
+#include "platform/core/Objects.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/world/Collider.h"
+
+using namespace tallyfold;
+using namespace tallyfold::bench;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double CpuSeconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The number of the track with the farthest finish.
+int LongestTrack() {
+    const RunnerTracks tracks = RunnerTracks::Load();
+    size_t best = 0;
+    for (size_t i = 1; i < tracks.tracks.size(); ++i)
+        if (tracks.tracks[i].finish > tracks.tracks[best].finish) best = i;
+    return static_cast<int>(best) + 1;
+}
+
+void RunnerRoundFrameOnTheLongestTrack(benchmark::State& state) {
+    GameData data;
+    int64_t frames = 0;
+    double cpu = 0;
+    size_t colliders = 0;
+    const int track = LongestTrack();
+    for (auto _ : state) {
+        data.Clear();
+        {
+            GameRun first(data);
+            first.Run({"wait 1"});
+            platform::PlayerPrefs::SetInt("CountPlayMiniGame", 11);
+        }
+        GameRun run(data);
+        run.Run({"wait 2"});
+        auto* round = GameCollectionManager::Create<CardEvolution>(
+            CardEvolution::kResourcePathPrefix + std::to_string(track));
+        if (!round) {
+            state.SkipWithError("the runner template is missing");
+            return;
+        }
+        round->Init();
+        run.Run({"tap Start"});
+        if (!round->isPlaying()) {
+            state.SkipWithError(("the runner did not start: " + run.output()).c_str());
+            return;
+        }
+        colliders = round->GetComponentsInChildren<platform::Collider>().size();
+
+        int n = 0;
+        const auto start = Clock::now();
+        const double cpuStart = CpuSeconds();
+        while (!round->finishStarted() && n < 60 * 120) {
+            run.engine().Step(GameRun::kFrame);
+            ++n;
+        }
+        cpu += CpuSeconds() - cpuStart;
+        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        if (!round->finishStarted()) {
+            state.SkipWithError("the card never reached the finish");
+            return;
+        }
+        state.SetIterationTime(wall / n);
+        frames += n;
+    }
+    state.counters["track"] = track;
+    state.counters["colliders"] = static_cast<double>(colliders);
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["cpu_us_per_frame"] = frames > 0 ? cpu * 1e6 / static_cast<double>(frames) : 0;
+}
+BENCHMARK(RunnerRoundFrameOnTheLongestTrack)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(5);
+
+}  // namespace
