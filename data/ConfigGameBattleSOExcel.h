@@ -42,6 +42,20 @@ public:
                                                                    std::string_view file);
     static platform::JsonResult<std::vector<DataGameBattle>> Read(
         const std::filesystem::path& file);
+    // The first and last sheet rows (0-based) of the import, and the cells read of each.
+    static constexpr int kFirstSheetRow = 29;
+    static constexpr int kLastSheetRow = 58;
+    static constexpr int kCellsPerRow = 8;
+
+    // Fills the table from the sheet "Combat" of the workbook (by default the data folder's
+    // KQ31.xlsx): sheet rows 30 to 59, TimePlay to Reward.Gem from columns B to F. The table is
+    // emptied first, so a missing workbook leaves it empty; a missing or unreadable row is
+    // logged as an error and skipped. False when the workbook or its sheet could not be read.
+    bool Setup();
+    bool Setup(const std::filesystem::path& workbook);
+    // The text of battle_table.json for `rows`: one row per line.
+    static std::string TableText(const std::vector<DataGameBattle>& rows);
+
     // Loads the folder's table and registers it for the current engine. On a failure nothing
     // is registered, the message goes to the console as an error and AssetError is thrown.
     static void RegisterAsset(const std::filesystem::path& folder);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/CardDataFiles.h"
+#include "data/ConfigGameBattleSOExcel.h"
 #include "data/DataCardStatsSO.h"
 #include "data/RateUnlockCardSOExcel.h"
 #include "platform/core/Log.h"
@@ -74,9 +75,14 @@ DesignerTableImport DesignerTableImport::Run(const std::filesystem::path& workbo
     quests.Setup(workbook);
     if (auto e = firstError(); !e.empty()) return fail(e);
 
+    ConfigGameBattleSOExcel battles;
+    battles.Setup(workbook);
+    if (auto e = firstError(); !e.empty()) return fail(e);
+
     std::string cardText = CardDataFiles::CardTableText(cards.DataStatsBase);
     std::string packsText = CardDataFiles::ScriptedPacksText(packs.rateCardUnlockData);
     std::string questText = SO_QuestData::TableText(questsBefore, quests.QuestDatas());
+    std::string battleText = ConfigGameBattleSOExcel::TableText(battles.dataGameBattles);
 
     // The game's own loaders check what would be written.
     try {
@@ -87,7 +93,12 @@ DesignerTableImport DesignerTableImport::Run(const std::filesystem::path& workbo
         return fail(e.what());
     }
 
+    if (auto checked = ConfigGameBattleSOExcel::Parse(battleText, ConfigGameBattleSOExcel::kFile);
+        !checked)
+        return fail(checked.Error());
+
     result.files[CardDataFiles::kCardTableFile] = std::move(cardText);
+    result.files[ConfigGameBattleSOExcel::kFile] = std::move(battleText);
     result.files[CardDataFiles::kScriptedPacksFile] = std::move(packsText);
     result.files[SO_QuestData::kFile] = std::move(questText);
     result.ok = true;

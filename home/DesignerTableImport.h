@@ -5,7 +5,7 @@
 #include <string>
 
 // Runs the designer-table importers on a workbook and makes the asset files they stand for:
-// the card table, the scripted first packs and the quest table. Nothing is
+// the card table, the scripted first packs, the quest table and the battle table. Nothing is
 // written until every import and every check of the result has passed.
 struct DesignerTableImport {
     bool ok = false;

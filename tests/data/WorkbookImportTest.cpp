@@ -11,6 +11,7 @@
 #include "../platform/storage/TempDir.h"
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
+#include "data/ConfigGameBattleSOExcel.h"
 #include "data/DataCardStatsSO.h"
 #include "data/RateUnlockCardSOExcel.h"
 #include "framework/kit/save/WorkbookImport.h"
@@ -158,6 +159,64 @@ TEST_F(WorkbookImportTest, TheQuestSheetReadsRewardsByTheWordCoin) {
     EXPECT_EQ(table.QuestDatas()[1].TypeReward, 1);
 }
 
+// Combat rows: a label, then TimePlay, DefineWinLose, Score, Gold and Gem.
+std::vector<Cell> CombatRows(int first, int last, int timePlayOffset = 0) {
+    const char* s = "Combat";
+    std::vector<Cell> cells;
+    for (int r = first; r <= last; ++r) {
+        const int n = r - 28 + timePlayOffset;
+        cells.push_back(T(s, r, 0, "Battle " + std::to_string(n)));
+        cells.push_back(N(s, r, 1, n));
+        cells.push_back(N(s, r, 2, n % 2));
+        cells.push_back(N(s, r, 3, 15 * n));
+        cells.push_back(N(s, r, 4, 5 + n));
+        cells.push_back(N(s, r, 5, 20));
+    }
+    return cells;
+}
+
+TEST_F(WorkbookImportTest, TheCombatSheetReadsSheetRowsThirtyToFiftyNine) {
+    // Rows 29 and 60 of the sheet hold numbers too, and are left out.
+    std::vector<Cell> cells = CombatRows(28, 59);
+    cells.push_back(T("Combat", 0, 0, "Battle table"));
+    std::erase_if(cells, [](const Cell& c) { return c.row == 40 && c.col == 4; });  // no cell
+    cells.push_back(T("Combat", 35, 3, "about 120"));  // letters dropped
+    cells.push_back(T("Combat", 36, 5, ""));           // an empty text reads as no number
+    MakeWorkbook(book, cells);
+    ConfigGameBattleSOExcel table;
+    table.dataGameBattles.resize(40);  // emptied first
+    ASSERT_TRUE(table.Setup());        // the data folder's workbook
+    ASSERT_EQ(table.dataGameBattles.size(), 30u);
+    EXPECT_EQ(table.dataGameBattles.front(), (DataGameBattle{1, 1, 15, {6, 20}}));
+    EXPECT_EQ(table.dataGameBattles.back(), (DataGameBattle{30, 0, 450, {35, 20}}));
+    EXPECT_EQ(table.dataGameBattles[6].Score, 120);
+    EXPECT_EQ(table.dataGameBattles[7].Reward.Gem, -999);
+    EXPECT_EQ(table.dataGameBattles[11].Reward.Gold, 0);
+    EXPECT_EQ(log.Count("dataGameBattles.Count: 30"), 1);
+    EXPECT_EQ(ConfigGameBattleSOExcel::Parse(
+                  ConfigGameBattleSOExcel::TableText(table.dataGameBattles), "battle_table.json")
+                  .Value(),
+              table.dataGameBattles);
+}
+
+TEST_F(WorkbookImportTest, MissingCombatRowsAreLoggedAndSkipped) {
+    std::vector<Cell> cells = CombatRows(29, 39);
+    for (Cell& c : CombatRows(41, 45)) cells.push_back(c);
+    MakeWorkbook(book, cells);
+    ConfigGameBattleSOExcel table;
+    EXPECT_TRUE(table.Setup(book));
+    EXPECT_EQ(table.dataGameBattles.size(), 16u);
+    EXPECT_EQ(log.Count("Exception: the sheet has no such row at row 41"), 1);
+    EXPECT_EQ(log.Count("Exception: the sheet has no such row at row 47"), 1);
+    EXPECT_EQ(log.Count("Exception: the sheet has no such row at row 59"), 1);
+    EXPECT_EQ(log.Count("the sheet has no such row"), 14);
+    EXPECT_EQ(log.Count("dataGameBattles.Count: 16"), 1);
+
+    // The importer refuses a table the game would refuse, and says why.
+    DesignerTableImport import = DesignerTableImport::Run(book, AssetFiles::Folder());
+    EXPECT_FALSE(import.ok);
+}
+
 TEST_F(WorkbookImportTest, AMissingWorkbookIsReportedAndWhatEachTableKeeps) {
     std::string expected = "File not found: " + (dir.Path() / "Data").string() + "/KQ31.xlsx";
     EXPECT_EQ(Brask::Save::WorkbookImport::DefaultPath().string(),
@@ -174,7 +233,12 @@ TEST_F(WorkbookImportTest, AMissingWorkbookIsReportedAndWhatEachTableKeeps) {
     SO_QuestData quests;
     EXPECT_FALSE(quests.Setup());
     EXPECT_TRUE(quests.QuestDatas().empty());
-    EXPECT_EQ(log.Count(expected), 3);
+    ConfigGameBattleSOExcel battles;
+    battles.dataGameBattles.resize(30);
+    EXPECT_FALSE(battles.Setup());
+    EXPECT_TRUE(battles.dataGameBattles.empty());
+    EXPECT_EQ(log.Count("dataGameBattles.Count: 0"), 1);
+    EXPECT_EQ(log.Count(expected), 4);
 }
 
 TEST(ShippedWorkbook, ImportingItReproducesTheShippedTablesByteForByte) {
@@ -182,7 +246,8 @@ TEST(ShippedWorkbook, ImportingItReproducesTheShippedTablesByteForByte) {
     std::filesystem::path assets = AssetFiles::Folder();
     DesignerTableImport import = DesignerTableImport::Run(assets / "KQ31.xlsx", assets);
     ASSERT_TRUE(import.ok) << import.error;
-    ASSERT_GE(import.files.size(), 3u);
+    ASSERT_GE(import.files.size(), 4u);
+    EXPECT_EQ(import.files.count(ConfigGameBattleSOExcel::kFile), 1u);
     for (const auto& [name, text] : import.files)
         EXPECT_EQ(text, ReadFile(assets / name)) << name << " differs from the import";
 }
@@ -212,6 +277,29 @@ TEST(ShippedWorkbook, ADamagedOrForeignWorkbookChangesNoAsset) {
     DesignerTableImport partial = DesignerTableImport::Run(dir / "partial.xlsx", assets);
     EXPECT_FALSE(partial.ok);
     EXPECT_NE(partial.error.find("Data Stats"), std::string::npos) << partial.error;
+    // A workbook whose battle table repeats a battle number.
+    std::vector<Cell> cells = CombatRows(29, 58);
+    cells.push_back(N("Combat", 30, 1, 1));
+    std::filesystem::path shippedCopy = dir / "repeated.xlsx";
+    std::filesystem::copy_file(assets / "KQ31.xlsx", shippedCopy);
+    {
+        // The shipped sheets, with the battle table replaced.
+        platform::Workbook book = *platform::Workbook::Open(shippedCopy, nullptr);
+        for (const char* name : {"Data Stats", "Rate Unlock Card", "Main Quest"}) {
+            const platform::WorkbookSheet* sheet = book.Sheet(name);
+            ASSERT_NE(sheet, nullptr);
+            for (int r = 0; r < sheet->RowCount(); ++r)
+                for (int c = 0; c < static_cast<int>(sheet->rows[static_cast<size_t>(r)].size());
+                     ++c)
+                    if (auto v = sheet->Cell(r, c)) cells.push_back(T(name, r, c, *v));
+        }
+    }
+    std::filesystem::remove(shippedCopy);
+    MakeWorkbook(shippedCopy, cells);
+    DesignerTableImport repeated = DesignerTableImport::Run(shippedCopy, assets);
+    EXPECT_FALSE(repeated.ok);
+    EXPECT_NE(repeated.error.find("battle_table.json"), std::string::npos) << repeated.error;
+    EXPECT_NE(repeated.error.find("TimePlay 1 appears twice"), std::string::npos) << repeated.error;
 
     for (const auto& e : std::filesystem::directory_iterator(assets))
         EXPECT_EQ(ReadFile(e.path()), before[e.path().filename().string()]) << e.path();
