@@ -255,7 +255,20 @@ std::string CommandHelp() {
            "  help                       show this text\n"
            "  quit                       leave\n"
            "X and Y are fractions of the screen from its top-left corner (0 0) to its\n"
-           "bottom-right corner (1 1).\n";
+           "bottom-right corner (1 1).\n"
+           "\n"
+           "targets of tap, as the screen lists them:\n"
+           "  NAME                       a button (button NAME: ...), or a 3D object (tappable\n"
+           "                             NAME: ...); case does not matter when only one fits\n"
+           "  NAME #N                    the Nth of several buttons of that name, as listed\n"
+           "  TEXT                       the button or object showing that label text\n"
+           "  PARENT/NAME                a path of object names, from the screen's root down\n"
+           "                             (Canvas/Dialogs/HomeUI/Bottom/BuyPack), or its end\n"
+           "                             (Bottom/BuyPack)\n"
+           "  \"...\"                      quotes around a target are dropped\n"
+           "A tappable listed with (drag X0 Y0 X1 Y1) is dragged: type that command.\n"
+           "Refused commands (no such target, not tapped, ...) change nothing; a script that\n"
+           "had any ends with exit status 3.\n";
 }
 
 }  // namespace tallyfold

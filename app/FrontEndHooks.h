@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/ScreenReport.h"
@@ -17,11 +19,19 @@ struct ScreenEntry {
     platform::Ref<platform::GameObject> root;
 };
 
-// A 3D object that takes taps, with the screen point (engine pixels) a tap goes to.
+// A 3D object that takes taps, with the screen point (engine pixels) a tap goes to. One that
+// is dragged rather than tapped says where to: the listing shows the drag command.
 struct TappableEntry {
     std::string name;
     platform::Vector2 screenPoint;
     platform::Ref<platform::GameObject> object;
+    std::optional<platform::Vector2> dragTo = std::nullopt;  // engine pixels
+};
+
+// What a screen tells about one of its buttons beyond its texts.
+struct ButtonNote {
+    std::string state;   // a switch's "on" or "off"; empty for other buttons
+    std::string whyNot;  // why it does not answer now, when the screen tells
 };
 
 // How the front end learns what is on the screen. The program installs the defaults; the
@@ -36,6 +46,11 @@ struct FrontEndHooks {
     std::vector<std::function<StateLines()>> state;
     // Each provider adds notices to the screen.
     std::vector<std::function<std::vector<std::string>()>> notices;
+    // Notes on a shown button (its object); the first provider with a note gives it.
+    std::vector<std::function<ButtonNote(platform::GameObject&)>> buttonNotes;
+    // What an object that takes a tap meant for another is ("a tutorial block", "a hint");
+    // the first provider with an answer gives it, empty for none.
+    std::vector<std::function<std::string(platform::GameObject&)>> blockerNotes;
 };
 
 // The active top-level children of every active canvas, front-most first (canvases in
@@ -44,10 +59,29 @@ std::vector<ScreenEntry> DefaultScreens();
 // "time" (seconds of game time), "frame", "clock" (local time).
 StateLines DefaultState();
 
-// Builds the report from the hooks.
+// Builds the report from the hooks. A button's texts are its own labels and those of the row
+// it sits in: the largest group of objects around it that holds no other button, when the
+// group's parent holds other buttons. A name shown by several buttons is listed as
+// "NAME #1", "NAME #2", ... in listing order, and tapped so.
 ScreenReport BuildScreenReport(const FrontEndHooks& hooks);
+// The button each label listed with a button belongs to.
+using LabelOwnerMap = std::unordered_map<const platform::GameObject*, platform::GameObject*>;
+LabelOwnerMap LabelOwners(const FrontEndHooks& hooks);
+// The note of the hooks for a button (empty when none).
+ButtonNote NoteFor(const FrontEndHooks& hooks, platform::GameObject& button);
+std::string BlockerNoteFor(const FrontEndHooks& hooks, platform::GameObject& blocker);
 StateLines BuildState(const FrontEndHooks& hooks);
 std::vector<TappableEntry> AllTappables(const FrontEndHooks& hooks);
+
+// A shown button of an open screen, with the name to type (numbered when repeated) and the
+// index of its screen among those the hooks list.
+struct ShownButton {
+    platform::GameObject* object = nullptr;
+    std::string name;
+    size_t screen = 0;
+};
+// Every shown button, in listing order.
+std::vector<ShownButton> ShownButtons(const FrontEndHooks& hooks);
 
 // The report's rules for what counts as shown.
 bool LabelVisible(platform::GameObject& textObject);

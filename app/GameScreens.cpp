@@ -3,11 +3,23 @@
 #include <string>
 
 #include "battle/GameBattle.h"
+#include "cards/CardStoreDialog.h"
+#include "cards/IngameCardBoxDialog.h"
+#include "cards/ItemPackShopUI.h"
+#include "cards/PackCardUI.h"
+#include "cards/PromoCard.h"
 #include "data/DataManager.h"
 #include "framework/kit/dialog/DialogManager.h"
+#include "home/HomeUI.h"
 #include "minigames/MemorizeCardController.h"
+#include "minigames/SelectMiniGameButton.h"
 #include "platform/core/Objects.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/world/WorldTaps.h"
+#include "shell/GiftBoxBtnCtrl.h"
+#include "shell/ItemQuest.h"
+#include "shell/QuestDialog.h"
+#include "shell/SettingButtonStatus.h"
 
 namespace tallyfold {
 
@@ -57,6 +69,76 @@ std::vector<TappableEntry> MemoryCards() {
                        AimAtWorldObject(card->gameObject()).screenPoint, &card->gameObject()});
     }
     return out;
+}
+
+namespace {
+
+// Whether `go` is `part` or lies inside it.
+bool Within(const GameObject& go, const GameObject* part) {
+    return part && (&go == part || go.transform().IsChildOf(part->transform()));
+}
+
+}  // namespace
+
+ButtonNote GameButtonNote(GameObject& button) {
+    if (auto* sw = button.GetComponent<SettingButtonStatus>()) {
+        if (sw->_icon && sw->_icons.size() > 1 && sw->_icon->sprite()) {
+            if (sw->_icon->sprite() == sw->_icons[1].get()) return {"on", ""};
+            if (sw->_icon->sprite() == sw->_icons[0].get()) return {"off", ""};
+        }
+        // Before its first change: where the knob stands (on to the right).
+        if (sw->_iconClick)
+            if (RectTransform* knob = sw->_iconClick->rectTransform())
+                return {knob->anchoredPosition().x > 0 ? "on" : "off", ""};
+        return {};
+    }
+    for (auto* gift : FindObjectsOfType<GiftBoxBtnCtrl>())
+        if (gift->m_BtnAdsReward && &gift->m_BtnAdsReward->gameObject() == &button)
+            return {"", !gift->isCoolDown ? "locked"
+                        : gift->m_TimeFreeSpinTxt
+                            ? "the next gift in " + gift->m_TimeFreeSpinTxt->text()
+                            : "the next gift is on its way"};
+    for (Transform* t = &button.transform(); t; t = t->parent()) {
+        if (auto* quest = t->gameObject().GetComponent<ItemQuest>()) {
+            if (quest->_btnCollect && &quest->_btnCollect->gameObject() == &button)
+                return {"", quest->claimed() ? "claimed" : "not done yet"};
+            break;
+        }
+        if (auto* game = t->gameObject().GetComponent<SelectMiniGameButton>()) {
+            if (!game->isUnlock) return {"", "locked"};
+            break;
+        }
+    }
+    return {};
+}
+
+std::string GameBlockerNote(GameObject& blocker) {
+    for (Transform* t = &blocker.transform(); t; t = t->parent()) {
+        GameObject& up = t->gameObject();
+        if (auto* home = up.GetComponent<HomeUI>()) {
+            if (Within(blocker, home->_objBlock.get()))
+                return "the first visit's tutorial block (BuyPack answers)";
+            if (Within(blocker, home->_handTutorial.get()) ||
+                Within(blocker, home->_handTutorialBuyPack.get()))
+                return "a tutorial hint";
+        }
+        if (auto* row = up.GetComponent<PackCardUI>())
+            if (Within(blocker, row->_blockImageTutorial.get()))
+                return "the cover of a locked row (it opens as the collection fills)";
+        if (auto* store = up.GetComponent<CardStoreDialog>())
+            if (Within(blocker, store->_objBlock.get()))
+                return "a cover while the coins fly (wait)";
+        if (auto* quests = up.GetComponent<QuestDialog>())
+            if (Within(blocker, quests->_buttonBlock.get()))
+                return "a cover while the rewards are claimed (wait)";
+        if (auto* box = up.GetComponent<IngameCardBoxDialog>())
+            if (Within(blocker, box->_handTut.get())) return "a tutorial hint";
+        if (auto* tile = up.GetComponent<ItemPackShopUI>())
+            if (Within(blocker, tile->animBuyPack.get())) return "a tutorial hint";
+        if (auto* promo = up.GetComponent<PromoCard>())
+            if (Within(blocker, promo->handTutorialOpenCard.get())) return "a tutorial hint";
+    }
+    return {};
 }
 
 std::vector<std::string> BattleNotices() {

@@ -20,6 +20,14 @@ StateLines PlayerState();
 // "card N: face down" while face down; tapped by "card N". Found cards leave the list.
 std::vector<TappableEntry> MemoryCards();
 
+// A settings switch's state ("on", "off"), and why a button of the game does not answer now
+// where its screen tells: the gift box's wait, a quest not done, a locked mini-game.
+ButtonNote GameButtonNote(platform::GameObject& button);
+
+// What a blocking object of the game is: a tutorial block or hint, a locked row's cover, the
+// cover that waits for flying coins or a claim-all.
+std::string GameBlockerNote(platform::GameObject& blocker);
+
 // The running battle as notices: whose turn it is, each board card by card with name, attack
 // and health, both stacks' counts, the tap hint while it shows. None without a battle.
 std::vector<std::string> BattleNotices();

@@ -22,7 +22,11 @@
 #include "platform/services/Services.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/TypedSave.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/world/Tappable.h"
 #include "platform/world/WorldTaps.h"
 
 namespace tallyfold {
@@ -88,8 +92,18 @@ Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
     hooks_.notices.push_back([] { return Describe(Services::Screen()); });
     hooks_.tappables.push_back([] {
         std::vector<TappableEntry> out;
-        for (auto& t : ListTappableObjects())
-            out.push_back({t.description, AimAtWorldObject(*t.object).screenPoint, t.object});
+        const Engine& e = Engine::Current();
+        for (auto& t : ListTappableObjects()) {
+            WorldTapAim aim = AimAtWorldObject(*t.object);
+            TappableEntry entry{t.description, aim.screenPoint, t.object};
+            // A drag is shown only where it can start.
+            if (auto* marker = t.object->GetComponent<Tappable>();
+                marker && marker->drag != Vector2() && aim.status == WorldTapStatus::Ready)
+                entry.dragTo = entry.screenPoint +
+                               Vector2(marker->drag.x * static_cast<float>(e.screenWidth()),
+                                       -marker->drag.y * static_cast<float>(e.screenHeight()));
+            out.push_back(std::move(entry));
+        }
         return out;
     });
 }
@@ -153,49 +167,90 @@ void Program::PrintScreen() {
     if (onScreenPrinted) onScreenPrinted(r);
 }
 
-std::string Program::BlockerName(GameObject& front) {
+std::string Program::BlockedMessage(GameObject& front) {
+    // A cover that is itself a button is named as such rather than by its caption.
+    GameObject* shown = &front;
+    if (GameObject* handler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(&front);
+        handler && handler->GetComponent<platform::Button>())
+        shown = handler;
+    std::string where = shown->name();
     if (hooks_.screens)
-        for (auto& s : hooks_.screens())
-            if (s.root &&
-                (s.root.get() == &front || front.transform().IsChildOf(s.root->transform())))
-                return s.name;
-    return front.name();
+        for (auto& s : hooks_.screens()) {
+            if (!s.root) continue;
+            if (s.root.get() == shown) {
+                where = s.name;
+                break;
+            }
+            if (shown->transform().IsChildOf(s.root->transform())) {
+                where = shown->name() + " in " + s.name;
+                break;
+            }
+        }
+    std::string note = BlockerNoteFor(hooks_, *shown);
+    if (note.empty() && shown != &front) note = BlockerNoteFor(hooks_, front);
+    return "not tapped: behind " + where + (note.empty() ? "" : ", " + note);
 }
 
 void Program::Tap(const std::string& target) {
-    auto t = FindTapTarget(hooks_, target);
-    if (!t) {
-        Refuse("no such target: " + Excerpt(target));
+    TapLookup lookup = LookUpTapTarget(hooks_, target);
+    if (!lookup.target) {
+        std::string message = "no such target: " + Excerpt(target);
+        for (size_t i = 0; i < lookup.closest.size(); ++i)
+            message += (i == 0 ? " (closest: " : ", ") + Excerpt(lookup.closest[i]);
+        if (!lookup.closest.empty()) message += ")";
+        Refuse(message);
         return;
     }
+    const TapTarget& t = *lookup.target;
     float w = static_cast<float>(engine_->screenWidth()),
           h = static_cast<float>(engine_->screenHeight());
-    if (t->point.x < 0 || t->point.y < 0 || t->point.x > w || t->point.y > h) {
+    bool outside = t.point.x < 0 || t.point.y < 0 || t.point.x > w || t.point.y > h;
+    if (!t.world && t.object)
+        if (RectTransform* rt = AsRect(*t.object))
+            outside =
+                outside || !InsideMasks(*rt, {t.point.x, t.point.y, rt->transform().position().z});
+    if (outside) {
         Refuse("not tapped: " + Excerpt(target) + " is off screen");
         return;
     }
-    auto hits = EventSystem::current().RaycastAll(t->point);
-    if (!hits.empty() && hits.front().gameObject) {
-        GameObject& front = *hits.front().gameObject;
-        GameObject* aim = t->object.get();
-        // The tap reaches the target when what takes it is the target, inside it, or
-        // (for a target that takes no taps itself, such as a label) one of its parents.
-        bool reaches = !t->world && aim &&
-                       (&front == aim || front.transform().IsChildOf(aim->transform()) ||
-                        aim->transform().IsChildOf(front.transform()));
-        if (!reaches) {
-            Refuse("not tapped: behind " + BlockerName(front));
+    auto hits = EventSystem::current().RaycastAll(t.point);
+    GameObject* front = hits.empty() ? nullptr : hits.front().gameObject.get();
+    GameObject* aim = t.object.get();
+    if (!t.world) {
+        // The tap reaches the target when what takes it is the target, inside it, or (for a
+        // target that takes no taps itself, such as a label) one of its parents.
+        bool reaches = front && aim &&
+                       (front == aim || front->transform().IsChildOf(aim->transform()) ||
+                        aim->transform().IsChildOf(front->transform()));
+        if (front && !reaches) {
+            Refuse(BlockedMessage(*front));
+            return;
+        }
+        GameObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(front);
+        if (!click && !ExecuteEvents::GetEventHandler<IPointerDownHandler>(front) &&
+            !ExecuteEvents::GetEventHandler<IPointerUpHandler>(front)) {
+            Refuse("not tapped: " + Excerpt(target) + " takes no taps");
+            return;
+        }
+        if (auto* button = click ? click->GetComponent<platform::Button>() : nullptr;
+            button && !button->IsInteractable()) {
+            std::string why = NoteFor(hooks_, *click).whyNot;
+            Refuse("not tapped: " + Excerpt(target) + " is not interactable" +
+                   (why.empty() ? "" : " (" + why + ")"));
+            return;
+        }
+    } else if (front) {
+        Refuse(BlockedMessage(*front));
+        return;
+    }
+    if (t.world && t.object) {
+        WorldTapAim worldAim = AimAtWorldObject(*t.object);
+        if (worldAim.status != WorldTapStatus::Ready) {
+            Refuse(worldAim.message);
             return;
         }
     }
-    if (t->world && t->object) {
-        WorldTapAim aim = AimAtWorldObject(*t->object);
-        if (aim.status != WorldTapStatus::Ready) {
-            Refuse(aim.message);
-            return;
-        }
-    }
-    Input::SetPointerPosition(t->point);
+    Input::SetPointerPosition(t.point);
     Input::SetPointerDown(true);
     engine_->Step(kFrame);
     Input::SetPointerDown(false);

@@ -25,10 +25,12 @@ class LineEditor;
 // Messages of commands go to `out`; errors go to `err`. The console log goes to the log file
 // in the data directory, and to `err` as well with --verbose; never to `out`.
 //
-// Messages (one line each): "tapped TARGET", "not tapped: behind NAME" (NAME is the
-// open screen, else the object, that takes the tap at the target's point),
-// "not tapped: TARGET is off screen", "no such target: TARGET". A command that cannot
-// be carried out runs no frames.
+// Messages (one line each): "tapped TARGET"; the refusals "not tapped: behind NAME in SCREEN"
+// (the object that takes the tap at the target's point, and its open screen; ", NOTE" when
+// the game tells what it is, such as a tutorial block), "not tapped: behind SCREEN" (the
+// screen's own backdrop), "not tapped: TARGET is off screen", "not tapped: TARGET takes no
+// taps", "not tapped: TARGET is not interactable (WHY)", "no such target: TARGET (closest:
+// NAME, ...)". A command that cannot be carried out runs no frames.
 class Program {
 public:
     Program(ProgramOptions options, std::ostream& out, std::ostream& err);
@@ -78,7 +80,8 @@ private:
     void WriteRunMarks();
     void Tap(const std::string& target);
     void Drag(const Command& c);
-    std::string BlockerName(platform::GameObject& front);
+    // "not tapped: behind NAME in SCREEN" for what takes a tap meant for another object.
+    std::string BlockedMessage(platform::GameObject& front);
 
     ProgramOptions options_;
     std::ostream& out_;

@@ -33,6 +33,8 @@ void InstallScenes(Program& program) {
     hooks.tappables.push_back(MemoryCards);
     hooks.tappables.push_back(SortHolders);
     hooks.notices.push_back(BattleNotices);
+    hooks.buttonNotes.push_back(GameButtonNote);
+    hooks.blockerNotes.push_back(GameBlockerNote);
     AddPictureView(hooks);
     InstallRunnerView(hooks);
 }

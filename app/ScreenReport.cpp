@@ -26,16 +26,48 @@ std::string OneLine(std::string_view text) {
     return out;
 }
 
+std::string ScreenReport::ButtonLine(const Button& b) {
+    std::string out = "button " + OneLine(b.name);
+    // A caption that only repeats the name (without its " #N") is left out.
+    std::string_view base = b.name;
+    if (auto hash = base.rfind(" #");
+        hash != std::string_view::npos && hash + 2 < base.size() &&
+        base.find_first_not_of("0123456789", hash + 2) == std::string_view::npos)
+        base = base.substr(0, hash);
+    const char* separator = ": ";
+    for (const auto& t : b.texts) {
+        if (t == base) continue;
+        out += separator + OneLine(t);
+        separator = " | ";
+    }
+    if (!b.state.empty()) out += " (" + OneLine(b.state) + ")";
+    if (b.offScreen) out += " (off screen)";
+    if (!b.interactable)
+        out += b.whyNot.empty() ? " (not interactable)"
+                                : " (not interactable: " + OneLine(b.whyNot) + ")";
+    return out;
+}
+
 std::string ScreenReport::Text() const {
     std::string out = "screen\n";
     for (const Dialog& d : dialogs) {
         out += "  dialog " + OneLine(d.name) + "\n";
-        for (const auto& l : d.labels) out += "    label " + OneLine(l) + "\n";
-        for (const auto& b : d.buttons)
-            out += "    button " + OneLine(b.name) + (b.interactable ? "" : " (not interactable)") +
-                   "\n";
+        auto label = [&](size_t i) { out += "    label " + OneLine(d.labels[i]) + "\n"; };
+        auto button = [&](size_t i) { out += "    " + ButtonLine(d.buttons[i]) + "\n"; };
+        if (d.entries.empty()) {
+            for (size_t i = 0; i < d.labels.size(); ++i) label(i);
+            for (size_t i = 0; i < d.buttons.size(); ++i) button(i);
+        }
+        for (const auto& e : d.entries) {
+            if (e.button && e.index < d.buttons.size()) button(e.index);
+            if (!e.button && e.index < d.labels.size()) label(e.index);
+        }
     }
-    for (const auto& t : tappables) out += "  tappable " + OneLine(t) + "\n";
+    for (size_t i = 0; i < tappables.size(); ++i) {
+        out += "  tappable " + OneLine(tappables[i]);
+        if (i < drags.size() && !drags[i].empty()) out += " (" + OneLine(drags[i]) + ")";
+        out += "\n";
+    }
     for (const auto& n : notices) out += "  notice " + OneLine(n) + "\n";
     return out;
 }
@@ -54,9 +86,13 @@ const ScreenReport::Button* ScreenReport::FindButton(std::string_view name) cons
 }
 
 bool ScreenReport::HasLabel(std::string_view text) const {
-    for (const Dialog& d : dialogs)
+    for (const Dialog& d : dialogs) {
         for (const auto& l : d.labels)
             if (l == text) return true;
+        for (const auto& b : d.buttons)
+            for (const auto& t : b.texts)
+                if (t == text) return true;
+    }
     return false;
 }
 

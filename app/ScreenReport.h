@@ -13,36 +13,56 @@ namespace tallyfold {
 //
 //   screen
 //     dialog NAME                   one per open screen, front-most first
-//       label TEXT                  its visible labels, in hierarchy order
-//       button NAME                 its buttons (the object's name), in hierarchy order
-//       button NAME (not interactable)
+//       label TEXT                  a visible label that belongs to no button
+//       button NAME: TEXT | TEXT    a button by the name to type, with its own texts (those
+//                                   equal to NAME left out), then its marks:
+//         (on) (off)                  a switch's state
+//         (off screen)                its point is outside the screen or scrolled out of view
+//         (not interactable: WHY)     it does not answer now (WHY when the screen tells)
 //     tappable NAME                 3D objects that take taps
+//     tappable NAME (drag X0 Y0 X1 Y1)  one that is dragged, with the command to type
 //     notice TEXT                   things shown over the game (an ad, ...)
 //
-// A label is an active text with a non-empty string that is not fully transparent and
-// not clipped away by a mask; a button is an active, enabled button not clipped away.
-// Line breaks, tabs and backslashes in a text are written as \n, \t and \\, so every
-// item is one line. A screen with nothing open is the single line "screen".
+// Labels and buttons come in hierarchy order. A label is an active text with a non-empty
+// string that is not fully transparent and not clipped away by a mask; a button is an
+// active, enabled button not clipped away. Line breaks, tabs and backslashes in a text are
+// written as \n, \t and \\, so every item is one line. A screen with nothing open is the
+// single line "screen".
 struct ScreenReport {
     struct Button {
-        std::string name;
+        std::string name;  // the name to type: the object's, numbered when repeated
         bool interactable = true;
+        std::vector<std::string> texts = {};  // its own labels and those of its row
+        std::string state = {};               // a switch's "on" or "off"
+        std::string whyNot = {};              // why it is not interactable, when the screen tells
+        bool offScreen = false;
     };
     struct Dialog {
         std::string name;
-        std::vector<std::string> labels;
+        std::vector<std::string> labels;  // every visible label, also those of buttons
         std::vector<Button> buttons;
+        // The listing in hierarchy order: a label of no button (its index in `labels`) or a
+        // button (its index in `buttons`). Empty: every label, then every button.
+        struct Entry {
+            bool button = false;
+            size_t index = 0;
+        };
+        std::vector<Entry> entries = {};
     };
 
     std::vector<Dialog> dialogs;
     std::vector<std::string> tappables;
+    std::vector<std::string> drags;  // per tappable: its drag command, or empty
     std::vector<std::string> notices;
 
     std::string Text() const;
+    // One button's line without its indent ("button NAME: TEXT | TEXT (marks)").
+    static std::string ButtonLine(const Button& button);
 
     const Dialog* FindDialog(std::string_view name) const;
     // Searches every dialog.
     const Button* FindButton(std::string_view name) const;
+    // Any visible label, also one of a button.
     bool HasLabel(std::string_view text) const;
     std::vector<std::string> DialogNames() const;
 };

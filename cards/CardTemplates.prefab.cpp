@@ -162,8 +162,10 @@ GameObject* BuildPack(bool special) {
     packObject->AddComponent<AnimIdle>()->SetEnabled(false);
     auto* collider = packObject->AddComponent<BoxCollider>();
     collider->size = {10, 14, 2};
-    packObject->AddComponent<Tappable>()->description =
+    auto* tappable = packObject->AddComponent<Tappable>();
+    tappable->description =
         special ? "a card pack; drag up to tear it open" : "a card pack; drag down to tear it open";
+    tappable->drag = {0, special ? -0.3f : 0.3f};
 
     pack->cardRenderer =
         Mesh<SkinnedMeshRenderer>(p, "Wrapper", special ? "PackSpecial" : "Pack", "", {10, 14, 2});

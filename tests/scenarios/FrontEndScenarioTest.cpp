@@ -36,9 +36,6 @@ TEST(FrontEndScenarioTest, TheScreenListsDialogsLabelsAndButtons) {
               "  dialog Home\n"
               "    label front-end test\n"
               "    label plays: 0\n"
-              "    label Play\n"
-              "    label Shop\n"
-              "    label Options\n"
               "    button Play\n"
               "    button Shop (not interactable)\n"
               "    button Options\n");
@@ -46,6 +43,8 @@ TEST(FrontEndScenarioTest, TheScreenListsDialogsLabelsAndButtons) {
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(Names(home->buttons), (std::vector<std::string>{"Play", "Shop", "Options"}));
     EXPECT_FALSE(r.lastScreen().FindButton("Shop")->interactable);
+    EXPECT_EQ(home->buttons[0].texts, std::vector<std::string>{"Play"});  // its caption
+    EXPECT_TRUE(r.lastScreen().HasLabel("Play"));
 }
 
 TEST(FrontEndScenarioTest, TapOnAButtonFiresItsListenerOnce) {
@@ -60,19 +59,23 @@ TEST(FrontEndScenarioTest, TapOnAButtonFiresItsListenerOnce) {
 TEST(FrontEndScenarioTest, TargetsByPathAndByLabelText) {
     Runner run;
     auto r = run.Run({"tap Home/Menu/Play", "tap Canvas/Home/Menu/Play", "tap plays: 2",
-                      "tap Menu/Play", "state"});
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
+                      "tap Menu/Play", "tap Play/Caption", "state"});
+    ASSERT_EQ(r.exitCode, 3) << r.errors;
     EXPECT_EQ(r.Count("tapped "), 4);
-    EXPECT_TRUE(r.Printed("  plays 3\n"));  // the label takes its tap and does nothing
+    // A label that nothing under it answers is refused; a button's caption taps the button.
+    EXPECT_TRUE(r.Printed("not tapped: plays: 2 takes no taps\n"));
+    EXPECT_TRUE(r.Printed("  plays 4\n"));
     auto missing = run.Run("tap Menu/Nothing\ntap ay/Play\n");
     EXPECT_EQ(missing.Count("no such target: "), 2);
 }
 
-TEST(FrontEndScenarioTest, ANonInteractableButtonIsTappedButDoesNothing) {
+TEST(FrontEndScenarioTest, ATapOnAButtonThatIsNotInteractableIsRefused) {
     Runner run;
-    auto r = run.Run("tap Shop\nscreen\n");
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
-    EXPECT_TRUE(r.Printed("tapped Shop\n"));
+    auto r = run.Run("tap Shop\nstate\nscreen\n");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_TRUE(r.Printed("not tapped: Shop is not interactable\n"));
+    EXPECT_FALSE(r.Printed("tapped Shop"));
+    EXPECT_TRUE(r.Printed("  time 0.267\n")) << r.output;  // no frame ran for it
     EXPECT_EQ(r.lastScreen().DialogNames(), (std::vector<std::string>{"Home"}));
 }
 
@@ -82,7 +85,7 @@ TEST(FrontEndScenarioTest, AButtonUnderTheOverlayIsNotTapped) {
         run.Run({"tap Options", "screen", "tap Play", "state", "tap Close", "tap Play", "state"});
     ASSERT_EQ(r.exitCode, 3) << r.errors;
     EXPECT_EQ(r.screens.at(0).DialogNames(), (std::vector<std::string>{"OptionsPanel", "Home"}));
-    EXPECT_TRUE(r.Printed("not tapped: behind OptionsPanel\n"));
+    EXPECT_TRUE(r.Printed("not tapped: behind Window in OptionsPanel\n"));
     auto lines = r.OutputLines();
     auto firstState = std::find(lines.begin(), lines.end(), "state");
     ASSERT_NE(firstState, lines.end());
@@ -158,7 +161,8 @@ TEST(FrontEndScenarioTest, TabletScreenGivesTheSameScreen) {
     run.args = {"--screen", "1536x2048"};
     auto r = run.Run("tap Play\ntap Options\ntap Play\nstate\n");
     ASSERT_EQ(r.exitCode, 3) << r.errors;
-    EXPECT_TRUE(r.Printed("tapped Play\ntapped Options\nnot tapped: behind OptionsPanel\n"));
+    EXPECT_TRUE(
+        r.Printed("tapped Play\ntapped Options\nnot tapped: behind Window in OptionsPanel\n"));
     EXPECT_TRUE(r.Printed("  plays 1\n"));
 }
 

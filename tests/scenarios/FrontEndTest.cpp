@@ -185,6 +185,29 @@ TEST(ScreenReportTest, TextIsOneLinePerItem) {
               "  tappable Pack\n"
               "  notice ad shown\n");
     EXPECT_EQ(ScreenReport{}.Text(), "screen\n");
+    struct Case {
+        ScreenReport::Button button;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {{"Play", true, {"Play"}}, "button Play"},
+        {{"Claim #2", true, {"Win", "1/3", "Claim", "x15"}}, "button Claim #2: Win | 1/3 | x15"},
+        {{"Music", true, {"Music\nvolume"}, "on"}, "button Music: Music\\nvolume (on)"},
+        {{"Far", true, {}, "", "", true}, "button Far (off screen)"},
+        {{"Gift", false, {"00:04:59"}, "", "the next gift in 00:04:59"},
+         "button Gift: 00:04:59 (not interactable: the next gift in 00:04:59)"},
+        {{"Buy #1", false, {"Buy", "10"}, "", "", true},
+         "button Buy #1: 10 (off screen) (not interactable)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ScreenReport::ButtonLine(c.button), c.line);
+    // Listed in hierarchy order, a row's labels with its button.
+    ScreenReport ordered;
+    ordered.dialogs.push_back({"Quests",
+                               {"Quests", "Win", "Claim"},
+                               {{"Claim", true, {"Win", "Claim"}}},
+                               {{false, 0}, {true, 0}}});
+    EXPECT_EQ(ordered.Text(), "screen\n  dialog Quests\n    label Quests\n    button Claim: Win\n");
+    EXPECT_TRUE(ordered.HasLabel("Win"));
     EXPECT_EQ(StateText({{"gold", "5"}}), "state\n  gold 5\n");
 }
 

@@ -74,7 +74,11 @@ TEST(GameStartScenario, OnTheFirstVisitOnlyTheCardStoreButtonIsReachable) {
     ScenarioRunner run;
     auto r = run.Run({"wait 1", "tap Shop", "tap PVP", "tap BuyPack", "screen", "state"});
     ASSERT_EQ(r.exitCode, 3) << r.errors;  // the two blocked taps
-    EXPECT_EQ(r.Count("not tapped: behind HomeUI\n"), 2);
+    // The block of the first visit is named as what it is.
+    EXPECT_EQ(r.Count("not tapped: behind Block in HomeUI, the first visit's tutorial block "
+                      "(BuyPack answers)\n"),
+              2)
+        << r.output;
     EXPECT_TRUE(r.Printed("tapped BuyPack\n"));
     EXPECT_EQ(r.lastScreen().DialogNames(),
               (std::vector<std::string>{"GemUI", "GoldUI", "CardStoreDialog"}));

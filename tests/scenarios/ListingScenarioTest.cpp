@@ -1,0 +1,237 @@
+// The screen listing as a player reads it: each button with its own texts, its marks and a
+// name to type, and the refusals of taps that cannot be carried out.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Program.h"
+#include "platform/core/Objects.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/ScenarioRunner.h"
+
+using namespace tallyfold;
+using namespace platform;
+
+namespace {
+
+// A board of quest rows with repeated claim buttons, a switch, a button pushed off the
+// screen and one under a cover.
+struct Board : Behaviour {
+    std::vector<int> claims = std::vector<int>(3, 0);
+    bool music = true;
+};
+
+Text* Label(Transform& parent, const std::string& name, const std::string& text, Vector2 at) {
+    Text* t = CreateUIObject<Text>(name, &parent);
+    t->SetText(text);
+    t->rectTransform()->SetSizeDelta({200, 60});
+    t->rectTransform()->SetAnchoredPosition(at);
+    t->SetRaycastTarget(false);
+    return t;
+}
+
+Button* MakeButton(Transform& parent, const std::string& name, const std::string& caption,
+                   Vector2 at) {
+    Image* img = CreateUIObject<Image>(name, &parent);
+    img->rectTransform()->SetSizeDelta({200, 100});
+    img->rectTransform()->SetAnchoredPosition(at);
+    Button* b = img->gameObject().AddComponent<Button>();
+    if (!caption.empty()) Label(img->transform(), "Caption", caption, {0, 0});
+    return b;
+}
+
+void BuildBoard() {
+    Canvas* canvas = CreateUIObject<Canvas>("Canvas");
+    Image* board = CreateUIObject<Image>("Board", &canvas->transform());
+    board->rectTransform()->Stretch();
+    board->SetRaycastTarget(false);
+    auto* state = board->gameObject().AddComponent<Board>();
+    Transform& root = board->transform();
+    Label(root, "Title", "Quests", {0, 800});
+    MakeButton(root, "Close", "X", {400, 800});
+    const char* names[] = {"Win 1 round", "Win 2 rounds", "Win 3 rounds"};
+    const char* progress[] = {"1/1", "2/2", "0/3"};
+    const char* rewards[] = {"x15", "x20", "x25"};
+    for (int i = 0; i < 3; ++i) {
+        RectTransform* row = CreateUIObject("Row", &root);
+        row->SetSizeDelta({1000, 150});
+        row->SetAnchoredPosition({0, 500 - 200.0f * static_cast<float>(i)});
+        Label(*row, "Name", names[i], {-300, 0});
+        Label(*row, "Progress", progress[i], {-50, 0});
+        Label(*row, "Reward", rewards[i], {150, 0});
+        Button* claim = MakeButton(*row, "Claim", "Claim", {380, 0});
+        claim->onClick.AddListener([state, i] { ++state->claims[static_cast<size_t>(i)]; });
+        if (i == 2) claim->SetInteractable(false);
+    }
+    Label(root, "MusicLabel", "Music volume", {-200, -200});
+    Button* music = MakeButton(root, "Music", "", {200, -200});
+    music->onClick.AddListener([state] { state->music = !state->music; });
+    MakeButton(root, "Far", "Far away", {2000, -400});
+    MakeButton(root, "Hidden", "", {0, -600});
+    Image* cover = CreateUIObject<Image>("Cover", &root);
+    cover->rectTransform()->SetSizeDelta({400, 200});
+    cover->rectTransform()->SetAnchoredPosition({0, -600});
+}
+
+void InstallBoard(Program& program) {
+    program.engine().RegisterScene(0, "Board", BuildBoard);
+    program.engine().LoadScene(0);
+    FrontEndHooks& hooks = program.hooks();
+    hooks.buttonNotes.push_back([](GameObject& button) {
+        Board* board = FindObjectOfType<Board>();
+        if (board && button.name() == "Music") return ButtonNote{board->music ? "on" : "off", ""};
+        if (button.name() == "Claim" && !button.GetComponent<Button>()->interactable())
+            return ButtonNote{"", "not done yet"};
+        return ButtonNote{};
+    });
+    hooks.blockerNotes.push_back([](GameObject& blocker) {
+        return blocker.name() == "Cover" ? std::string("a tutorial block") : std::string();
+    });
+    hooks.tappables.push_back([] {
+        return std::vector<TappableEntry>{
+            {"Lid: a box; drag it down", {540, 960}, nullptr, Vector2(540, 384)}};
+    });
+    hooks.state.push_back([] {
+        Board* board = FindObjectOfType<Board>();
+        StateLines lines;
+        for (size_t i = 0; board && i < board->claims.size(); ++i)
+            lines.push_back({"claims " + std::to_string(i + 1), std::to_string(board->claims[i])});
+        return lines;
+    });
+}
+
+struct BoardRunner : ScenarioRunner {
+    BoardRunner() { scenes = InstallBoard; }
+};
+
+}  // namespace
+
+TEST(ListingScenarioTest, EachButtonShowsItsOwnTextsMarksAndTheNameToType) {
+    BoardRunner run;
+    auto r = run.Run("screen\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.output,
+              "screen\n"
+              "  dialog Board\n"
+              "    label Quests\n"
+              "    button Close: X\n"
+              "    button Claim #1: Win 1 round | 1/1 | x15\n"
+              "    button Claim #2: Win 2 rounds | 2/2 | x20\n"
+              "    button Claim #3: Win 3 rounds | 0/3 | x25 (not interactable: not done yet)\n"
+              "    button Music: Music volume (on)\n"
+              "    button Far: Far away (off screen)\n"
+              "    button Hidden\n"
+              "  tappable Lid: a box; drag it down (drag 0.50 0.50 0.50 0.80)\n");
+    const auto* claim = r.lastScreen().FindButton("Claim #2");
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(claim->texts, (std::vector<std::string>{"Win 2 rounds", "2/2", "x20", "Claim"}));
+    EXPECT_TRUE(r.lastScreen().HasLabel("x20"));
+}
+
+TEST(ListingScenarioTest, RepeatedButtonsAreTappedByTheirListedNames) {
+    BoardRunner run;
+    auto r = run.Run({"tap Claim #2", "tap claim #2", "tap Claim", "tap Claim #3", "tap Claim #4",
+                      "tap Music volume", "screen", "state"});
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_TRUE(r.Printed("tapped Claim #2\ntapped claim #2\ntapped Claim\n"));
+    EXPECT_TRUE(r.Printed("not tapped: Claim #3 is not interactable (not done yet)\n"));
+    EXPECT_TRUE(r.Printed("no such target: Claim #4 (closest: Claim #1, Claim #2, Claim #3)\n"))
+        << r.output;
+    EXPECT_TRUE(r.Printed("  claims 1 1\n  claims 2 2\n  claims 3 0\n")) << r.output;
+    // The switch's label taps the switch, and the listing follows its state.
+    EXPECT_TRUE(r.Printed("tapped Music volume\n"));
+    EXPECT_TRUE(r.Printed("    button Music: Music volume (off)\n"));
+}
+
+TEST(ListingScenarioTest, RefusalsSayWhyAndSuggestTheClosestNames) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"tap Hidden", "not tapped: behind Cover in Board, a tutorial block"},
+        {"tap Far", "not tapped: Far is off screen"},
+        {"tap Quests", "not tapped: Quests takes no taps"},
+        {"tap clam", "no such target: clam (closest: Claim #1, Claim #2, Claim #3)"},
+        {"tap claim", "no such target: claim (closest: Claim #1, Claim #2, Claim #3)"},
+        {"tap Musik", "no such target: Musik (closest: Music, Music volume)"},
+        {"tap zzzzzzzz", "no such target: zzzzzzzz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        BoardRunner run;
+        auto r = run.Run(std::string(c.line) + "\nstate\n");
+        EXPECT_EQ(r.exitCode, 3);
+        EXPECT_EQ(r.OutputLines().at(0), c.message);
+        EXPECT_TRUE(r.Printed("  time 0.267\n")) << "a refused tap runs no frame";
+        EXPECT_TRUE(r.Printed("  claims 1 0\n  claims 2 0\n  claims 3 0\n"));
+    }
+    // Case does not matter when only one fits.
+    BoardRunner run;
+    auto r = run.Run("tap MUSIC\ntap close\nstate\n");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(r.Printed("tapped MUSIC\ntapped close\n"));
+}
+
+// The first visit of the real game: the tutorial block is named, the store's prices stand with
+// their buttons, tiles scrolled out of view are marked, and the pack shows how to drag it.
+TEST(ListingScenarioTest, TheGameNamesItsBlocksAndListsPricesWithTheirButtons) {
+    ScenarioRunner run;
+    auto r = run.Run({"wait 3", "tap Shop", "tap buypack", "screen", "tap Buy Rare 1",
+                      "tap Common 1", "wait 3", "screen"});
+    EXPECT_EQ(r.exitCode, 3) << r.errors;
+    EXPECT_TRUE(
+        r.Printed("not tapped: behind Block in HomeUI, the first visit's tutorial block "
+                  "(BuyPack answers)\ntapped buypack\n"))
+        << r.output;
+    ASSERT_EQ(r.screens.size(), 2u);
+    const std::string store = r.screens[0].Text();
+    for (const char* line :
+         {"    button Buy Common special: 00 | FREE (not interactable)\n",
+          "    button Buy Common 1: 01 | 10\n", "    button Buy Common 4: 04 (off screen)\n",
+          "    label Rare\n    label 0/10\n", "    button Rare row locked: Locked\n"})
+        EXPECT_NE(store.find(line), std::string::npos) << line << store;
+    EXPECT_TRUE(
+        r.Printed("not tapped: behind Rare row locked in CardStoreDialog, the cover of a "
+                  "locked row (it opens as the collection fills)\n"))
+        << r.output;
+    EXPECT_NE(r.screens[1].Text().find("  tappable Pack: a card pack; drag down to tear it open "
+                                       "(drag 0.50 0.62 0.50 0.92)\n"),
+              std::string::npos)
+        << r.screens[1].Text();
+}
+
+// Switches show their state; the eight quest rows each name their claim button, with the
+// quest's title, progress and reward.
+TEST(ListingScenarioTest, TheGameShowsSwitchStatesAndQuestRows) {
+    ScenarioRunner run;
+    {
+        // A returning player, past the first visit.
+        platform::StoreOptions options;
+        options.dataDir = run.dataDir();
+        platform::PreferenceStore store(options);
+        store.SetInt("OnShowBottom", 1);
+    }
+    auto r = run.Run({"wait 3", "tap Settings", "wait 1", "screen", "tap Music", "wait 1", "screen",
+                      "tap Close", "tap Quest", "wait 1", "screen"});
+    EXPECT_EQ(r.exitCode, 0) << r.errors << r.output;
+    ASSERT_EQ(r.screens.size(), 3u);
+    EXPECT_NE(r.screens[0].Text().find("    button Music (on)\n    button Sound (on)\n"),
+              std::string::npos)
+        << r.screens[0].Text();
+    EXPECT_NE(r.screens[1].Text().find("    button Music (off)\n"), std::string::npos);
+    const std::string quests = r.screens[2].Text();
+    const size_t first = quests.find("    button Claim #1: ");
+    ASSERT_NE(first, std::string::npos) << quests;
+    const std::string line = quests.substr(first, quests.find('\n', first) - first);
+    EXPECT_NE(line.find(" | x"), std::string::npos) << line;
+    EXPECT_TRUE(line.ends_with(" (not interactable: not done yet)")) << line;
+    EXPECT_NE(quests.find("    button Claim #8: "), std::string::npos);
+    EXPECT_EQ(quests.find("    label x"), std::string::npos) << "rewards stand with their row";
+}
