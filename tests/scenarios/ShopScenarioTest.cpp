@@ -45,9 +45,12 @@ TEST(ShopScenario, ProductsAreBoughtFromTheTerminal) {
     ASSERT_NE(shop, nullptr) << r.screens[0].Text();
     for (const char* label : {"Remove Ads", "$0.99", "Rare Pack", "100", "x500"})
         EXPECT_TRUE(r.screens[0].HasLabel(label)) << label;
-    EXPECT_EQ(std::count_if(shop->buttons.begin(), shop->buttons.end(),
-                            [](const auto& b) { return b.name == "Buy"; }),
-              9);
+    // Every product's buy button is on the screen.
+    EXPECT_EQ(
+        std::count_if(shop->buttons.begin(), shop->buttons.end(),
+                      [](const auto& b) { return b.name.rfind("Buy", 0) == 0 && !b.offScreen; }),
+        9)
+        << r.screens[0].Text();
     EXPECT_EQ(r.screens[1].DialogNames().front(), "PanelReward") << r.screens[1].Text();
     EXPECT_TRUE(r.screens[1].FindButton("Claim"));
     EXPECT_EQ(r.screens[2].FindDialog("PanelReward"), nullptr);
