@@ -11,8 +11,8 @@ using namespace UiPrefabs;
 namespace {
 
 constexpr float kWidth = 1000;
-constexpr Vector2 kPackSize{kWidth, 130};
-constexpr float kHeader = 70;
+constexpr Vector2 kPackSize{kWidth, 100};
+constexpr float kHeader = 60;
 
 // A column that sizes itself to its rows, from the top.
 RectTransform* Column(Transform& parent, const std::string& name, Vector2 position, float spacing) {
@@ -30,7 +30,7 @@ RectTransform* Column(Transform& parent, const std::string& name, Vector2 positi
 
 // One reward icon with its "x<value>".
 IAPItemRewardUI* RewardTemplate(Transform& parent) {
-    RectTransform* root = Node(parent, "Reward", {0, 0}, {150, 110});
+    RectTransform* root = Node(parent, "Reward", {0, 0}, {150, 90});
     root->gameObject().SetActive(false);
     auto* reward = root->gameObject().AddComponent<IAPItemRewardUI>();
     reward->iconItem = Picture(*root, "Icon", {-35, 0}, {70, 70}, "");
@@ -43,8 +43,8 @@ IAPItemUI* PackTemplate(Transform& parent) {
     Image* root = Panel(parent, "Pack", {0, 0}, kPackSize, {0.2f, 0.22f, 0.3f, 1});
     root->gameObject().SetActive(false);
     auto* pack = root->gameObject().AddComponent<IAPItemUI>();
-    pack->txtName = Label(root->transform(), "Name", "", 36, {-330, 0}, {320, 100});
-    RectTransform* rewards = Node(root->transform(), "Rewards", {40, 0}, {420, 110});
+    pack->txtName = Label(root->transform(), "Name", "", 36, {-330, 0}, {320, 90});
+    RectTransform* rewards = Node(root->transform(), "Rewards", {40, 0}, {420, 90});
     auto* row = rewards->gameObject().AddComponent<HorizontalLayoutGroup>();
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = false;
@@ -53,8 +53,8 @@ IAPItemUI* PackTemplate(Transform& parent) {
     display->attachMent = &rewards->gameObject();
     display->prefabItem = RewardTemplate(root->transform());
     pack->items = display;
-    pack->btnPrice = MakeButton(root->transform(), "Buy", "", {370, 0}, {220, 100});
-    pack->txtPrice = Label(pack->btnPrice->transform(), "Price", "", 40, {0, 0}, {220, 100});
+    pack->btnPrice = MakeButton(root->transform(), "Buy", "", {370, 0}, {220, 84});
+    pack->txtPrice = Label(pack->btnPrice->transform(), "Price", "", 40, {0, 0}, {220, 84});
     return pack;
 }
 

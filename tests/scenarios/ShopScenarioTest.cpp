@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,12 @@ TEST(ShopScenario, ProductsAreBoughtFromTheTerminal) {
     ASSERT_NE(shop, nullptr) << r.screens[0].Text();
     for (const char* label : {"Remove Ads", "$0.99", "Rare Pack", "100", "x500"})
         EXPECT_TRUE(r.screens[0].HasLabel(label)) << label;
-    EXPECT_EQ(std::count_if(shop->buttons.begin(), shop->buttons.end(),
-                            [](const auto& b) { return b.name == "Buy"; }),
-              9);
+    // Every product's buy button is on the screen.
+    EXPECT_EQ(
+        std::count_if(shop->buttons.begin(), shop->buttons.end(),
+                      [](const auto& b) { return b.name.rfind("Buy", 0) == 0 && !b.offScreen; }),
+        9)
+        << r.screens[0].Text();
     EXPECT_EQ(r.screens[1].DialogNames().front(), "PanelReward") << r.screens[1].Text();
     EXPECT_TRUE(r.screens[1].FindButton("Claim"));
     EXPECT_EQ(r.screens[2].FindDialog("PanelReward"), nullptr);
@@ -56,6 +60,24 @@ TEST(ShopScenario, ProductsAreBoughtFromTheTerminal) {
     EXPECT_NE(r.screens[3].FindDialog("HomeUI"), nullptr) << r.screens[3].Text();
     EXPECT_EQ(r.screens[4].DialogNames().front(), "PanelReward");
     EXPECT_EQ(StateValue(r.output, "gems"), 50);
+}
+
+// A purchase cancelled on the store's screens grants nothing and is logged with its reason.
+TEST(ShopScenario, ACancelledPurchaseOpensNoPopUp) {
+    ScenarioRunner run;
+    ReturningPlayer(run, 0);
+    auto r = run.Run({"wait 3", "tap Shop", "wait 1", "tap GemPouch/Buy", "wait 1",
+                      "purchase cancel", "wait 1", "screen", "state"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.lastScreen().FindDialog("PanelReward"), nullptr) << r.lastScreen().Text();
+    EXPECT_NE(r.lastScreen().FindDialog("ShopDialog"), nullptr);
+    EXPECT_EQ(StateValue(r.output, "gems"), 0);
+    std::ifstream in(run.dataDir() / "analytics.jsonl");
+    std::string failed;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("\"purchase_item_failed\"") != std::string::npos) failed = line;
+    EXPECT_NE(failed.find("UserCancelled"), std::string::npos) << failed;
+    EXPECT_NE(failed.find("com.zentrovia.brightaisle.tallyfold.gems_small"), std::string::npos);
 }
 
 }  // namespace
