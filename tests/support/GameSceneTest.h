@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/GameServices.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -41,8 +42,8 @@ inline void PrintTo(const LoggedEvent& e, std::ostream* os) {
 namespace testkit {
 
 // The program's game scene on a fixed clock (26 December 2026, 10:00 UTC) and seed, over
-// in-memory stores, with the service clients keeping their files in a temporary folder and
-// started (analytics ready), one frame in.
+// in-memory stores, with the program's service assets and objects, the service clients
+// keeping their files in a temporary folder and started (analytics ready), one frame in.
 class GameSceneTest : public ::testing::Test, protected TestStores {
 protected:
     static platform::EngineConfig Config() {
@@ -55,7 +56,7 @@ protected:
 
     GameSceneTest() : engine(Config()) {
         local = &platform::Services::Setup({.dataDir = dir.path()});
-        ServiceStartup::RegisterAssets();
+        tallyfold::RegisterGameServiceAssets();
         services = ServiceStartup::CreateServiceObjects();
         scene = BuildGameScene();
         EXPECT_TRUE(RunUntil([&] { return local->analytics().ready(); }));
