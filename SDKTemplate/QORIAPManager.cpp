@@ -1,10 +1,10 @@
 #include "SDKTemplate/QORIAPManager.h"
 
-#include "SDKTemplate/OnBuyIapSuccess.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
 #include "services/EventBus.h"
 #include "services/GameGlobalManager.h"
+#include "services/OnBuyIapSuccess.h"
 
 using platform::Debug;
 

@@ -1,5 +1,6 @@
 #include "app/GameScene.h"
 
+#include "SDKTemplate/PanelReward.h"
 #include "SDKTemplate/ShopDialog.h"
 #include "battle/BattleTemplates.h"
 #include "battle/DefeatPVPDialog.h"
@@ -137,6 +138,8 @@ Canvas* BuildCanvas() {
     dialogs->canvas = &canvas->transform();
     dialogs->parrentAllDialog = root;
     for (const DialogBuilder& build : GameSceneDialogs()) build(*root);
+    // The purchase reward pop-up over every dialog.
+    BuildPanelReward(*root);
     dialogs->GetAllDialogsForChild();
     return canvas;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "SDKTemplate/PanelReward.h"
 #include "battle/GameBattle.h"
 #include "cards/CardStoreDialog.h"
 #include "cards/IngameCardBoxDialog.h"
@@ -32,6 +33,12 @@ std::vector<ScreenEntry> OpenDialogs() {
     std::vector<ScreenEntry> out;
     for (int i = root->childCount() - 1; i >= 0; --i) {
         GameObject& child = root->GetChild(i)->gameObject();
+        // The reward pop-up is a panel of its own holder, listed while it is open.
+        if (auto* popup = child.GetComponent<PanelReward>()) {
+            if (popup->uiElement && popup->uiElement->gameObject().activeInHierarchy())
+                out.push_back({"PanelReward", &popup->uiElement->gameObject()});
+            continue;
+        }
         if (!child.activeInHierarchy() || !child.GetComponent<Brask::Dialog>()) continue;
         const std::string& name = child.name();
         const size_t slash = name.rfind('/');

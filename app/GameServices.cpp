@@ -9,6 +9,7 @@
 #include "platform/core/Resources.h"
 #include "services/SDKConstants.h"
 #include "services/ServiceStartup.h"
+#include "services/ShopAssets.h"
 
 namespace tallyfold {
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr const char* kAdsConfigFile = "SDKAdsConfigs.json";
 constexpr const char* kIapConfigFile = "IAPConfig.json";
+constexpr const char* kShopItemsFile = "shop_items.json";
+constexpr const char* kShopLayoutFile = "IAPPackConfig.json";
 
 }  // namespace
 
@@ -27,6 +30,17 @@ void InstallGameServices(Program& /*program*/) {
 
     IAPConfig::RegisterAsset(SDKServiceObjects::kIapConfigPath, [] {
         return IAPConfig::FromJson(AssetFiles::ReadJson(kIapConfigFile), kIapConfigFile);
+    });
+
+    platform::Resources::RegisterAsset<ItemCatalogue>(ServiceStartup::kShopItemsPath, [] {
+        return ItemCatalogue::FromJson(AssetFiles::ReadJson(kShopItemsFile), kShopItemsFile);
+    });
+    platform::Resources::RegisterAsset<IAPPackConfigVariable>(ServiceStartup::kShopLayoutPath, [] {
+        auto* items = platform::Resources::Load<ItemCatalogue>(ServiceStartup::kShopItemsPath);
+        auto layout = std::make_unique<IAPPackConfigVariable>();
+        layout->SetValue(
+            ShopLayoutFromJson(AssetFiles::ReadJson(kShopLayoutFile), kShopLayoutFile, *items));
+        return layout;
     });
 
     // The splash screen makes its app-open offer before the game scene is built.

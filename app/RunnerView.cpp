@@ -43,6 +43,9 @@ std::vector<std::string> RunnerNotices() {
                   ", level " + std::to_string(card.levelCard) + " of " +
                   std::to_string(CardMinigameEvolution::kMaxLevel) + ", stars " +
                   std::to_string(card.currentStar));
+    if (round->finishStarted() && round->enemyCardEvolution)
+        out.push_back("rival: rarity " +
+                      ToString(static_cast<ECardRarity>(round->enemyCardEvolution->ShownRarity())));
     if (!course) return out;
     std::string gates;
     for (const std::string& g : course->NextGates(kGatesShown))

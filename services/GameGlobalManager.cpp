@@ -9,6 +9,8 @@
 #include "services/EventBus.h"
 #include "services/IAdsManager.h"
 #include "services/OnHideInterOrRewardVideo.h"
+#include "services/PendingIapRewards.h"
+#include "services/PurchaseRewards.h"
 #include "services/QORFirebaseManager.h"
 #include "services/SDKConstants.h"
 #include "services/SDKHelper.h"
@@ -251,9 +253,49 @@ void GameGlobalManager::RaiseHideLoading() {
 }
 
 void GameGlobalManager::OnEnable() {
+    EventBus<OnBuyPackSuccess>::Subscribe(*this);
+    EventBus<OnBuyIapSuccess>::Subscribe(*this);
     SetIsNoAds(platform::TypedSave::Get<bool>("boughtNoAds", false));
     if (::GlobalVariables* shared = SharedValues(); shared && shared->boughtNoAds)
         shared->boughtNoAds->SetValue(isNoAds());
+}
+
+void GameGlobalManager::OnDisable() {
+    EventBus<OnBuyPackSuccess>::Unsubscribe(*this);
+    EventBus<OnBuyIapSuccess>::Unsubscribe(*this);
+}
+
+void GameGlobalManager::OnEventRaised(const OnBuyPackSuccess& notification) {
+    if (notification.iapSuccess.reward.empty()) return;
+    PublishRewards(PendingIapRewards::Add(PurchaseRewards::OfGemPack(notification.iapSuccess)));
+}
+
+void GameGlobalManager::OnEventRaised(const OnBuyIapSuccess& notification) {
+    const platform::Product& product = notification.product;
+    if (PendingIapRewards::Rewarded(product.transactionId)) {
+        ShowPendingRewards();
+        return;
+    }
+    std::vector<ItemRewardData> rows;
+    IAPPackConfigVariable* layout = configReward.get();
+    if (layout && layout->Value())
+        rows = PurchaseRewards::OfStoreProduct(*layout->Value(), product.definition.id);
+    // Kept before the store is told the purchase is complete.
+    PublishRewards(PendingIapRewards::Add(rows, product.transactionId));
+}
+
+void GameGlobalManager::ShowPendingRewards() {
+    std::vector<ItemRewardData> pending = PendingIapRewards::Load();
+    if (!pending.empty()) PublishRewards(std::move(pending));
+}
+
+void GameGlobalManager::PublishRewards(std::vector<ItemRewardData> rewards) {
+    ::GlobalVariables* shared = SharedValues();
+    if (!shared || !shared->eventPopupRewardVariable) return;
+    PopupInfoReward popup;
+    popup.okText = "OK";
+    popup.listRewards = std::move(rewards);
+    shared->eventPopupRewardVariable->SetValue(std::move(popup));
 }
 
 void GameGlobalManager::Start() {

@@ -6,9 +6,13 @@
 
 #include "framework/engine/core/PersistentSingleton.h"
 #include "services/EventArg.h"
+#include "services/EventBus.h"
 #include "services/GameEvent.h"
 #include "services/GameInfoSupply.h"
 #include "services/GlobalVariables.h"
+#include "services/IAPPackConfig.h"
+#include "services/OnBuyIapSuccess.h"
+#include "services/OnBuyPackSuccess.h"
 #include "services/SendEventOptions.h"
 
 // The one component through which game code reaches the services: analytics events and user
@@ -21,8 +25,14 @@
 // earned), not ready (no ad loaded or the pacing refused) or failed (the ad could not be
 // displayed); an ad closed early runs none. The loading overlay opened for a request is closed
 // in every case.
+//
+// It also turns purchases into the reward pop-up: a pack bought with gems or a store product
+// bought adds its rewards to those not yet claimed, which are kept in the preference store
+// until the pop-up's claim pays them, and publishes them all as the pending pop-up.
 class GameGlobalManager : public WispEngine::Core::PersistentSingleton<GameGlobalManager>,
-                          public GameInfoSupply {
+                          public GameInfoSupply,
+                          public IEventBusListener<OnBuyPackSuccess>,
+                          public IEventBusListener<OnBuyIapSuccess> {
 public:
     using Action = std::function<void()>;
 
@@ -37,6 +47,8 @@ public:
     platform::Ref<::GlobalVariables> GlobalVariables;  // unset: the loaded asset, if any
     platform::Ref<GameEvent<>> eventCommandShowLoading;
     platform::Ref<GameEvent<>> eventCommandHideLoading;
+    // The shop layout whose packs turn a bought store product into rewards.
+    platform::Ref<IAPPackConfigVariable> configReward;
 
     // Rewarded ads that paid a reward, and interstitials requested (loaded on the first frame).
     int countWatchRewardVideoAds = 0;
@@ -107,7 +119,16 @@ public:
     void ShowPopupNoAds();
 
     void OnEnable() override;
+    void OnDisable() override;
     void Start() override;
+
+    // A gem pack without rewards opens nothing.
+    void OnEventRaised(const OnBuyPackSuccess& notification) override;
+    // Also when no pack of the layout gives anything for the product. A transaction whose
+    // rewards are already kept adds nothing again.
+    void OnEventRaised(const OnBuyIapSuccess& notification) override;
+    // Publishes the rewards not yet claimed, when there are any.
+    void ShowPendingRewards();
 
 private:
     void RewardFinished(bool rewarded, const Action& onViewAdsSuccess);
@@ -115,4 +136,5 @@ private:
     void RaiseShowLoading();
     void RaiseHideLoading();
     ::GlobalVariables* SharedValues() const;
+    void PublishRewards(std::vector<ItemRewardData> rewards);
 };

@@ -8,6 +8,7 @@
 #include "platform/services/Services.h"
 #include "services/GameGlobalManager.h"
 #include "services/GlobalVariables.h"
+#include "services/IAPPackConfig.h"
 #include "services/QORFirebaseManager.h"
 
 using platform::Resources;
@@ -58,6 +59,7 @@ ServiceStartup::Objects ServiceStartup::CreateAnalyticsAndFacade() {
     made.facade->GlobalVariables = Resources::Load<GlobalVariables>(kGlobalVariablesPath);
     made.facade->eventCommandShowLoading = Resources::Load<GameEvent<>>(kShowLoadingPath);
     made.facade->eventCommandHideLoading = Resources::Load<GameEvent<>>(kHideLoadingPath);
+    made.facade->configReward = Resources::Load<IAPPackConfigVariable>(kShopLayoutPath);
     facadeObject->SetActive(true);
     return made;
 }

@@ -14,6 +14,10 @@ public:
     static constexpr const char* kPopupRewardPath = "Variables/eventPopupRewardVariable";
     static constexpr const char* kShowLoadingPath = "Events/eventCommandShowLoading";
     static constexpr const char* kHideLoadingPath = "Events/eventCommandHideLoading";
+    // The shop's item assets (an ItemCatalogue) and its layout (an IAPPackConfigVariable),
+    // registered by the program from their files.
+    static constexpr const char* kShopItemsPath = "Shop/Items";
+    static constexpr const char* kShopLayoutPath = "Shop/IAPPackConfig";
 
     // The data assets the service objects refer to (the shared-values asset with its two
     // values, the loading-overlay events), for the current engine. Call once per engine.

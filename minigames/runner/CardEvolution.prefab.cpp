@@ -282,9 +282,12 @@ FinishLine* BuildFinish(const RunnerTrack& track, const Path& path, Transform& r
     line->vfxShowUp[1]->transform().SetLocalPosition({0, 1, 1.5f});
     line->vfxConfetis = {Ref<ParticleSystem>(Effect(go->transform(), "ConfettiLeft")),
                          Ref<ParticleSystem>(Effect(go->transform(), "ConfettiRight"))};
+    // The animals stand where the finish line's show-up effects are: their holder sits at the
+    // world origin, so their local positions are world positions.
+    GameObject* animals = Node("Animals", root);
     for (size_t i = 0; i < faces; ++i) {
         const std::string& kind = Animals()[i % Animals().size()];
-        GameObject* animal = Node("Animal_" + kind, go->transform());
+        GameObject* animal = Node("Animal_" + kind, animals->transform());
         Mesh(*animal, "RunnerAnimal_" + kind, {1, 1, 1});
         animal->AddComponent<Animator>()->SetController(AnimalAnimations(kind));
         auto* a = animal->AddComponent<_AnimatorAnimal>();

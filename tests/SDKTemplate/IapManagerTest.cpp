@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "SDKTemplate/IAPConfig.h"
-#include "SDKTemplate/OnBuyIapSuccess.h"
 #include "SDKTemplate/QORIAPManager.h"
 #include "platform/core/Log.h"
 #include "services/EventBus.h"
+#include "services/OnBuyIapSuccess.h"
 #include "services/SdkFixture.h"
 
 using namespace platform;

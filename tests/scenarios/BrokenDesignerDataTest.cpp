@@ -30,6 +30,9 @@ const std::map<std::string, OutOfRange> kOutOfRange = {
     {"DataCardStats.json", {"/DataStatsBase/0/Rarity", 9, "Rarity 9"}},
     {"RateLevelCardUnlock.json", {"/rateCardUnlockData/0/infoCardUnlock/0/rarity", 9, "rarity 9"}},
     {"IAPConfig.json", {"/listIapProduct/0/productType", "Rental", "listIapProduct[0]"}},
+    {"IAPPackConfig.json",
+     {"/iapGroupPacks/0/packReward/0/reward/0/rewardItem", "Nothing",
+      "iapGroupPacks[0].packReward[0].reward[0]"}},
     {"SDKAdsConfigs.json", {"/IsTestMode", "yes", "IsTestMode"}},
     {"audio_clips.json", {"/musicVolume", 2, "musicVolume"}},
     {"battle_table.json", {"/dataGameBattles/3/TimePlay", 1, "TimePlay 1 appears twice"}},
@@ -45,6 +48,7 @@ const std::map<std::string, OutOfRange> kOutOfRange = {
     {"quests.json", {"/quests/0/TypeQuest", 42, "quests[0]"}},
     {"runner_tracks.json",
      {"/tracks/2/gates/0/operation", "power", "tracks[2].gates[0].operation"}},
+    {"shop_items.json", {"/items/0/category", "nothing", "items[0]"}},
 };
 
 // The first purchase of the main road: start-up, the store, a pack and its opening screen.

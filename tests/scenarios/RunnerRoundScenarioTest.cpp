@@ -148,6 +148,7 @@ TEST_P(RunnerRoundScenario, TheFirstRoundIsSteeredThroughItsGatesToTheDuelAndPay
     // 3: the duel at the finish, its stats panel shown.
     EXPECT_TRUE(steps[3].screen.HasLabel("Duel!")) << steps[3].screen.Text();
     EXPECT_TRUE(steps[3].Notice("distance left: 0 m"));
+    EXPECT_TRUE(steps[3].Notice("rival: rarity Unique")) << "one step below the winner";
 
     // 4: a new player's duel is won: the victory screen, the runner level raised.
     ASSERT_NE(steps[4].screen.FindDialog("RewardMiniGameDialog"), nullptr)

@@ -1,0 +1,142 @@
+// A store purchase of gems, run as the real program and ended by SIGKILL in place of each
+// durable write in turn; the next start shows the reward pop-up again whenever the store had
+// charged the player, and its claim pays the gems exactly once.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/storage/PreferenceStore.h"
+#include "services/PendingIapRewards.h"
+#include "support/ProgramProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tallyfold::testing::ProcessEnd;
+using tallyfold::testing::RunProgramProcess;
+using tallyfold::testing::ScratchFolder;
+
+constexpr int kPouch = 500;  // the gems of the small gem pack
+
+// A returning player past the first visit, as an earlier run left it.
+void ReturningPlayer(const fs::path& dataDir) {
+    fs::create_directories(dataDir);
+    platform::StoreOptions options;
+    options.dataDir = dataDir;
+    platform::PreferenceStore store(options);
+    store.SetInt("OnShowBottom", 1);
+    store.SetInt("card_evolution", 2);
+}
+
+struct Holdings {
+    int gems = 0;
+    bool pending = false;  // rewards kept for the pop-up
+    int charged = 0;       // purchases the store took money for
+    int finished = 0;      // of those, finished by the game
+    int claims = 0;        // "resource_change" for gems
+
+    bool Nothing() const { return gems == 0 && !pending && charged == 0 && claims == 0; }
+    bool Kept() const { return gems == 0 && pending && charged == 1 && claims == 0; }
+    bool Charged() const { return gems == 0 && !pending && charged == 1 && finished == 0; }
+    bool Whole() const {
+        return gems == kPouch && !pending && charged == 1 && finished == 1 && claims == 1;
+    }
+};
+
+void PrintTo(const Holdings& h, std::ostream* os) {
+    *os << "gems " << h.gems << ", pending " << h.pending << ", charged " << h.charged
+        << ", finished " << h.finished << ", claims " << h.claims;
+}
+
+Holdings Read(const fs::path& dataDir) {
+    Holdings h;
+    {
+        platform::StoreOptions options;
+        options.dataDir = dataDir;
+        platform::PreferenceStore prefs(options);
+        h.gems = prefs.GetInt("Gem", 0);
+        h.pending = prefs.HasKey(PendingIapRewards::kRewardsKey);
+    }
+    std::ifstream purchases(dataDir / "purchases.jsonl");
+    for (std::string line; std::getline(purchases, line);) {
+        auto record = nlohmann::json::parse(line, nullptr, false);
+        if (!record.is_object()) continue;
+        h.charged += record["kind"] == "purchased";
+        h.finished += record["kind"] == "finished";
+    }
+    std::ifstream analytics(dataDir / "analytics.jsonl");
+    for (std::string line; std::getline(analytics, line);) {
+        auto record = nlohmann::json::parse(line, nullptr, false);
+        if (!record.is_object() || record["name"] != "resource_change") continue;
+        for (const auto& p : record["params"])
+            if (p[0] == "currency_type" && p[1] == "gem") ++h.claims;
+    }
+    return h;
+}
+
+const std::string kRoad =
+    "wait 3\ntap Shop\nwait 1\ntap GemPouch/Buy\nwait 1\npurchase confirm\nwait 1\n"
+    "tap Claim\nwait 1\nquit\n";
+const std::string kRestart = "wait 3\nscreen\ntap Claim\nwait 1\nquit\n";
+
+TEST(CrashDuringStorePurchase, TheChargedRewardsArePaidOnce) {
+    ScratchFolder work;
+    const fs::path trace = work.path() / "trace.txt", counted = work.path() / "count";
+    ReturningPlayer(counted);
+    ProcessEnd road =
+        RunProgramProcess(work.path(), counted, kRoad, {"TALLYFOLD_WRITE_TRACE=" + trace.string()});
+    ASSERT_EQ(road.status, 0) << road.errors;
+    ASSERT_TRUE(Read(counted).Whole()) << testing::PrintToString(Read(counted));
+    long writes = 0;
+    {
+        std::ifstream in(trace);
+        for (std::string line; std::getline(in, line);) ++writes;
+    }
+    ASSERT_GT(writes, 2);
+
+    int nothing = 0, charged = 0, kept = 0;
+    for (long k = 1; k <= writes; ++k) {
+        SCOPED_TRACE("killed at write " + std::to_string(k) + " of " + std::to_string(writes));
+        const fs::path data = work.path() / ("data-" + std::to_string(k));
+        ReturningPlayer(data);
+        ProcessEnd killed = RunProgramProcess(work.path(), data, kRoad,
+                                              {"TALLYFOLD_CRASH_AT_WRITE=" + std::to_string(k)});
+        if (!killed.killed) {
+            EXPECT_TRUE(Read(data).Whole());
+            fs::remove_all(data);
+            continue;
+        }
+        const Holdings before = Read(data);
+        EXPECT_TRUE(before.Nothing() || before.Charged() || before.Kept() || before.Whole())
+            << testing::PrintToString(before);
+        ProcessEnd restart = RunProgramProcess(work.path(), data, kRestart);
+        // With nothing bought there is no pop-up to claim, and the refused tap says so.
+        EXPECT_EQ(restart.status, before.Nothing() ? 3 : 0) << restart.errors;
+        const Holdings after = Read(data);
+        if (before.Nothing()) {
+            ++nothing;
+            EXPECT_TRUE(after.Nothing()) << testing::PrintToString(after);
+        } else {
+            // Charged, kept or paid before the stop: paid once now.
+            EXPECT_TRUE(after.Whole()) << testing::PrintToString(after);
+            charged += before.Charged();
+            kept += before.Kept();
+            if (!before.Whole()) {
+                EXPECT_NE(restart.output.find("dialog PanelReward"), std::string::npos)
+                    << restart.output;
+            }
+        }
+        fs::remove_all(data);
+    }
+    // Stops before the purchase, after the charge with nothing kept yet, and with the rewards
+    // kept but not claimed were all met.
+    EXPECT_GT(nothing, 0);
+    EXPECT_EQ(charged, 1);
+    EXPECT_GT(kept, 0);
+}
+
+}  // namespace

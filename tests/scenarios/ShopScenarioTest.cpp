@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/storage/PreferenceStore.h"
+#include "support/ScenarioRunner.h"
+
+using tallyfold::ScenarioRunner;
+
+namespace {
+
+// A returning player past the first visit, with some gems.
+void ReturningPlayer(const ScenarioRunner& run, int gems) {
+    platform::StoreOptions options;
+    options.dataDir = run.dataDir();
+    platform::PreferenceStore store(options);
+    store.SetInt("OnShowBottom", 1);
+    store.SetInt("card_evolution", 2);
+    store.SetInt("Gem", gems);
+}
+
+int StateValue(const std::string& output, const std::string& key) {
+    const std::string line = "  " + key + " ";
+    const size_t at = output.rfind(line);
+    return at == std::string::npos ? -1 : std::stoi(output.substr(at + line.size()));
+}
+
+// The home screen's Shop button lists the products with their prices and buy buttons; the
+// remove-ads product is bought through the store's screens, its pop-up claimed, and its row is
+// gone when the shop lists itself again; a card pack is bought with gems and closes nothing
+// but its pop-up; the close button goes home.
+TEST(ShopScenario, ProductsAreBoughtFromTheTerminal) {
+    ScenarioRunner run;
+    ReturningPlayer(run, 150);
+    auto r = run.Run({"wait 3", "tap Shop", "wait 1", "screen", "tap RemoveAds/Buy", "wait 1",
+                      "purchase confirm", "wait 1", "screen", "tap Claim", "wait 1", "screen",
+                      "tap Close", "screen", "tap Shop", "wait 1", "tap RarePack/Buy", "screen",
+                      "state"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.screens.size(), 5u) << r.output;
+    EXPECT_EQ(r.Count("tapped "), 6) << r.output;
+    const auto* shop = r.screens[0].FindDialog("ShopDialog");
+    ASSERT_NE(shop, nullptr) << r.screens[0].Text();
+    for (const char* label : {"Remove Ads", "$0.99", "Rare Pack", "100", "x500"})
+        EXPECT_TRUE(r.screens[0].HasLabel(label)) << label;
+    // Every product's buy button is on the screen.
+    EXPECT_EQ(
+        std::count_if(shop->buttons.begin(), shop->buttons.end(),
+                      [](const auto& b) { return b.name.rfind("Buy", 0) == 0 && !b.offScreen; }),
+        9)
+        << r.screens[0].Text();
+    EXPECT_EQ(r.screens[1].DialogNames().front(), "PanelReward") << r.screens[1].Text();
+    EXPECT_TRUE(r.screens[1].FindButton("Claim"));
+    EXPECT_EQ(r.screens[2].FindDialog("PanelReward"), nullptr);
+    EXPECT_FALSE(r.screens[2].HasLabel("Remove Ads")) << r.screens[2].Text();
+    EXPECT_EQ(r.screens[3].FindDialog("ShopDialog"), nullptr);
+    EXPECT_NE(r.screens[3].FindDialog("HomeUI"), nullptr) << r.screens[3].Text();
+    EXPECT_EQ(r.screens[4].DialogNames().front(), "PanelReward");
+    EXPECT_EQ(StateValue(r.output, "gems"), 50);
+}
+
+}  // namespace
