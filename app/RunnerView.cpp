@@ -1,6 +1,7 @@
 #include "app/RunnerView.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "data/ECardRarity.h"
 #include "minigames/GameCollectionManager.h"
 #include "minigames/runner/CardEvolution.h"
+#include "minigames/runner/PlayerMovement.h"
 #include "minigames/runner/RunnerCourse.h"
 #include "platform/core/Objects.h"
 
@@ -47,6 +49,19 @@ std::vector<std::string> RunnerNotices() {
         out.push_back("rival: rarity " +
                       ToString(static_cast<ECardRarity>(round->enemyCardEvolution->ShownRarity())));
     if (!course) return out;
+    if (const PlayerMovement* steer =
+            course->follower ? course->follower->GetComponent<PlayerMovement>() : nullptr) {
+        // Within a fifth of the largest offset counts as the centre.
+        const float x = steer->_currentPos, edge = steer->limitX * 0.2f;
+        char offset[48];
+        std::snprintf(offset, sizeof offset, "%.1f of %.1f", static_cast<double>(x),
+                      static_cast<double>(steer->limitX));
+        out.push_back(std::string("lane: ") +
+                      (x < -edge  ? "left"
+                       : x > edge ? "right"
+                                  : "centre") +
+                      ", offset " + offset);
+    }
     std::string gates;
     for (const std::string& g : course->NextGates(kGatesShown))
         gates += (gates.empty() ? "" : ", ") + g;

@@ -234,8 +234,8 @@ CardMinigameEvolution* BuildPlayer(const RunnerTrack& track, AuthoredPath& autho
                                    RunnerCourse& course) {
     GameObject* rig = Placed("Player", root, At(path, 0));
     auto* follower = rig->AddComponent<PathFollower>();
-    follower->pathCreator = &authored;
-    follower->endOfPathInstruction = EndOfPath::Stop;
+    follower->path = &authored;
+    follower->endOfPath = EndOfPath::Stop;
     follower->speed = track.speed;
     course.follower = follower;
     auto* steering = rig->AddComponent<PlayerMovement>();

@@ -17,27 +17,27 @@ bool RoundPlays() {
 }  // namespace
 
 void PathFollower::Start() {
-    if (!pathCreator) return;
+    if (!path) return;
     Ref<PathFollower> self = this;
-    listener_ = pathCreator->AddChangedListener([self] {
+    listener_ = path->AddChangedListener([self] {
         if (self) self->OnPathChanged();
     });
 }
 
 void PathFollower::OnDestroy() {
-    if (pathCreator && listener_) pathCreator->RemoveChangedListener(listener_);
+    if (path && listener_) path->RemoveChangedListener(listener_);
 }
 
 void PathFollower::Update() {
-    if (!pathCreator || !RoundPlays()) return;
+    if (!path || !RoundPlays()) return;
     distanceTravelled += speed * Time::deltaTime();
     transform().SetPositionAndRotation(
-        pathCreator->GetPointAtDistance(distanceTravelled, endOfPathInstruction),
-        pathCreator->GetRotationAtDistance(distanceTravelled, endOfPathInstruction));
-    pathProgress_ = pathCreator->GetTimeAtDistance(distanceTravelled, endOfPathInstruction);
+        path->GetPointAtDistance(distanceTravelled, endOfPath),
+        path->GetRotationAtDistance(distanceTravelled, endOfPath));
+    pathProgress_ = path->GetTimeAtDistance(distanceTravelled, endOfPath);
 }
 
 void PathFollower::OnPathChanged() {
-    if (pathCreator)
-        distanceTravelled = pathCreator->GetClosestDistanceAlongPath(transform().position());
+    if (path)
+        distanceTravelled = path->GetClosestDistanceAlongPath(transform().position());
 }

@@ -10,8 +10,8 @@
 // becomes the path distance closest to where the object stands.
 class PathFollower : public platform::Behaviour {
 public:
-    platform::Ref<platform::AuthoredPath> pathCreator;
-    platform::EndOfPath endOfPathInstruction = platform::EndOfPath::Stop;
+    platform::Ref<platform::AuthoredPath> path;
+    platform::EndOfPath endOfPath = platform::EndOfPath::Stop;
     float speed = 5;
     float distanceTravelled = 0;
 

@@ -177,6 +177,28 @@ TEST_F(ShopTest, ClaimingNoAdsSetsTheFlagsAndHidesItsRow) {
     EXPECT_EQ(shown.size(), kAllPacks.size() - 1);
 }
 
+TEST_F(ShopTest, GemsClaimedWithNoAdsAreLoggedAsAPurchase) {
+    int heard = 0;
+    GlobalVariables::Instance()->boughtNoAds->AddListener([&](bool on) { heard += on; });
+    PopupInfoReward info;
+    info.listRewards = {{PictureLibrary::LoadSprite("Shop/icon_gem"), 50, RewardItemType::Currency},
+                        {nullptr, 0, RewardItemType::NoAds}};
+    GlobalVariables::Instance()->eventPopupRewardVariable->SetValue(info);
+    MarkLog();
+    popup->ClaimReward();
+    EXPECT_EQ(Gems(), 50);
+    EXPECT_TRUE(scene.gem->gameObject().activeSelf());
+    EXPECT_EQ(Logged("resource_change"),
+              (std::vector<LoggedEvent>{Event("resource_change", {{"currency_type", "gem"},
+                                                                  {"change_type", "increase"},
+                                                                  {"value", "50"},
+                                                                  {"reason", "iap"}})}));
+    EXPECT_TRUE(TypedSave::GetBool("boughtNoAds"));
+    EXPECT_FALSE(TypedSave::GetBool("boughtVipPack"));
+    EXPECT_TRUE(GameGlobalManager::isNoAds());
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(ShopTest, TheVipPackGrantsNoAdsGemsAndFourPacks) {
     OpenShop();
     BuyFromStore("VIPPack");

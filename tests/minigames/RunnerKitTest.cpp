@@ -74,9 +74,9 @@ TEST_F(RunnerKitTest, EditingThePathPutsTheFollowerAtTheNearestDistance) {
     Open();
     PathFollower& follower = Follower();
     engine.Step();
-    follower.transform().SetPosition(follower.pathCreator->GetPointAtDistance(20) +
+    follower.transform().SetPosition(follower.path->GetPointAtDistance(20) +
                                      Vector3{0.3f, 0, 0});
-    follower.pathCreator->NotifyChanged();
+    follower.path->NotifyChanged();
     EXPECT_NEAR(follower.distanceTravelled, 20, 0.5f);
 }
 

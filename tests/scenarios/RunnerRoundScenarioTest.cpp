@@ -172,3 +172,26 @@ TEST_P(RunnerRoundScenario, TheFirstRoundIsSteeredThroughItsGatesToTheDuelAndPay
     EXPECT_EQ(gold->params.at("reason"), "minigame_end");
     EXPECT_EQ(steps[6].gold, 12);
 }
+
+// The keys steer one lane at a time; the terminal says where the card runs.
+TEST(RunnerRoundScenario, TheKeysSteerTheCardALaneAtATime) {
+    ScenarioRunner run;
+    auto r =
+        run.Run({"wait 3",    "tap BuyPack", "tap Common 1", "wait 3",       "drag 0.5 0.4 0.5 0.7",
+                 "wait 3",    "tap Card 1",  "tap Card 2",   "tap Card 3",   "tap Card 4",
+                 "wait 1",    "tap FillAll", "wait 3",       "tap MiniGame", "screen",
+                 "tap Start", "key right",   "wait 1",       "screen",       "key left",
+                 "key left",  "wait 1",      "screen",       "key left",     "wait 1",
+                 "screen"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.screens.size(), 4u) << r.output;
+    auto lane = [&](size_t i) {
+        for (const std::string& n : r.screens[i].notices)
+            if (n.rfind("lane: ", 0) == 0) return n;
+        return std::string("<none>");
+    };
+    EXPECT_EQ(lane(0), "lane: centre, offset 0.0 of 2.0");
+    EXPECT_EQ(lane(1), "lane: right, offset 2.0 of 2.0");
+    EXPECT_EQ(lane(2), "lane: left, offset -2.0 of 2.0");
+    EXPECT_EQ(lane(3), "lane: left, offset -2.0 of 2.0") << "the left edge holds";
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,24 @@ TEST(ShopScenario, ProductsAreBoughtFromTheTerminal) {
     EXPECT_NE(r.screens[3].FindDialog("HomeUI"), nullptr) << r.screens[3].Text();
     EXPECT_EQ(r.screens[4].DialogNames().front(), "PanelReward");
     EXPECT_EQ(StateValue(r.output, "gems"), 50);
+}
+
+// A purchase cancelled on the store's screens grants nothing and is logged with its reason.
+TEST(ShopScenario, ACancelledPurchaseOpensNoPopUp) {
+    ScenarioRunner run;
+    ReturningPlayer(run, 0);
+    auto r = run.Run({"wait 3", "tap Shop", "wait 1", "tap GemPouch/Buy", "wait 1",
+                      "purchase cancel", "wait 1", "screen", "state"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.lastScreen().FindDialog("PanelReward"), nullptr) << r.lastScreen().Text();
+    EXPECT_NE(r.lastScreen().FindDialog("ShopDialog"), nullptr);
+    EXPECT_EQ(StateValue(r.output, "gems"), 0);
+    std::ifstream in(run.dataDir() / "analytics.jsonl");
+    std::string failed;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("\"purchase_item_failed\"") != std::string::npos) failed = line;
+    EXPECT_NE(failed.find("UserCancelled"), std::string::npos) << failed;
+    EXPECT_NE(failed.find("com.zentrovia.brightaisle.tallyfold.gems_small"), std::string::npos);
 }
 
 }  // namespace
