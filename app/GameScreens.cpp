@@ -111,6 +111,11 @@ ButtonNote GameButtonNote(GameObject& button) {
                 return {"", quest->claimed() ? "claimed" : "not done yet"};
             break;
         }
+        if (auto* tile = t->gameObject().GetComponent<ItemPackShopUI>()) {
+            if (tile->isSpecial && tile->buyButton && &tile->buyButton->gameObject() == &button)
+                return {"", "opens once 9 packs of its row are bought"};
+            break;
+        }
         if (auto* game = t->gameObject().GetComponent<SelectMiniGameButton>()) {
             if (!game->isUnlock) return {"", "locked"};
             break;

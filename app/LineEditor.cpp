@@ -1,8 +1,10 @@
 #include "app/LineEditor.h"
 
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace tallyfold {
@@ -214,7 +216,8 @@ bool LineEditor::ReadPlain(std::string& line) {
     }
 }
 
-bool LineEditor::ReadLine(const std::string& prompt, std::string& line) {
+bool LineEditor::ReadLine(const std::string& prompt, std::string& line, const Idle& idle,
+                          double interval) {
     termios saved;
     if (::tcgetattr(in_, &saved) != 0) {
         Write(prompt);
@@ -226,11 +229,12 @@ bool LineEditor::ReadLine(const std::string& prompt, std::string& line) {
     raw.c_cflag |= CS8;
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    ::tcsetattr(in_, TCSAFLUSH, &raw);
+    // Keys typed ahead while a command ran are kept.
+    ::tcsetattr(in_, TCSADRAIN, &raw);
     struct Restore {
         int fd;
         termios t;
-        ~Restore() { ::tcsetattr(fd, TCSAFLUSH, &t); }
+        ~Restore() { ::tcsetattr(fd, TCSADRAIN, &t); }
     } restore{in_, saved};
 
     EditBuffer buf;
@@ -241,6 +245,20 @@ bool LineEditor::ReadLine(const std::string& prompt, std::string& line) {
         std::string text;
         size_t used = DecodeKey(pending_, key, text);
         if (used == 0) {
+            if (idle) {
+                pollfd wait{in_, POLLIN, 0};
+                const int ms = std::max(1, static_cast<int>(interval * 1000));
+                const int ready = ::poll(&wait, 1, ms);
+                if (ready < 0 && errno != EINTR) return false;
+                if (ready <= 0) {
+                    if (std::string text = idle(); !text.empty()) {
+                        Write("\r\x1b[K");
+                        Write(text);
+                        Redraw(prompt, buf);
+                    }
+                    continue;
+                }
+            }
             char chunk[64];
             ssize_t n = ::read(in_, chunk, sizeof chunk);
             if (n < 0 && errno == EINTR) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,9 +76,14 @@ size_t DecodeKey(std::string_view bytes, EditKey& key, std::string& text);
 // is read. When the input is not a terminal, lines are read plainly.
 class LineEditor {
 public:
+    // Runs while the terminal waits for a key, about every `interval` seconds; text it returns
+    // is shown above the prompt, and the line being typed is drawn again below it.
+    using Idle = std::function<std::string()>;
+
     LineEditor(int inFd, int outFd);
     // False at the end of the input.
-    bool ReadLine(const std::string& prompt, std::string& line);
+    bool ReadLine(const std::string& prompt, std::string& line, const Idle& idle = {},
+                  double interval = 1.0 / 60.0);
     History& history() { return history_; }
 
 private:

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -162,7 +163,9 @@ void Program::Settle() {
 
 void Program::PrintScreen() {
     ScreenReport r = Report();
-    out_ << r.Text();
+    shown_ = r.Text();
+    sincePrint_ = 0;
+    out_ << shown_;
     out_.flush();
     if (onScreenPrinted) onScreenPrinted(r);
 }
@@ -378,13 +381,40 @@ int Program::RunScript(std::istream& in) {
     return finish();
 }
 
+std::string Program::PassRealTime(double seconds) {
+    realBehind_ += std::min(seconds, kMaxCatchUp);
+    while (realBehind_ >= kFrame) {
+        engine_->Step(kFrame);
+        realBehind_ -= kFrame;
+    }
+    sincePrint_ += seconds;
+    if (sincePrint_ < kReprintSeconds) return {};
+    ScreenReport r = Report();
+    std::string text = r.Text();
+    if (text == shown_) return {};
+    shown_ = text;
+    sincePrint_ = 0;
+    if (onScreenPrinted) onScreenPrinted(r);
+    return text;
+}
+
 int Program::RunInteractive(LineEditor& editor) {
     out_ << "tallyfold " << ProgramVersion() << " (type help for the commands)\n";
     PrintScreen();
     std::string line;
+    // Time passes while the prompt waits, as on a device; the screen follows what it shows.
+    using RealClock = std::chrono::steady_clock;
+    RealClock::time_point last = RealClock::now();
+    auto idle = [&] {
+        const RealClock::time_point now = RealClock::now();
+        const double seconds = std::chrono::duration<double>(now - last).count();
+        last = now;
+        return PassRealTime(seconds);
+    };
     while (true) {
         out_.flush();
-        if (!editor.ReadLine("> ", line)) return 0;
+        last = RealClock::now();  // the time a command took is not played again
+        if (!editor.ReadLine("> ", line, idle, kFrame)) return 0;
         ParsedLine p = ParseCommandLine(line);
         if (p.status == ParsedLine::Status::Empty) continue;
         if (p.status == ParsedLine::Status::Error) {

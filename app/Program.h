@@ -59,8 +59,15 @@ public:
     // (its number and the reason go to `err`), 3 when any command was refused (a summary
     // line goes to `err`).
     int RunScript(std::istream& in);
-    // Interactive: the screen, then a prompt; the screen again after every action.
+    // Interactive: the screen, then a prompt; the screen again after every action. While
+    // the prompt waits, the frames run in real time (PassRealTime).
     int RunInteractive(LineEditor& editor);
+    // Lets real time pass in frames of kFrame (a catch-up is cut at kMaxCatchUp). Returns the
+    // screen's text when it differs from the one printed last and kReprintSeconds have passed
+    // since then; else nothing.
+    std::string PassRealTime(double seconds);
+    static constexpr double kReprintSeconds = 0.4;
+    static constexpr double kMaxCatchUp = 1.0;
 
     // A script point (fractions from the top-left) in engine pixels (bottom-left origin).
     platform::Vector2 ToScreen(float x, float y) const;
@@ -101,6 +108,9 @@ private:
     std::unique_ptr<platform::SaveStore> saves_;
     std::unique_ptr<platform::Engine> engine_;
     FrontEndHooks hooks_;
+    std::string shown_;  // the screen printed last
+    double sincePrint_ = 0;
+    double realBehind_ = 0;  // real seconds not yet played as a frame
     int refusals_ = 0;
     int line_ = 0;  // the script line being run
     int firstRefusedLine_ = 0;

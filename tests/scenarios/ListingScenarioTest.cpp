@@ -193,7 +193,8 @@ TEST(ListingScenarioTest, TheGameNamesItsBlocksAndListsPricesWithTheirButtons) {
     ASSERT_EQ(r.screens.size(), 2u);
     const std::string store = r.screens[0].Text();
     for (const char* line :
-         {"    button Buy Common special: 00 | FREE (not interactable)\n",
+         {"    button Buy Common special: 00 | FREE (not interactable: opens once 9 packs of "
+          "its row are bought)\n",
           "    button Buy Common 1: 01 | 10\n", "    button Buy Common 4: 04 (off screen)\n",
           "    label Rare\n    label 0/10\n", "    button Rare row locked: Locked\n"})
         EXPECT_NE(store.find(line), std::string::npos) << line << store;
