@@ -20,9 +20,16 @@
 #include "cards/IngameCardBoxDialog.h"
 #include "cards/ShelfsDialog.h"
 #include "cards/ShowCardDialog.h"
+#include "data/AssetFiles.h"
+#include "data/CardDataFiles.h"
+#include "data/CardDataManager.h"
+#include "data/ConfigGameBattleSOExcel.h"
 #include "data/DataManager.h"
 #include "data/DataMiniGameManager.h"
+#include "data/ECardClass.h"
+#include "data/ECardRarity.h"
 #include "framework/kit/dialog/DialogManager.h"
+#include "framework/kit/dialog/NotificationDialog.h"
 #include "home/GameHooks.h"
 #include "home/HUDManager.h"
 #include "home/HomeUI.h"
@@ -37,6 +44,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
+#include "platform/world/PictureLibrary.h"
 #include "shell/AudioManager.h"
 #include "shell/CameraManager.h"
 #include "shell/GameManager.h"
@@ -93,6 +101,12 @@ const std::vector<DialogBuilder>& GameSceneDialogs() {
     return dialogs;
 }
 
+void RegisterGameSceneAssets() {
+    CardDataFiles::RegisterAssets(AssetFiles::Folder());
+    ConfigGameBattleSOExcel::RegisterAsset(AssetFiles::Folder());
+    RegisterNotificationDialogPrefab();
+}
+
 namespace {
 
 template <class T>
@@ -130,6 +144,25 @@ void LinkMiniGameScreens(Brask::DialogManager& dialogs, GameObject& homeModel) {
         lost->VfxCoin->target = coinTarget;
 }
 
+// One picture per rarity (or per index) under `folder`.
+std::vector<Ref<Sprite>> Pictures(const std::string& folder, int count, bool byRarity = true) {
+    std::vector<Ref<Sprite>> out;
+    for (int i = 0; i < count; ++i)
+        out.emplace_back(PictureLibrary::LoadSprite(
+            folder + (byRarity ? ToString(static_cast<ECardRarity>(i)) : std::to_string(i))));
+    return out;
+}
+
+// The card service's picture tables: pack icons and backgrounds, card backs, class icons.
+void LoadCardPictures(CardDataManager& cards) {
+    cards.iconItemPack = Pictures("Cards/PackIcon/", kCardRarityCount);
+    cards.iconItemPackSpecial = Pictures("Cards/PackIconSpecial/", kCardRarityCount);
+    cards.bgItemPackSpecial = Pictures("Cards/PackBackgroundSpecial/", kCardRarityCount);
+    cards.bgRarityCardUnlock = Pictures("Cards/CardBackground/", kCardRarityCount);
+    cards.bgRarityPackCard = Pictures("Cards/PackCardBack/", kCardRarityCount);
+    cards.iconClass = Pictures("Cards/Class/", kCardClassCount, false);
+}
+
 Canvas* BuildCanvas() {
     auto* canvas = CreateUIObject<Canvas>("Canvas");
     RectTransform* root = CreateUIObject("Dialogs", &canvas->transform());
@@ -146,11 +179,14 @@ Canvas* BuildCanvas() {
 
 }  // namespace
 
-void BuildGameScene() {
+GameSceneParts BuildGameScene() {
+    GameSceneParts parts;
     InstallGameHooks();
     GameObject* managers = GameObject::Create("Managers");
     Transform& m = managers->transform();
-    BuildDataManager(&m);
+    parts.data = BuildDataManager(&m);
+    parts.cards = parts.data->cardData.get();
+    if (parts.cards) LoadCardPictures(*parts.cards);
     Manager<GameManager>("GameManager", m);
     auto* hud = Manager<HUDManager>("HUDManager", m);
     Manager<TutorialManager>("TutorialManager", m);
@@ -158,37 +194,39 @@ void BuildGameScene() {
     BuildAudioManager(&m);
     auto* modes = Manager<GameCollectionManager>("GameCollectionManager", m);
     BuildDataMiniGameManager(&m);
-    Manager<GameBattleManager>("GameBattleManager", m);
+    parts.battleManager = Manager<GameBattleManager>("GameBattleManager", m);
     BuildVFXManager(&m);
     BattleTemplates::Register();
     Manager<Brask::Tweener>("Tweener", m);
     auto* flights = Manager<ImageMoveAnimationUI>("ImageMoveAnimationUI", m);
 
-    CameraRig rig = BuildCameraRig();
-    modes->cameraMain = &rig.controller->_camera->gameObject();
-    modes->homeModel = BuildHomeModel();
-    BuildCardManager(&m);
+    parts.rig = BuildCameraRig();
+    modes->cameraMain = &parts.rig.controller->_camera->gameObject();
+    modes->homeModel = parts.homeModel = BuildHomeModel();
+    parts.cardManager = BuildCardManager(&m);
 
-    Canvas* canvas = BuildCanvas();
+    parts.canvas = BuildCanvas();
+    parts.dialogs = parts.canvas->GetComponent<Brask::DialogManager>();
     // The collection shelf on the home model; the shelf screen holds its collection buttons.
-    ShelfsDialog* shelfScreen =
-        canvas->GetComponent<Brask::DialogManager>()->GetDialog<ShelfsDialog>();
-    BuildCollectionShelf(&modes->homeModel->transform(),
-                         shelfScreen ? ShelfCollectionButton(*shelfScreen, true) : nullptr,
-                         shelfScreen ? ShelfCollectionButton(*shelfScreen, false) : nullptr);
-    LinkMiniGameScreens(*canvas->GetComponent<Brask::DialogManager>(), *modes->homeModel);
-    hud->Dialog = canvas->GetComponent<Brask::DialogManager>();
-    flights->canvas = canvas;
+    ShelfsDialog* shelfScreen = parts.dialogs->GetDialog<ShelfsDialog>();
+    parts.shelf =
+        BuildCollectionShelf(&modes->homeModel->transform(),
+                             shelfScreen ? ShelfCollectionButton(*shelfScreen, true) : nullptr,
+                             shelfScreen ? ShelfCollectionButton(*shelfScreen, false) : nullptr);
+    LinkMiniGameScreens(*parts.dialogs, *modes->homeModel);
+    hud->Dialog = parts.dialogs;
+    flights->canvas = parts.canvas;
     // The flying icons' templates: 0 the gold coin, 1 the gem.
     for (Color colour : {Color(1, 0.8f, 0.1f, 1), Color(0.3f, 0.8f, 1, 1)}) {
         auto* icon = CreateUIObject<Image>(flights->iconClones.empty() ? "CoinIcon" : "GemIcon",
-                                           &canvas->transform());
+                                           &parts.canvas->transform());
         icon->rectTransform()->SetSizeDelta({70, 70});
         icon->SetColor(colour);
         icon->SetRaycastTarget(false);
         icon->gameObject().SetActive(false);
         flights->iconClones.emplace_back(&icon->gameObject());
     }
+    return parts;
 }
 
 }  // namespace tallyfold

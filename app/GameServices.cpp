@@ -22,7 +22,7 @@ constexpr const char* kShopLayoutFile = "IAPPackConfig.json";
 
 }  // namespace
 
-void InstallGameServices(Program& /*program*/) {
+void RegisterGameServiceAssets() {
     ServiceStartup::RegisterAssets();
     platform::Resources::RegisterAsset<AdsConfig>(SDKConstants::SDK_ADS_CONFIG_NAME, [] {
         return AdsConfig::FromJson(AssetFiles::ReadJson(kAdsConfigFile), kAdsConfigFile);
@@ -42,6 +42,10 @@ void InstallGameServices(Program& /*program*/) {
             ShopLayoutFromJson(AssetFiles::ReadJson(kShopLayoutFile), kShopLayoutFile, *items));
         return layout;
     });
+}
+
+void InstallGameServices(Program& /*program*/) {
+    RegisterGameServiceAssets();
 
     // The splash screen makes its app-open offer before the game scene is built.
     InstallServiceHooks();

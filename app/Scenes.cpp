@@ -7,23 +7,17 @@
 #include "app/ServiceState.h"
 #include "app/SortView.h"
 #include "app/SplashScene.h"
-#include "data/AssetFiles.h"
-#include "data/CardDataFiles.h"
-#include "data/ConfigGameBattleSOExcel.h"
-#include "framework/kit/dialog/NotificationDialog.h"
 
 namespace tallyfold {
 
 // The game's two scenes: the splash (0) starts, and loads the game scene (1).
 void InstallScenes(Program& program) {
     InstallGameServices(program);
-    CardDataFiles::RegisterAssets(AssetFiles::Folder());
-    ConfigGameBattleSOExcel::RegisterAsset(AssetFiles::Folder());
-    RegisterNotificationDialogPrefab();
+    RegisterGameSceneAssets();
 
     platform::Engine& engine = program.engine();
     engine.RegisterScene(0, "Splash", BuildSplashScene);
-    engine.RegisterScene(1, "Game", BuildGameScene);
+    engine.RegisterScene(1, "Game", [] { BuildGameScene(); });
     engine.LoadScene(0);
 
     FrontEndHooks& hooks = program.hooks();

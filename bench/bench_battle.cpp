@@ -1,45 +1,34 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
-#include "battle/BattleTemplates.h"
+#include "battle/CardBattle.h"
+#include "battle/GameBattle.h"
 #include "battle/GameBattleManager.h"
 #include "battle/IngamePVPDialog.h"
-#include "battle/VFXManager.h"
-#include "data/AssetFiles.h"
+#include "bench/GameScene.h"
+#include "data/CardDataManager.h"
+#include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "platform/storage/PreferenceStore.h"
-#include "support/CardRoadScene.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = tallyfold::bench::GameScene::kFrame;
 
-// The game scene's managers with the battle's, over in-memory stores.
+// The game scene with a strong card for both decks.
 struct Arena {
     Arena() {
-        if (!std::getenv(AssetFiles::kEnvironmentVariable))
-            AssetFiles::SetFolder(TALLYFOLD_ASSETS_DIR);
-        scene = cardroad::BuildCardRoad();
-        manager = GameObject::Create("GameBattleManager")->AddComponent<GameBattleManager>();
-        BuildVFXManager();
-        BattleTemplates::Register();
-        BuildIngamePVPDialog(*scene.dialogs->parrentAllDialog);
-        scene.dialogs->GetAllDialogsForChild();
-        engine.Step(kFrame);
-        for (const CardDataSO& row : scene.cards->Table())
+        for (const CardDataSO& row : cards->Table())
             if (row.ID == "1") card = row;
         card.Rarity = static_cast<int>(ECardRarity::Ultimate);
         card.Star = 5;
     }
     // A match whose first turn is open.
     GameBattle* Open() {
-        scene.cards->SaveListCardUseOnBattleMode(std::vector<CardDataSO>(6, card));
+        cards->SaveListCardUseOnBattleMode(std::vector<CardDataSO>(6, card));
         manager->listCardEnemiesEquip = std::vector<CardDataSO>(6, card);
         Brask::DialogManager::Show<IngamePVPDialog>(true);
         manager->CreateBattle();
@@ -49,15 +38,10 @@ struct Arena {
         return battle;
     }
 
-    PreferenceStore prefs;
-    PlayerPrefs::Scope scope{prefs};
-    Engine engine{[] {
-        EngineConfig c;
-        c.seed = 7;
-        return c;
-    }()};
-    cardroad::Scene scene;
-    GameBattleManager* manager = nullptr;
+    tallyfold::bench::GameScene scene;
+    Engine& engine = scene.engine;
+    CardDataManager* cards = scene.parts.cards;
+    GameBattleManager* manager = scene.parts.battleManager;
     CardDataSO card;
 };
 

@@ -1,37 +1,33 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
+#include "bench/GameScene.h"
+#include "cards/CardLinks.h"
+#include "cards/CardManager.h"
 #include "cards/CardPack.h"
-#include "data/AssetFiles.h"
+#include "cards/IngameCardBoxDialog.h"
 #include "framework/common/Extensions.h"
+#include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Objects.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "platform/storage/PreferenceStore.h"
 #include "platform/world/WorldTaps.h"
-#include "support/CardRoadScene.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = tallyfold::bench::GameScene::kFrame;
 
-// The card road's scene over in-memory stores, one frame in.
+// The game scene with the opening view shown.
 struct Road {
     Road() {
-        if (!std::getenv(AssetFiles::kEnvironmentVariable))
-            AssetFiles::SetFolder(TALLYFOLD_ASSETS_DIR);
-        scene = cardroad::BuildCardRoad();
-        engine.Step(kFrame);
         Brask::DialogManager::Show<IngameCardBoxDialog>(true);
         engine.Step(kFrame);
     }
     CardPack* SpawnAndTear() {
-        scene.manager->SpawnPackCard(ECardRarity::Common, CardLinks::PackSpawnPoint(), false, 1);
+        manager->SpawnPackCard(ECardRarity::Common, CardLinks::PackSpawnPoint(), false, 1);
         engine.Step(kFrame);
         CardPack* pack = nullptr;
         for (CardPack* p : FindObjectsOfType<CardPack>())
@@ -47,23 +43,19 @@ struct Road {
     }
     // Clears the cards and resets the counters between runs.
     void Clear() {
-        Extensions::DestroyAllChildren(scene.manager->parrentCardPack->transform());
+        Extensions::DestroyAllChildren(manager->parrentCardPack->transform());
         for (CardPack* p : FindObjectsOfType<CardPack>())
             Destroy(&p->transform().parent()->gameObject());
         engine.Step(kFrame);
-        scene.manager->CountCardPackOpen = 0;
-        scene.manager->CountCardFill = 0;
+        manager->CountCardPackOpen = 0;
+        manager->CountCardFill = 0;
         prefs.DeleteKey("C_ListCardsUnlock");
     }
 
-    PreferenceStore prefs;
-    PlayerPrefs::Scope scope{prefs};
-    Engine engine{[] {
-        EngineConfig c;
-        c.seed = 7;
-        return c;
-    }()};
-    cardroad::Scene scene;
+    tallyfold::bench::GameScene scene;
+    Engine& engine = scene.engine;
+    PreferenceStore& prefs = scene.prefs;
+    CardManager* manager = scene.parts.cardManager;
 };
 
 // Frames from the tear of the first scripted pack until its four cards lie on the grid (the
@@ -111,7 +103,7 @@ void FrameWhileRevealing(benchmark::State& state) {
         for (int i = 0; i < 36; ++i) road.engine.Step(kFrame);
         frames += 4 * 6 + 36;
         state.PauseTiming();
-        unrevealed += 4 - road.scene.manager->CountCardPackOpen;
+        unrevealed += 4 - road.manager->CountCardPackOpen;
         road.Clear();
         state.ResumeTiming();
     }

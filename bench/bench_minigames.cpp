@@ -1,36 +1,26 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 
-#include "data/AssetFiles.h"
+#include "bench/GameScene.h"
 #include "data/DataMiniGameManager.h"
 #include "data/SO_LvData_MemCard.h"
+#include "framework/kit/dialog/DialogManager.h"
 #include "minigames/GameCollectionManager.h"
 #include "minigames/GameplayMiniGameDialog.h"
 #include "minigames/MemorizeCardController.h"
 #include "minigames/RewardMiniGameDialog.h"
 #include "platform/core/Engine.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "platform/storage/PreferenceStore.h"
-#include "support/CardRoadScene.h"
 
 using namespace platform;
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = tallyfold::bench::GameScene::kFrame;
 
-// The card road's scene with the round HUD and the victory screen, over in-memory stores.
+// The game scene with a memory round's table.
 struct Table {
     Table() {
-        if (!std::getenv(AssetFiles::kEnvironmentVariable))
-            AssetFiles::SetFolder(TALLYFOLD_ASSETS_DIR);
-        scene = cardroad::BuildCardRoad();
-        BuildGameplayMiniGameDialog(*scene.dialogs->parrentAllDialog);
-        BuildRewardMiniGameDialog(*scene.dialogs->parrentAllDialog);
-        scene.dialogs->GetAllDialogsForChild();
-        engine.Step(kFrame);
         // Every level plays the largest grid of the shipped difficulties.
         SO_LvData_MemCard& table = *DataMiniGameManager::Instance()->LvData_MemCard;
         pairs = std::max({table.so_Easy.maxPair, table.so_Normal.maxPair, table.so_Hard.maxPair});
@@ -47,14 +37,8 @@ struct Table {
         return round;
     }
 
-    PreferenceStore prefs;
-    PlayerPrefs::Scope scope{prefs};
-    Engine engine{[] {
-        EngineConfig c;
-        c.seed = 7;
-        return c;
-    }()};
-    cardroad::Scene scene;
+    tallyfold::bench::GameScene scene;
+    Engine& engine = scene.engine;
     int pairs = 0;
 };
 

@@ -6,23 +6,21 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/GameScene.h"
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
 #include "data/DataMiniGameManager.h"
 #include "data/SO_LvData_SortCard.h"
 #include "minigames/GameCollectionManager.h"
+#include "framework/kit/dialog/DialogManager.h"
 #include "minigames/GameplayMiniGameDialog.h"
-#include "minigames/RewardMiniGameDialog.h"
 #include "minigames/sort/SortCardController.h"
 #include "minigames/sort/SortCardGeneration.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "platform/storage/PreferenceStore.h"
 #include "platform/world/Camera.h"
 #include "platform/world/WorldTaps.h"
-#include "support/CardRoadScene.h"
 
 using namespace platform;
 
@@ -71,17 +69,11 @@ BENCHMARK(BM_SortGenerate)->Arg(0)->Arg(1)->Arg(2)->ArgName("difficulty");
 // a drop every 20 frames, each run jumping and, when it gathers a class, breaking away.
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kFrame = tallyfold::bench::GameScene::kFrame;
 
+// The game scene with every difficulty at the largest table.
 struct SortTable {
     SortTable() {
-        if (!std::getenv(AssetFiles::kEnvironmentVariable))
-            AssetFiles::SetFolder(TALLYFOLD_ASSETS_DIR);
-        scene = cardroad::BuildCardRoad();
-        BuildGameplayMiniGameDialog(*scene.dialogs->parrentAllDialog);
-        BuildRewardMiniGameDialog(*scene.dialogs->parrentAllDialog);
-        scene.dialogs->GetAllDialogsForChild();
-        engine.Step(kFrame);
         SO_LvData_SortCard& table = *DataMiniGameManager::Instance()->LvData_SortCard;
         std::vector<SO_LvDiff_SortCard*> all = {&table.so_Easy, &table.so_Normal, &table.so_Hard};
         SO_LvDiff_SortCard most;
@@ -110,14 +102,8 @@ struct SortTable {
         return round;
     }
 
-    PreferenceStore prefs;
-    PlayerPrefs::Scope scope{prefs};
-    Engine engine{[] {
-        EngineConfig c;
-        c.seed = 7;
-        return c;
-    }()};
-    cardroad::Scene scene;
+    tallyfold::bench::GameScene scene;
+    Engine& engine = scene.engine;
 };
 
 // A screen point the round reads as holder h (a card of it, top first, or its plate).

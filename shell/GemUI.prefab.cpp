@@ -6,7 +6,8 @@ using namespace platform;
 
 GemUI* BuildGemUI(Transform& dialogRoot) {
     using namespace UiPrefabs;
-    Image* panel = Panel(dialogRoot, "GemUI", {330, 880}, {360, 110}, {0, 0, 0, 0.55f});
+    // A display only: taps go through to the screen's buttons under it.
+    Image* panel = Panel(dialogRoot, "GemUI", {330, 880}, {360, 110}, {0, 0, 0, 0.55f}, false);
     panel->gameObject().SetActive(false);  // hooks wait for the first show
     auto* gem = panel->gameObject().AddComponent<GemUI>();
     // The icon comes first: GetPosIcon is the counter's first child.

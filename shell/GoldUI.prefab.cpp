@@ -7,7 +7,8 @@ using namespace platform;
 
 GoldUI* BuildGoldUI(Transform& dialogRoot) {
     using namespace UiPrefabs;
-    Image* panel = Panel(dialogRoot, "GoldUI", {-330, 880}, {360, 110}, {0, 0, 0, 0.55f});
+    // A display only: taps go through to the screen's buttons under it.
+    Image* panel = Panel(dialogRoot, "GoldUI", {-330, 880}, {360, 110}, {0, 0, 0, 0.55f}, false);
     panel->gameObject().SetActive(false);  // hooks wait for the first show
     auto* gold = panel->gameObject().AddComponent<GoldUI>();
     Image* icon = Panel(panel->transform(), "GoldIcon", {-130, 0}, {90, 90}, {1, 0.8f, 0.1f, 1});

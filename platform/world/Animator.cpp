@@ -36,7 +36,7 @@ Animator::~Animator() {
 
 void Animator::StartSystem(Registry<Animator>& registry) {
     Engine::Current().AddSystem(FramePhase::Tween, [&registry] {
-        for (auto& a : registry.Snapshot())
+        for (auto& a : registry.ActiveSnapshot())
             if (a && a->isActiveAndEnabled())
                 a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime
                                ? Time::unscaledDeltaTime()

@@ -35,7 +35,7 @@ ParticleSystem::~ParticleSystem() {
 
 void ParticleSystem::StartSystem(Registry<ParticleSystem>& registry) {
     Engine::Current().AddSystem(FramePhase::Tween, [&registry] {
-        for (auto& p : registry.Snapshot())
+        for (auto& p : registry.ActiveSnapshot())
             if (p && p->isActiveAndEnabled())
                 p->Advance(p->useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
     });

@@ -31,6 +31,15 @@ struct Registry {
     }
     // Handles to the items, safe to keep while hooks run.
     std::vector<Ref<T>> Snapshot() const { return {items.begin(), items.end()}; }
+    // Handles to the items active and enabled now, for a per-frame system: most instances of
+    // a scene wait in hidden screens, and a handle costs more than the check. One switched on
+    // during the system's pass joins it the next frame.
+    std::vector<Ref<T>> ActiveSnapshot() const {
+        std::vector<Ref<T>> out;
+        for (T* t : items)
+            if (t->isActiveAndEnabled()) out.emplace_back(t);
+        return out;
+    }
 };
 
 }  // namespace platform

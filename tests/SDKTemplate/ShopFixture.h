@@ -10,29 +10,16 @@
 #include "SDKTemplate/ShopDialog.h"
 #include "cards/CardsFixture.h"
 #include "data/AssetFiles.h"
+#include "platform/core/Objects.h"
 #include "platform/core/Resources.h"
 #include "services/GameGlobalManager.h"
 #include "services/ShopAssets.h"
 
-// The card road with the shop, the reward pop-up and the store manager, the shop's item
-// assets, layout and store catalogue read from the asset files, the store initialised.
+// The game scene with handles on the shop and the reward pop-up, and the store manager on the
+// store catalogue read from the asset file, initialised.
 class ShopTest : public CardRoadTest {
 protected:
     ShopTest() {
-        using platform::Resources;
-        Resources::RegisterAsset<ItemCatalogue>(ServiceStartup::kShopItemsPath, [] {
-            return ItemCatalogue::FromJson(AssetFiles::ReadJson("shop_items.json"),
-                                           "shop_items.json");
-        });
-        Resources::RegisterAsset<IAPPackConfigVariable>(ServiceStartup::kShopLayoutPath, [] {
-            auto v = std::make_unique<IAPPackConfigVariable>();
-            v->SetValue(ShopLayoutFromJson(
-                AssetFiles::ReadJson("IAPPackConfig.json"), "IAPPackConfig.json",
-                *Resources::Load<ItemCatalogue>(ServiceStartup::kShopItemsPath)));
-            return v;
-        });
-        services.facade->configReward =
-            Resources::Load<IAPPackConfigVariable>(ServiceStartup::kShopLayoutPath);
         catalogue = IAPConfig::FromJson(AssetFiles::ReadJson("IAPConfig.json"), "IAPConfig.json");
         catalogue->OnAfterDeserialize();
         auto* storeObject = platform::GameObject::Create("QORIAPManager");
@@ -43,10 +30,8 @@ protected:
         store->StartCoroutine(store->InitIap());
         EXPECT_TRUE(RunUntil([&] { return store->isInit; }));
 
-        platform::Transform& root = *scene.dialogs->parrentAllDialog;
-        shop = BuildShopDialog(root);
-        popup = BuildPanelReward(root);
-        scene.dialogs->GetAllDialogsForChild();
+        shop = scene.dialogs->GetDialog<ShopDialog>();
+        popup = platform::FindObjectOfType<PanelReward>(true);
         engine.Step();
     }
 

@@ -10,6 +10,7 @@
 #include "framework/kit/dialog/NotificationDialog.h"
 #include "home/HomeUI.h"
 #include "platform/core/Objects.h"
+#include "platform/world/PictureLibrary.h"
 #include "services/EventBus.h"
 #include "services/OnClaimIapRewardSuccess.h"
 #include "services/PendingIapRewards.h"

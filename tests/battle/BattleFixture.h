@@ -25,25 +25,12 @@
 #include "platform/audio/AudioRecorder.h"
 #include "platform/core/Objects.h"
 
-// The card road's scene with the battle's managers, templates and in-battle dialog.
+// The program's game scene with handles on the battle's managers and dialogs.
 class BattleTest : public CardRoadTest {
 protected:
-    BattleTest() {
-        manager =
-            platform::GameObject::Create("GameBattleManager")->AddComponent<GameBattleManager>();
-        vfx = BuildVFXManager();
-        BattleTemplates::Register();
-        platform::Transform& root = *scene.dialogs->parrentAllDialog;
-        lobby = BuildLeaderBoardPVPDialog(root);
-        search = BuildFindOpponentsPVPDialog(root);
-        editor = BuildModifyCardDialog(root);
-        banners = BuildIngamePVPDialog(root);
-        victory = BuildVictoryPVPDialog(root);
-        defeat = BuildDefeatPVPDialog(root);
-        ranking = BuildRankPanel(root);
-        popup = BuildModifyInfoCardDialog(root);
-        scene.dialogs->GetAllDialogsForChild();
-        engine.Step();
+    template <class T>
+    T* Dialog() const {
+        return scene.dialogs->GetDialog<T>();
     }
 
     // The table card of that id at a rarity and star.
@@ -118,14 +105,14 @@ protected:
         return platform::AudioRecorder::Current().PlayCount(clip);
     }
 
-    GameBattleManager* manager = nullptr;
-    VFXManager* vfx = nullptr;
-    IngamePVPDialog* banners = nullptr;
-    LeaderBoardPVPDialog* lobby = nullptr;
-    FindOpponentsPVPDialog* search = nullptr;
-    ModifyCardDialog* editor = nullptr;
-    VictoryPVPDialog* victory = nullptr;
-    DefeatPVPDialog* defeat = nullptr;
-    RankPanel* ranking = nullptr;
-    ModifyInfoCardDialog* popup = nullptr;
+    GameBattleManager* manager = scene.battleManager;
+    VFXManager* vfx = scene.vfx;
+    IngamePVPDialog* banners = Dialog<IngamePVPDialog>();
+    LeaderBoardPVPDialog* lobby = Dialog<LeaderBoardPVPDialog>();
+    FindOpponentsPVPDialog* search = Dialog<FindOpponentsPVPDialog>();
+    ModifyCardDialog* editor = Dialog<ModifyCardDialog>();
+    VictoryPVPDialog* victory = Dialog<VictoryPVPDialog>();
+    DefeatPVPDialog* defeat = Dialog<DefeatPVPDialog>();
+    RankPanel* ranking = Dialog<RankPanel>();
+    ModifyInfoCardDialog* popup = Dialog<ModifyInfoCardDialog>();
 };

@@ -287,7 +287,7 @@ protected:
         return DateTime::FromParts(2024, 3, day, hour, 0, 0, 0, DateTimeKind::Utc);
     }
 
-    ScratchDir dir;
+    TempDir dir{"tallyfold-services"};
 };
 
 TEST_F(AdUnlockRunsTest, ProgressPersistsAndTheDailyCountersStartAgainOnALaterDay) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "CardsFixture.h"
+#include "cards/CardLinks.h"
 #include "cards/CardPack.h"
 #include "cards/PackPurchase.h"
 #include "framework/common/Extensions.h"

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "CardsFixture.h"
+#include "cards/CardLinks.h"
 #include "cards/CardPack.h"
 #include "cards/PackCardUI.h"
 #include "cards/PackPurchase.h"
+#include "framework/kit/dialog/NotificationDialog.h"
 #include "framework/kit/save/PlayerPrefsUtils.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/core/Log.h"

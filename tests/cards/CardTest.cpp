@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "platform/core/Objects.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -144,9 +144,9 @@ TEST_F(CardTest, NewCardMarkDefaultsToTrueAndIsSharedByTheId) {
 }
 
 TEST_F(CardTest, NewCardMarkSurvivesARestartOnceFlushed) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "card-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    std::filesystem::path dir = pattern;
+    TempDir folder{"card"};
+    ASSERT_FALSE(folder.path().empty());
+    const std::filesystem::path& dir = folder.path();
     {
         platform::StoreOptions options;
         options.dataDir = dir;
@@ -166,7 +166,6 @@ TEST_F(CardTest, NewCardMarkSurvivesARestartOnceFlushed) {
         card->Init(Record("17", 0, 1, 5, 5));
         EXPECT_FALSE(card->isNewCard());
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(CardTest, ACopyOfTheObjectKeepsTheCardsValues) {

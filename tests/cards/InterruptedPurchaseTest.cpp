@@ -29,7 +29,7 @@ struct GameRun {
         ServiceStartup::RegisterAssets();
         ServiceStartup::CreateServiceObjects();
         if (holdAnalytics) local->analytics().SetHoldDependencyChecks(true);
-        scene = cardroad::BuildCardRoad();
+        scene = testkit::BuildGameScene();
         double end = engine.time().realtime + (holdAnalytics ? 0 : 10);
         while (!local->analytics().ready() && engine.time().realtime < end) engine.Step();
     }
@@ -57,10 +57,10 @@ struct GameRun {
     TypedSave::Scope saveScope;
     Engine engine;
     LocalServices* local = nullptr;
-    cardroad::Scene scene;
+    testkit::GameScene scene;
 };
 
-ItemPackShopUI* CommonTile(cardroad::Scene& scene, int id) {
+ItemPackShopUI* CommonTile(testkit::GameScene& scene, int id) {
     for (auto& t : scene.store->_shopItemPackUI->listCardPackCommonUI)
         if (t->itemPackShop.ID == id) return t.get();
     return nullptr;
@@ -210,7 +210,7 @@ TEST(InterruptedRewardPacks, AnOwedRecordThatNamesNoPackIsDropped) {
 
 // A run that stops while the coins fly: the next start records and opens the pack (D12).
 TEST(InterruptedGoldPurchase, TheNextStartRecordsThePackAndTheGoldStaysSpent) {
-    ScratchDir dir;
+    TempDir dir{"tallyfold-services"};
     {
         GameRun first(dir.path());
         Brask::DialogManager::Show<HomeUI>(false);
@@ -261,7 +261,7 @@ TEST(InterruptedGoldPurchase, TheNextStartRecordsThePackAndTheGoldStaysSpent) {
 }
 
 TEST(InterruptedGoldPurchase, AStopBeforeThePaymentTakesTheGoldAtTheNextStart) {
-    ScratchDir dir;
+    TempDir dir{"tallyfold-services"};
     {
         GameRun first(dir.path());
         PendingPackPurchase p;
@@ -282,7 +282,7 @@ TEST(InterruptedGoldPurchase, AStopBeforeThePaymentTakesTheGoldAtTheNextStart) {
 }
 
 TEST(InterruptedGoldPurchase, APurchaseThatWasCompletedIsNotRecordedTwice) {
-    ScratchDir dir;
+    TempDir dir{"tallyfold-services"};
     {
         GameRun first(dir.path());
         Brask::DialogManager::Show<HomeUI>(false);
@@ -309,7 +309,7 @@ TEST(InterruptedGoldPurchase, APurchaseThatWasCompletedIsNotRecordedTwice) {
 }
 
 TEST(InterruptedGoldPurchase, AnUnreadableMarkIsDroppedAndTheGameStarts) {
-    ScratchDir dir;
+    TempDir dir{"tallyfold-services"};
     {
         GameRun first(dir.path());
         first.prefs.SetString(PackPurchase::kPendingKey, "{not json");
@@ -324,7 +324,7 @@ TEST(InterruptedGoldPurchase, AnUnreadableMarkIsDroppedAndTheGameStarts) {
 // While the start still waits for analytics to record a pack paid in the earlier run, a new
 // gold tap records that pack instead of replacing its mark with a second purchase.
 TEST(InterruptedGoldPurchase, ATapWhileAnEarlierPackWaitsRecordsThatPackFirst) {
-    ScratchDir dir;
+    TempDir dir{"tallyfold-services"};
     {
         GameRun first(dir.path());
         Brask::DialogManager::Show<HomeUI>(false);

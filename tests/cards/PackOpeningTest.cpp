@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CardsFixture.h"
+#include "cards/CardLinks.h"
 #include "cards/CardPack.h"
 #include "framework/common/Extensions.h"
 #include "minigames/GameCollectionManager.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CardsFixture.h"
+#include "cards/CardLinks.h"
 #include "cards/CardPack.h"
 #include "cards/CardTemplates.h"
 #include "cards/PackPurchase.h"

@@ -23,9 +23,9 @@ std::string MessageOf(const std::string& name) {
 
 TEST(AssetFilesTest, AFolderSetForTheEngineComesBeforeTheEnvironment) {
     ASSERT_NE(std::getenv(AssetFiles::kEnvironmentVariable), nullptr) << "set by ctest";
-    ScratchDir dir;
-    WriteText(dir / "table.json", R"({"rows":[1,2]})");
-    WriteText(dir / "broken.json", "{rows");
+    TempDir dir{"tallyfold-services"};
+    WriteFile(dir / "table.json", R"({"rows":[1,2]})");
+    WriteFile(dir / "broken.json", "{rows");
     {
         Engine engine;
         EXPECT_EQ(AssetFiles::Folder(), std::getenv(AssetFiles::kEnvironmentVariable));

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,29 +17,11 @@
 #include "data/CardDataFiles.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "support/TempDir.h"
 
 using nlohmann::json;
 
 namespace {
-
-// A fresh folder under the system temp folder, removed at the end.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cards-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The shipped designer data: the folder ctest names, else the working directory's assets/.
 std::filesystem::path AssetFolder() {
@@ -232,16 +213,16 @@ struct Breakage {
     std::string expected;  // after the file's name
 };
 
-void WriteBroken(const json& document, const Breakage& b, const ScratchDir& dir, const char* name) {
+void WriteBroken(const json& document, const Breakage& b, const TempDir& dir, const char* name) {
     json copy = document;
     b.apply(copy);
-    Write(dir.Path() / name, copy.dump(1));
+    Write(dir.path() / name, copy.dump(1));
 }
 
 }  // namespace
 
 TEST(BrokenCardTable, FailsWithTheFileAndTheRow) {
-    ScratchDir dir;
+    TempDir dir{"cards"};
     const json shipped = ShippedJson(CardDataFiles::kCardTableFile);
     auto row = [](int n) { return json::json_pointer("/DataStatsBase/" + std::to_string(n - 1)); };
     const std::vector<Breakage> cases{
@@ -285,23 +266,23 @@ TEST(BrokenCardTable, FailsWithTheFileAndTheRow) {
     };
     for (const Breakage& b : cases) {
         WriteBroken(shipped, b, dir, CardDataFiles::kCardTableFile);
-        std::filesystem::path file = dir.Path() / CardDataFiles::kCardTableFile;
+        std::filesystem::path file = dir.path() / CardDataFiles::kCardTableFile;
         EXPECT_EQ(AssetErrorOf([&] { CardDataFiles::ReadCardTable(file); }),
                   file.string() + b.expected)
             << b.what;
     }
 
-    std::filesystem::path file = dir.Path() / CardDataFiles::kCardTableFile;
+    std::filesystem::path file = dir.path() / CardDataFiles::kCardTableFile;
     Write(file, shipped.dump().substr(0, 300));
     const std::string truncated = AssetErrorOf([&] { CardDataFiles::ReadCardTable(file); });
     EXPECT_EQ(truncated.rfind(file.string() + ": parse error", 0), 0u) << truncated;
 
-    EXPECT_EQ(AssetErrorOf([&] { CardDataFiles::ReadCardTable(dir.Path() / "nowhere.json"); }),
-              (dir.Path() / "nowhere.json").string() + ": cannot be read");
+    EXPECT_EQ(AssetErrorOf([&] { CardDataFiles::ReadCardTable(dir.path() / "nowhere.json"); }),
+              (dir.path() / "nowhere.json").string() + ": cannot be read");
 }
 
 TEST(BrokenScriptedPacks, FailWithTheFileAndTheRow) {
-    ScratchDir dir;
+    TempDir dir{"cards"};
     const std::vector<CardDataSO> table = ShippedTable();
     const json shipped = ShippedJson(CardDataFiles::kScriptedPacksFile);
     auto row = [](int n) {
@@ -328,7 +309,7 @@ TEST(BrokenScriptedPacks, FailWithTheFileAndTheRow) {
     };
     for (const Breakage& b : cases) {
         WriteBroken(shipped, b, dir, CardDataFiles::kScriptedPacksFile);
-        std::filesystem::path file = dir.Path() / CardDataFiles::kScriptedPacksFile;
+        std::filesystem::path file = dir.path() / CardDataFiles::kScriptedPacksFile;
         EXPECT_EQ(AssetErrorOf([&] { CardDataFiles::ReadScriptedPacks(file, table); }),
                   file.string() + b.expected)
             << b.what;
@@ -345,12 +326,12 @@ TEST(CardAssets, RegisterBothFromAFolderOrNothingWithTheMessage) {
     EXPECT_EQ(packs->rateCardUnlockData.size(), 10u);
 
     platform::Engine other;
-    ScratchDir dir;
+    TempDir dir{"cards"};
     json broken = ShippedJson(CardDataFiles::kCardTableFile);
     broken["DataStatsBase"][20]["Rarity"] = -1;
-    Write(dir.Path() / CardDataFiles::kCardTableFile, broken.dump());
+    Write(dir.path() / CardDataFiles::kCardTableFile, broken.dump());
     platform::LogCapture log;
-    const std::string message = AssetErrorOf([&] { CardDataFiles::RegisterAssets(dir.Path()); });
+    const std::string message = AssetErrorOf([&] { CardDataFiles::RegisterAssets(dir.path()); });
     EXPECT_NE(message.find("DataCardStats.json: row 21 (ID \"21\"): Rarity -1"), std::string::npos)
         << message;
     EXPECT_EQ(log.Count("row 21"), 1);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../platform/storage/TempDir.h"
+#include "support/TempDir.h"
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
 #include "data/ConfigGameBattleSOExcel.h"
@@ -69,7 +69,7 @@ protected:
 
     platform::EngineConfig Config() {
         platform::EngineConfig c;
-        c.dataDir = dir.Path();
+        c.dataDir = dir.path();
         return c;
     }
     void SetUp() override { std::filesystem::create_directories(dir / "Data"); }
@@ -218,9 +218,9 @@ TEST_F(WorkbookImportTest, MissingCombatRowsAreLoggedAndSkipped) {
 }
 
 TEST_F(WorkbookImportTest, AMissingWorkbookIsReportedAndWhatEachTableKeeps) {
-    std::string expected = "File not found: " + (dir.Path() / "Data").string() + "/KQ31.xlsx";
+    std::string expected = "File not found: " + (dir.path() / "Data").string() + "/KQ31.xlsx";
     EXPECT_EQ(Brask::Save::WorkbookImport::DefaultPath().string(),
-              (dir.Path() / "Data").string() + "/KQ31.xlsx");
+              (dir.path() / "Data").string() + "/KQ31.xlsx");
     DataCardStatsSO cards;
     cards.DataStatsBase.resize(3);
     EXPECT_FALSE(cards.Setup());

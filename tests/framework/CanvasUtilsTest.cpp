@@ -11,9 +11,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/world/Camera.h"
+#include "support/MathAsserts.h"
 
 using Brask::Utils::CameraUtils;
 using Brask::Utils::CanvasUtils;
+using mathtest::Near;
 using platform::Vector2;
 using platform::Vector3;
 
@@ -33,12 +35,6 @@ protected:
     platform::Engine engine{Screen(540, 960)};
     platform::Canvas* canvas = MakeCanvas();
     platform::Camera* camera = MakeCamera();
-
-    static void ExpectNear(Vector3 a, Vector3 b) {
-        EXPECT_NEAR(a.x, b.x, 1e-3f);
-        EXPECT_NEAR(a.y, b.y, 1e-3f);
-        EXPECT_NEAR(a.z, b.z, 1e-3f);
-    }
 
 private:
     static platform::Canvas* MakeCanvas() {
@@ -84,8 +80,8 @@ TEST_F(CanvasUtilsTest, CanvasPointOverAWorldObjectInItsParentsSpace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         icon->transform().SetPosition(c.world);
-        ExpectNear(CanvasUtils::WorldToCanvasPosition(rect, *camera, icon->transform()),
-                   c.inParent);
+        EXPECT_TRUE(Near(CanvasUtils::WorldToCanvasPosition(rect, *camera, icon->transform()),
+                         c.inParent, 1e-3f));
         const Vector2 units = CanvasUtils::WorldToCanvasPosition(rect, *camera, c.world);
         EXPECT_NEAR(units.x, c.canvasUnits.x, 1e-3f);
         EXPECT_NEAR(units.y, c.canvasUnits.y, 1e-3f);
@@ -94,8 +90,8 @@ TEST_F(CanvasUtilsTest, CanvasPointOverAWorldObjectInItsParentsSpace) {
     // Without a parent the point is given in the object's own space.
     auto* lone = platform::GameObject::Create("Lone");
     lone->transform().SetPosition({0, 0, 5});
-    ExpectNear(CanvasUtils::WorldToCanvasPosition(rect, *camera, lone->transform()),
-               {270, 480, -5});
+    EXPECT_TRUE(Near(CanvasUtils::WorldToCanvasPosition(rect, *camera, lone->transform()),
+                     {270, 480, -5}, 1e-3f));
 }
 
 TEST_F(CanvasUtilsTest, SwitchesBetweenRectangles) {

@@ -8,18 +8,12 @@
 #include "framework/engine/ultis/Pos.h"
 #include "framework/engine/ultis/Vector2Ultis.h"
 #include "framework/engine/ultis/VectorExtension.h"
+#include "support/MathAsserts.h"
 
+using mathtest::Near;
 using namespace WispEngine::Ultis;
 using platform::Vector2;
 using platform::Vector3;
-
-namespace {
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-}  // namespace
 
 TEST(MathExtends, ClampTakesMaxBeforeMin) {
     EXPECT_EQ(MathExtends::Clamp(15, 10, 0), 10);
@@ -39,16 +33,18 @@ TEST(MathExtends, IntersectLineUsesTheClosedInterval) {
 }
 
 TEST(Arcs, ParabolicPoints) {
-    ExpectNear(MathExtends::paraboldDraw({0, 0, 0}, {10, 5, 0}, 2, 0.5f), {5, 4.5f, 0});
-    ExpectNear(MathExtends::paraboldDraw({0, 0, 0}, {10, 0, 0}, 2, 0.5f), {5, 2, 0});
-    ExpectNear(MathExtends::paraboldDraw({0, 0, 0}, {10, 5, 0}, 2, 0.0f), {0, 0, 0});
-    ExpectNear(MathExtends::paraboldDraw({0, 0, 0}, {10, 5, 0}, 2, 1.0f), {10, 5, 0});
+    EXPECT_TRUE(
+        Near(MathExtends::paraboldDraw({0, 0, 0}, {10, 5, 0}, 2, 0.5f), {5, 4.5f, 0}, 1e-4f));
+    EXPECT_TRUE(Near(MathExtends::paraboldDraw({0, 0, 0}, {10, 0, 0}, 2, 0.5f), {5, 2, 0}, 1e-4f));
+    EXPECT_TRUE(Near(MathExtends::paraboldDraw({0, 0, 0}, {10, 5, 0}, 2, 0.0f), {0, 0, 0}, 1e-4f));
+    EXPECT_TRUE(Near(MathExtends::paraboldDraw({0, 0, 0}, {10, 5, 0}, 2, 1.0f), {10, 5, 0}, 1e-4f));
     // Level travel: both arcs lift straight up.
-    ExpectNear(Vector2Ultis::SampleParabola({0, 0, 0}, {4, 0.05f, 0}, 1, 0.5f), {2, 1.025f, 0});
+    EXPECT_TRUE(Near(Vector2Ultis::SampleParabola({0, 0, 0}, {4, 0.05f, 0}, 1, 0.5f),
+                     {2, 1.025f, 0}, 1e-4f));
     // A climb: the lift is square to the line of travel, leaning back.
     Vector3 p = Vector2Ultis::SampleParabola({0, 0, 0}, {10, 10, 0}, 1, 0.5f);
     float s = 0.70710678f;
-    ExpectNear(p, {5 - s, 5 + s, 0});
+    EXPECT_TRUE(Near(p, {5 - s, 5 + s, 0}, 1e-4f));
     // The chords of a straight level line add up to 99% of it.
     EXPECT_NEAR(Vector2Ultis::ParabolLength({0, 0, 0}, {10, 0, 0}, 0), 9.9f, 1e-4f);
     EXPECT_GT(Vector2Ultis::ParabolLength({0, 0, 0}, {10, 0, 0}, 3), 9.9f);
@@ -65,8 +61,9 @@ TEST(VectorExtension, BearingsRotationsAndDirections) {
     Vector2 around = VectorExtension::Rotate2DAround({99, 99}, {1, 1}, 2, 90);
     EXPECT_NEAR(around.x, 3, 1e-6f);
     EXPECT_NEAR(around.y, 1, 1e-6f);
-    ExpectNear(VectorExtension::changeDestinationByDirection({0, 0, 0}, {0, 0, 2}, 5), {0, 0, 5});
-    ExpectNear(VectorExtension::insert({1, 2, 3}, {7, 8}), {7, 8, 3});
+    EXPECT_TRUE(Near(VectorExtension::changeDestinationByDirection({0, 0, 0}, {0, 0, 2}, 5),
+                     {0, 0, 5}, 1e-4f));
+    EXPECT_TRUE(Near(VectorExtension::insert({1, 2, 3}, {7, 8}), {7, 8, 3}, 1e-4f));
     EXPECT_EQ(VectorExtension::ConvetPos({-1.7f, 2.9f}), Pos(-1, 2));
 }
 
@@ -75,7 +72,7 @@ TEST(ColorExtension, ChannelCopies) {
     EXPECT_EQ(ColorExtension::setAlpha(c, 1).a, 1.0f);
     EXPECT_EQ(ColorExtension::converFloatToColorA(0.5f).a, 0.5f);
     EXPECT_EQ(ColorExtension::converFloatToColorA(0.5f).r, 0.0f);
-    ExpectNear(ColorExtension::convertColortoVector3(c), {0.1f, 0.2f, 0.3f});
+    EXPECT_TRUE(Near(ColorExtension::convertColortoVector3(c), {0.1f, 0.2f, 0.3f}, 1e-4f));
     platform::Color copy = ColorExtension::coppyFromVector3(c, {1, 1, 1});
     EXPECT_EQ(copy.r, 1.0f);
     EXPECT_EQ(copy.a, 0.4f);

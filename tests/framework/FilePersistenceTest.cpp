@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "../platform/storage/TempDir.h"
+#include "support/TempDir.h"
 #include "framework/kit/CustomDebug.h"
 #include "framework/kit/save/FileUtils.h"
 #include "framework/kit/save/JsonUtils.h"
@@ -49,7 +49,7 @@ platform::EngineConfig Config(const std::filesystem::path& dataDir) {
 class FilePersistenceTest : public ::testing::Test {
 protected:
     TempDir dir;
-    platform::Engine engine{Config(dir.Path())};
+    platform::Engine engine{Config(dir.path())};
     platform::LogCapture log;
     FilePersistenceTest() { CustomDebug::isLog = true; }
     ~FilePersistenceTest() override { CustomDebug::isLog = false; }
@@ -58,12 +58,12 @@ protected:
 }  // namespace
 
 TEST_F(FilePersistenceTest, PathsJoinWithoutSeparators) {
-    std::string data = dir.Path().string();
+    std::string data = dir.path().string();
     EXPECT_EQ(FileUtils::getPath("save", true), data + "save.txt");
     EXPECT_EQ(FileUtils::getPath("save", false), "Assets/save.txt");
     EXPECT_EQ(PathFile::PathFolder(), data + "/Data");
     EXPECT_EQ(PathFile::GetEditorDocumentsPath("x"), data + "/Datax");
-    std::string parent = dir.Path().parent_path().string();
+    std::string parent = dir.path().parent_path().string();
     EXPECT_EQ(PathFile::GetIPhoneDocumentsPath("/x"), parent + "/Documents/x");
 }
 

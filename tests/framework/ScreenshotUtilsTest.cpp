@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "../platform/storage/TempDir.h"
+#include "support/TempDir.h"
 #include "framework/kit/utils/TakeScreenShotUtils.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -33,11 +33,11 @@ platform::EngineConfig Config(const std::filesystem::path& dir) {
 class ScreenshotUtilsTest : public ::testing::Test {
 protected:
     TempDir dir;
-    platform::Engine engine{Config(dir.Path())};
+    platform::Engine engine{Config(dir.path())};
     platform::LogCapture log;
     TakeScreenShotUtils* shot =
         platform::GameObject::Create("share")->AddComponent<TakeScreenShotUtils>();
-    std::filesystem::path folder = dir.Path() / "Data" / "ScreenShot";
+    std::filesystem::path folder = dir.path() / "Data" / "ScreenShot";
 
     ScreenshotUtilsTest() {
         auto* canvas = platform::CreateUIObject<platform::Canvas>("Canvas");
@@ -91,7 +91,7 @@ TEST_F(ScreenshotUtilsTest, CapturesInOneSecondShareTheFileName) {
 }
 
 TEST_F(ScreenshotUtilsTest, AFailedWriteIsReportedAndTheNextRequestIsAccepted) {
-    std::filesystem::create_directories(dir.Path() / "Data");
+    std::filesystem::create_directories(dir.path() / "Data");
     std::ofstream(folder) << "a file where the folder should be";
     shot->ShareScreenshot();
     engine.Step();

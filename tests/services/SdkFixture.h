@@ -38,7 +38,7 @@ protected:
             std::string json = "{";
             for (const auto& [k, v] : earlier)
                 json += (json.size() > 1 ? "," : "") + ("\"" + k + "\":\"" + v + "\"");
-            WriteText(dir / platform::LocalRemoteConfig::kActiveFileName, json + "}");
+            WriteFile(dir / platform::LocalRemoteConfig::kActiveFileName, json + "}");
         }
         local = &platform::Services::Setup({.dataDir = dir.path()});
         local->remoteConfig().SetServerValues(earlier);
@@ -80,7 +80,7 @@ protected:
         return out;
     }
 
-    ScratchDir dir;
+    TempDir dir{"tallyfold-services"};
     platform::PreferenceStore prefs;
     platform::SaveStore save;
     platform::PlayerPrefs::Scope prefsScope{prefs};

@@ -27,7 +27,7 @@ std::vector<nlohmann::json> ReadRecords(const std::filesystem::path& path) {
 // objects, then the game scene; what is logged before analytics is ready never reaches the
 // file, and the file then begins with what the game logs, in order.
 TEST(ServiceStartupTest, AFreshDataDirectoryGetsTheStartUpsRecordsInOrder) {
-    ScratchDir dir;
+    TempDir dir{"tallyfold-services"};
     EngineConfig config;
     config.dataDir = dir.path();
     config.seed = 3;

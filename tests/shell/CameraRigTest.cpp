@@ -8,7 +8,9 @@
 #include "shell/CameraController.h"
 #include "shell/CameraManager.h"
 #include "shell/CameraRigData.h"
+#include "support/MathAsserts.h"
 
+using mathtest::Near;
 using platform::Camera;
 using platform::Engine;
 using platform::EngineConfig;
@@ -18,12 +20,6 @@ using platform::Transform;
 using platform::Vector3;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 void ExpectRotation(Quaternion actual, Vector3 euler) {
     EXPECT_LT(Quaternion::Angle(actual, Quaternion::Euler(euler)), 0.01f)
@@ -70,7 +66,7 @@ TEST_F(CameraRigTest, ManagerFindsAnUnsetControllerAndPutsTheCameraAtItsInitialP
     EXPECT_FALSE(manager->Cam);
     engine.Step();
     EXPECT_EQ(manager->Cam.get(), controller);
-    ExpectNear(cam->position(), init);
+    EXPECT_TRUE(Near(cam->position(), init, 1e-3f));
     ExpectRotation(cam->rotation(), initEuler);
     EXPECT_EQ(manager->GetPointSpawnCardPack(), controller->pointSpawnCardPack.get());
     EXPECT_EQ(manager->GetPointSpawnCard(), controller->pointSpawnCard.get());
@@ -87,16 +83,16 @@ TEST(CameraManagerAlone, WithoutAControllerInitialisesNothingAndHasNoSpawnPoints
 TEST_F(CameraRigTest, BattlePoseAndTheImmediateReturnToTheInitialPose) {
     controller->Init();
     controller->SetCameraBattleMode();
-    ExpectNear(cam->localPosition(), {116.03f, 48.99f, -62.74f});
+    EXPECT_TRUE(Near(cam->localPosition(), {116.03f, 48.99f, -62.74f}, 1e-3f));
     ExpectRotation(cam->rotation(), {76.594f, 0, 0});
     controller->SetCameraToMain();
-    ExpectNear(cam->position(), init);
+    EXPECT_TRUE(Near(cam->position(), init, 1e-3f));
     ExpectRotation(cam->rotation(), initEuler);
 }
 
 TEST_F(CameraRigTest, OpeningPoseIsSetInLocalSpace) {
     controller->SetCamOpening();
-    ExpectNear(cam->localPosition(), {120, 100, -40});
+    EXPECT_TRUE(Near(cam->localPosition(), {120, 100, -40}, 1e-3f));
     ExpectRotation(cam->localRotation(), {75, 0, 0});
 }
 
@@ -120,12 +116,12 @@ TEST_P(CameraTweenTest, MovesLinearlyToItsPoseAfterItsDelay) {
     c.start(*controller);
     if (c.delay > 0) {
         engine.Advance(c.delay - 0.05);
-        ExpectNear(cam->localPosition(), from);
+        EXPECT_TRUE(Near(cam->localPosition(), from, 1e-3f));
     }
     engine.Advance(c.delay > 0 ? 0.05 + c.duration / 2 : c.duration / 2);
-    ExpectNear(cam->localPosition(), (from + to) * 0.5f, 1.5f);
+    EXPECT_TRUE(Near(cam->localPosition(), (from + to) * 0.5f, 1.5f));
     engine.Advance(c.duration / 2 + 0.05);
-    ExpectNear(cam->localPosition(), to);
+    EXPECT_TRUE(Near(cam->localPosition(), to, 1e-3f));
     ExpectRotation(cam->localRotation(), toEuler);
 }
 
@@ -184,6 +180,6 @@ TEST(CameraRig, AuthoredRigIsTheMainCameraAndStartsAtItsInitialPose) {
     EXPECT_EQ(rig.controller->pivot->position(), Vector3::zero());
     EXPECT_EQ(rig.controller->pointSpawnCardPack->parent(), &rig.controller->_camera->transform());
     engine.Step();
-    ExpectNear(rig.controller->_camera->transform().position(), data.positionInit);
+    EXPECT_TRUE(Near(rig.controller->_camera->transform().position(), data.positionInit, 1e-3f));
     ExpectRotation(rig.controller->_camera->transform().rotation(), data.rotationInit);
 }

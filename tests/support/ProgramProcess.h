@@ -17,31 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
+
 namespace tallyfold::testing {
 
-// A fresh directory under the system temp folder, removed with its contents.
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallyfold-process-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+// The scratch folder of a run (its script, captured output and data directory).
+using ScratchFolder = ::TempDir;
 
 inline std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return ReadFile(path);
 }
 
 struct ProcessEnd {

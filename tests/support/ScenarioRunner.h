@@ -26,6 +26,7 @@
 #include "app/LogFile.h"
 #include "app/Program.h"
 #include "app/ScreenReport.h"
+#include "support/TempDir.h"
 
 namespace tallyfold {
 
@@ -59,17 +60,8 @@ struct ScenarioResult {
 
 class ScenarioRunner {
 public:
-    ScenarioRunner() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallyfold-scenario-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("cannot make a temporary directory");
-        root_ = pattern;
-        dataDir_ = root_ / "data";
-    }
-    ~ScenarioRunner() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
+    ScenarioRunner() : dataDir_(root_ / "data") {
+        if (root_.path().empty()) throw std::runtime_error("cannot make a temporary directory");
     }
     ScenarioRunner(const ScenarioRunner&) = delete;
     ScenarioRunner& operator=(const ScenarioRunner&) = delete;
@@ -120,7 +112,7 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
 private:
-    std::filesystem::path root_;
+    TempDir root_{"tallyfold-scenario"};
     std::filesystem::path dataDir_;
 };
 

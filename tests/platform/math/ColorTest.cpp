@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "MathAssertions.h"
+#include "support/MathAsserts.h"
 
 namespace platform {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "MathAssertions.h"
+#include "support/MathAsserts.h"
 
 namespace platform {
 namespace {

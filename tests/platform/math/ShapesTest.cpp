@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MathAssertions.h"
+#include "support/MathAsserts.h"
 #include "platform/math/Bounds.h"
 #include "platform/math/Ray.h"
 #include "platform/math/Rect.h"

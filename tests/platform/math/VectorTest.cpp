@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "MathAssertions.h"
+#include "support/MathAsserts.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"

@@ -206,7 +206,7 @@ TEST(JsonLinesFileFailure, AFailedAppendIsReportedOnce) {
 }
 
 TEST(JsonLinesFileFailure, TheFileIsOwnerOnlyWhateverTheUmask) {
-    ScratchDir dir;
+    TempDir dir{"tallyfold-services"};
     const mode_t previous = ::umask(0);
     {
         JsonLinesFile file(dir / "log.jsonl");

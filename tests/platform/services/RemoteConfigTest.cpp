@@ -18,7 +18,7 @@ protected:
     RemoteConfigClient& client = Services::RemoteConfig();
 
     void WriteServer(const std::string& json) {
-        WriteText(dir / LocalRemoteConfig::kFileName, json);
+        WriteFile(dir / LocalRemoteConfig::kFileName, json);
     }
 
     // Runs frames until the task ends; false when it never does within the limit.
@@ -173,7 +173,7 @@ TEST_F(RemoteConfigTest, AFailedCacheWriteKeepsTheOldCache) {
     WriteServer(R"({"time_span_inter_ads":"45"})");
     ASSERT_TRUE(Await(client.FetchAndActivateAsync()));
     const auto cache = dir / LocalRemoteConfig::kActiveFileName;
-    const std::string before = ReadText(cache);
+    const std::string before = ReadFile(cache);
     ASSERT_NE(before.find("45"), std::string::npos);
 
     for (const char* step : {"write", "flush", "rename"}) {
@@ -189,7 +189,7 @@ TEST_F(RemoteConfigTest, AFailedCacheWriteKeepsTheOldCache) {
         ::unsetenv("TALLYFOLD_FAIL_AT_WRITE");
         DurableWrites::ReloadSettings();
         EXPECT_EQ(log.Count("the cache was not updated"), 1);
-        EXPECT_EQ(ReadText(cache), before);
+        EXPECT_EQ(ReadFile(cache), before);
     }
     {
         Engine next;

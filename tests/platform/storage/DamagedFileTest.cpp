@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SaveStore.h"
@@ -21,7 +21,7 @@ void Exec(const std::filesystem::path& file, const char* sql) {
 class DamagedFile : public ::testing::Test {
 protected:
     StoreOptions Options() {
-        return {.dataDir = dir.Path(), .timestamp = [this] { return stamp; }};
+        return {.dataDir = dir.path(), .timestamp = [this] { return stamp; }};
     }
     std::filesystem::path Prefs() const { return dir / PreferenceStore::kFileName; }
     std::filesystem::path Aside(const std::string& suffix) const {
@@ -95,7 +95,7 @@ TEST_F(DamagedFile, EachKindOfDamageIsMovedAside) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
             std::filesystem::remove(entry.path(), ec);
         c.damage(Prefs());
         LogCapture log;
@@ -121,7 +121,7 @@ TEST_F(DamagedFile, NamesNeverOverwriteAnEarlierDamagedFile) {
 TEST_F(DamagedFile, WithoutAClockTheNameIsNumbered) {
     for (int i = 0; i < 2; ++i) {
         WriteFile(Prefs(), "garbage " + std::to_string(i));
-        PreferenceStore store(StoreOptions{.dataDir = dir.Path()});
+        PreferenceStore store(StoreOptions{.dataDir = dir.path()});
     }
     EXPECT_EQ(ReadFile(Aside("1")), "garbage 0");
     EXPECT_EQ(ReadFile(Aside("2")), "garbage 1");

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SaveStore.h"
 
@@ -40,7 +40,7 @@ bool WriteThenKill(const std::function<void()>& write) {
 
 TEST(Durability, PreferenceOfEachTypeSurvivesAKill) {
     TempDir dir;
-    const StoreOptions options{.dataDir = dir.Path()};
+    const StoreOptions options{.dataDir = dir.path()};
     {
         PreferenceStore before(options);
         before.SetInt("int", 1);
@@ -61,7 +61,7 @@ TEST(Durability, PreferenceOfEachTypeSurvivesAKill) {
 
 TEST(Durability, SaveValueOfEachTypeSurvivesAKill) {
     TempDir dir;
-    const StoreOptions options{.dataDir = dir.Path()};
+    const StoreOptions options{.dataDir = dir.path()};
     ASSERT_TRUE(WriteThenKill([&] {
         SaveStore store(options);
         store.Set("boughtNoAds", true);
@@ -76,7 +76,7 @@ TEST(Durability, SaveValueOfEachTypeSurvivesAKill) {
 
 TEST(Durability, DeletionsSurviveAKill) {
     TempDir dir;
-    const StoreOptions options{.dataDir = dir.Path()};
+    const StoreOptions options{.dataDir = dir.path()};
     {
         PreferenceStore before(options);
         before.SetInt("a", 1);

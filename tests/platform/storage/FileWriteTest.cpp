@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/storage/DurableWrites.h"
 #include "platform/storage/FileWrite.h"
 
@@ -66,7 +66,7 @@ TEST(WholeFileWrite, AFailureAtAnyStepKeepsTheOldFile) {
         EXPECT_FALSE(WriteWholeFile(path, "new", &error));
         EXPECT_NE(error.find("cache.json"), std::string::npos) << error;
         EXPECT_EQ(ReadFile(path), "old");
-        EXPECT_EQ(FilesIn(dir.Path()), 1u) << "the new copy is removed";
+        EXPECT_EQ(FilesIn(dir.path()), 1u) << "the new copy is removed";
         // The next write goes through.
         EXPECT_TRUE(WriteWholeFile(path, "newer"));
         EXPECT_EQ(ReadFile(path), "newer");

@@ -8,7 +8,7 @@
 #include <limits>
 #include <memory>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -32,7 +32,7 @@ std::string QueryFile(const std::filesystem::path& file, const std::string& sql)
 class PreferenceStoreFile : public ::testing::Test {
 protected:
     std::unique_ptr<PreferenceStore> Open() {
-        return std::make_unique<PreferenceStore>(StoreOptions{.dataDir = dir.Path()});
+        return std::make_unique<PreferenceStore>(StoreOptions{.dataDir = dir.path()});
     }
     std::filesystem::path File() const { return dir / PreferenceStore::kFileName; }
 

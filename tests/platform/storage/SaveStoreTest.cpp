@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/storage/TypedSave.h"
 
@@ -74,7 +74,7 @@ TEST(SaveStore, AnotherTypeReadsAsTheDefault) {
 
 TEST(SaveStore, FileHasTheDocumentedTableAndKeepsValues) {
     TempDir dir;
-    const StoreOptions options{.dataDir = dir.Path()};
+    const StoreOptions options{.dataDir = dir.path()};
     {
         SaveStore store(options);
         store.Set("b", true);
@@ -99,7 +99,7 @@ TEST(SaveStore, FileHasTheDocumentedTableAndKeepsValues) {
 // clock; a second one of the same key and time gets a name of its own.
 TEST(SaveStore, UnreadableRowsAreKeptAsideUnderNamesOfTheirOwn) {
     TempDir dir;
-    const StoreOptions options{.dataDir = dir.Path(),
+    const StoreOptions options{.dataDir = dir.path(),
                                .timestamp = [] { return "20261226-100000"; }};
     auto plant = [&](const char* sql) {
         sqlite3* db = nullptr;

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "TempDir.h"
+#include "support/TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DurableWrites.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -43,7 +43,7 @@ void Purchase() {
 
 TEST(StoreTransaction, ReadsSeeTheWritesAtOnceAndTheyCountAsOneDurableWrite) {
     TempDir dir;
-    PreferenceStore store({.dataDir = dir.Path()});
+    PreferenceStore store({.dataDir = dir.path()});
     PlayerPrefs::Scope scope(store);
     const long before = DurableWrites::Count();
     {
@@ -61,7 +61,7 @@ TEST(StoreTransaction, ReadsSeeTheWritesAtOnceAndTheyCountAsOneDurableWrite) {
 // A save asked for inside a transaction is counted at once and syncs after the commit.
 TEST(StoreTransaction, ASaveInsideIsCountedAndSyncsAfterTheCommit) {
     TempDir dir;
-    PreferenceStore store({.dataDir = dir.Path()});
+    PreferenceStore store({.dataDir = dir.path()});
     PlayerPrefs::Scope scope(store);
     LogCapture log;
     {
@@ -72,14 +72,14 @@ TEST(StoreTransaction, ASaveInsideIsCountedAndSyncsAfterTheCommit) {
     }
     EXPECT_EQ(log.Entries().size(), 0u);
     EXPECT_EQ(std::filesystem::file_size(dir / "prefs.sqlite3-wal"), 0u) << "checkpointed";
-    EXPECT_EQ(PreferenceStore({.dataDir = dir.Path()}).GetInt("Gold"), 5);
+    EXPECT_EQ(PreferenceStore({.dataDir = dir.path()}).GetInt("Gold"), 5);
 }
 
 TEST(StoreTransaction, AKillInsideLeavesNoneOfItsWritesAndAfterItLeavesAll) {
     for (bool complete : {false, true}) {
         SCOPED_TRACE(complete);
         TempDir dir;
-        const StoreOptions options{.dataDir = dir.Path()};
+        const StoreOptions options{.dataDir = dir.path()};
         {
             PreferenceStore before(options);
             before.SetInt("Gold", 10);
@@ -107,7 +107,7 @@ TEST(StoreTransaction, AKillInsideLeavesNoneOfItsWritesAndAfterItLeavesAll) {
 
 TEST(StoreTransaction, ACommitThatFailsKeepsTheValuesForTheSessionAndNoneInTheFile) {
     TempDir dir;
-    const StoreOptions options{.dataDir = dir.Path()};
+    const StoreOptions options{.dataDir = dir.path()};
     {
         PreferenceStore store(options);
         PlayerPrefs::Scope scope(store);

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "../storage/TempDir.h"
+#include "support/TempDir.h"
 #include "platform/workbook/Workbook.h"
 
 namespace platform {

@@ -7,19 +7,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/world/Physics.h"
+#include "support/MathAsserts.h"
 
+using mathtest::Near;
 using namespace platform;
 using namespace worldtest;
-
-namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-
-}  // namespace
 
 TEST(CameraTest, RayThroughScreenCentreHitsTheBoxInFrontAndMissesTheOneBehind) {
     Engine engine(ScreenConfig(1080, 1920));
@@ -27,13 +19,13 @@ TEST(CameraTest, RayThroughScreenCentreHitsTheBoxInFrontAndMissesTheOneBehind) {
     BoxCollider* front = MakeBox("front", {0, 0, 10});
     MakeBox("behind", {0, 0, -10});
     Ray ray = cam->ScreenPointToRay({540, 960, 0});
-    ExpectNear(ray.direction, Vector3::forward());
+    EXPECT_TRUE(Near(ray.direction, Vector3::forward(), 1e-3f));
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(ray, hit));
     EXPECT_EQ(hit.collider, front);
     EXPECT_NEAR(hit.distance + cam->nearClipPlane(), 9.5f, 1e-4f);
-    ExpectNear(hit.point, {0, 0, 9.5f});
-    ExpectNear(hit.normal, Vector3::back());
+    EXPECT_TRUE(Near(hit.point, {0, 0, 9.5f}, 1e-3f));
+    EXPECT_TRUE(Near(hit.normal, Vector3::back(), 1e-3f));
     // The one behind is not in the way even for a ray cast the other way round from it.
     EXPECT_EQ(Physics::RaycastAll(ray).size(), 1u);
 }
@@ -54,14 +46,14 @@ TEST(CameraTest, PerspectiveProjectionMatchesHandComputedPoints) {
         {{-2 * aspect, 1, 2}, {0, 1440, 2}},
     };
     for (const Case& c : cases) {
-        ExpectNear(cam->WorldToScreenPoint(c.world), c.screen, 1e-2f);
-        ExpectNear(cam->ScreenToWorldPoint(c.screen), c.world, 1e-4f);
+        EXPECT_TRUE(Near(cam->WorldToScreenPoint(c.world), c.screen, 1e-2f));
+        EXPECT_TRUE(Near(cam->ScreenToWorldPoint(c.screen), c.world, 1e-4f));
     }
     // Moved and turned: a point straight ahead stays at the centre.
     cam->transform().SetPosition({10, 2, 0});
     cam->transform().SetEulerAngles({0, 90, 0});
-    ExpectNear(cam->WorldToScreenPoint({15, 2, 0}), {540, 960, 5}, 1e-2f);
-    ExpectNear(cam->WorldToViewportPoint({15, 2, 0}), {0.5f, 0.5f, 5});
+    EXPECT_TRUE(Near(cam->WorldToScreenPoint({15, 2, 0}), {540, 960, 5}, 1e-2f));
+    EXPECT_TRUE(Near(cam->WorldToViewportPoint({15, 2, 0}), {0.5f, 0.5f, 5}, 1e-3f));
     // Behind the camera the depth is negative.
     EXPECT_LT(cam->WorldToViewportPoint({5, 2, 0}).z, 0);
 }
@@ -71,11 +63,11 @@ TEST(CameraTest, OrthographicViewSpansTwiceTheSizeInHeight) {
     Camera* cam = MakeCamera({0, 0, -10});
     cam->SetOrthographic(true);
     cam->SetOrthographicSize(4);
-    ExpectNear(cam->WorldToViewportPoint({8, 4, 0}), {1, 1, 10});
-    ExpectNear(cam->WorldToViewportPoint({-8, -4, 3}), {0, 0, 13});
+    EXPECT_TRUE(Near(cam->WorldToViewportPoint({8, 4, 0}), {1, 1, 10}, 1e-3f));
+    EXPECT_TRUE(Near(cam->WorldToViewportPoint({-8, -4, 3}), {0, 0, 13}, 1e-3f));
     Ray ray = cam->ScreenPointToRay({250, 250, 0});
-    ExpectNear(ray.direction, Vector3::forward());
-    ExpectNear(ray.origin, {-4, 0, -10 + cam->nearClipPlane()});
+    EXPECT_TRUE(Near(ray.direction, Vector3::forward(), 1e-3f));
+    EXPECT_TRUE(Near(ray.origin, {-4, 0, -10 + cam->nearClipPlane()}, 1e-3f));
     // World width of the view: 2 x size x aspect.
     EXPECT_FLOAT_EQ(2 * cam->orthographicSize() * cam->aspect(), 16);
 }
@@ -139,9 +131,9 @@ TEST(CameraTest, WorldSpaceCanvasesGetScreenRaysFromTheirCamera) {
     canvas->renderMode = RenderMode::WorldSpace;
     Ray ray;
     ASSERT_TRUE(events.screenRay(*canvas, {540, 960}, ray));
-    ExpectNear(ray.direction, main->transform().forward());
+    EXPECT_TRUE(Near(ray.direction, main->transform().forward(), 1e-3f));
     canvas->worldCamera = other;
     ASSERT_TRUE(events.screenRay(*canvas, {540, 960}, ray));
-    ExpectNear(ray.direction, Vector3::right());
-    ExpectNear(ray.origin, {5 + other->nearClipPlane(), 0, 0});
+    EXPECT_TRUE(Near(ray.direction, Vector3::right(), 1e-3f));
+    EXPECT_TRUE(Near(ray.origin, {5 + other->nearClipPlane(), 0, 0}, 1e-3f));
 }

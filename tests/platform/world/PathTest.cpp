@@ -3,18 +3,10 @@
 #include "platform/core/Engine.h"
 #include "platform/world/AuthoredPath.h"
 #include "platform/world/Path.h"
+#include "support/MathAsserts.h"
 
+using mathtest::Near;
 using namespace platform;
-
-namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-
-}  // namespace
 
 TEST(PathTest, PointAndRotationAtADistanceMatchAHandComputedTable) {
     // An L: 10 units along +x, then 10 along +z.
@@ -37,7 +29,7 @@ TEST(PathTest, PointAndRotationAtADistanceMatchAHandComputedTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "distance " << c.distance << " end " << static_cast<int>(c.end));
-        ExpectNear(path.GetPointAtDistance(c.distance, c.end), c.point);
+        EXPECT_TRUE(Near(path.GetPointAtDistance(c.distance, c.end), c.point, 1e-4f));
         Quaternion expected = Quaternion::Euler(0, c.yaw, 0);
         EXPECT_LT(Quaternion::Angle(path.GetRotationAtDistance(c.distance, c.end), expected),
                   0.01f);
@@ -49,13 +41,13 @@ TEST(PathTest, PointAndRotationAtADistanceMatchAHandComputedTable) {
 TEST(PathTest, UpVectorsLeanTheRotationAndClosedPathsWrap) {
     Path banked({{0, 0, 0}, {0, 0, 10}}, {{0, 1, 0}, {1, 0, 0}});
     Quaternion q = banked.GetRotationAtDistance(5, EndOfPath::Stop);
-    ExpectNear(q * Vector3::forward(), {0, 0, 1});
-    ExpectNear(q * Vector3::up(), Vector3(1, 1, 0).normalized());
+    EXPECT_TRUE(Near(q * Vector3::forward(), {0, 0, 1}, 1e-4f));
+    EXPECT_TRUE(Near(q * Vector3::up(), Vector3(1, 1, 0).normalized(), 1e-4f));
 
     Path square({{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}}, {}, true);
     EXPECT_FLOAT_EQ(square.length(), 16);
-    ExpectNear(square.GetPointAtDistance(14), {0, 0, 2});
-    ExpectNear(square.GetPointAtDistance(17), {1, 0, 0});
+    EXPECT_TRUE(Near(square.GetPointAtDistance(14), {0, 0, 2}, 1e-4f));
+    EXPECT_TRUE(Near(square.GetPointAtDistance(17), {1, 0, 0}, 1e-4f));
 }
 
 TEST(PathTest, ClosestDistanceAlongThePath) {
@@ -63,7 +55,7 @@ TEST(PathTest, ClosestDistanceAlongThePath) {
     EXPECT_FLOAT_EQ(path.GetClosestDistanceAlongPath({12, 5, 3}), 13);
     EXPECT_FLOAT_EQ(path.GetClosestDistanceAlongPath({-4, 0, -1}), 0);
     EXPECT_FLOAT_EQ(path.GetClosestDistanceAlongPath({3, 0, 1}), 3);
-    ExpectNear(path.GetClosestPointOnPath({20, 0, 30}), {10, 0, 10});
+    EXPECT_TRUE(Near(path.GetClosestPointOnPath({20, 0, 30}), {10, 0, 10}, 1e-4f));
     Path empty;
     EXPECT_EQ(empty.GetPointAtDistance(3), Vector3::zero());
     Path single({{1, 2, 3}});
@@ -80,13 +72,13 @@ TEST(PathTest, AuthoredPathMovesWithItsObjectAndTellsOfChanges) {
     EXPECT_EQ(changes, 1);
     go->transform().SetPosition({100, 0, 0});
     go->transform().SetEulerAngles({0, 90, 0});  // local +x becomes world -z
-    ExpectNear(track->GetPointAtDistance(5, EndOfPath::Stop), {100, 0, -5});
+    EXPECT_TRUE(Near(track->GetPointAtDistance(5, EndOfPath::Stop), {100, 0, -5}, 1e-4f));
     EXPECT_LT(Quaternion::Angle(track->GetRotationAtDistance(5, EndOfPath::Stop),
                                 Quaternion::Euler(0, 180, 0)),
               0.01f);
     EXPECT_FLOAT_EQ(track->GetClosestDistanceAlongPath({99, 3, -7}), 7);
     go->transform().SetPosition({0, 0, 0});
-    ExpectNear(track->GetPointAtDistance(5, EndOfPath::Stop), {0, 0, -5});
+    EXPECT_TRUE(Near(track->GetPointAtDistance(5, EndOfPath::Stop), {0, 0, -5}, 1e-4f));
     track->NotifyChanged();
     EXPECT_EQ(changes, 2);
 }

@@ -4,15 +4,19 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
-// A fresh directory under the system temp folder, removed with its contents at the end.
+// A fresh folder under the system temp folder, removed with its contents at the end. The
+// prefix names it after its user, so a left-over folder says where it came from.
 class TempDir {
 public:
-    TempDir() {
+    explicit TempDir(std::string_view prefix = "tallyfold") {
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallyfold-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
+            (std::filesystem::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+        if (::mkdtemp(pattern.data())) path_ = pattern;
     }
     ~TempDir() {
         std::error_code ec;
@@ -21,7 +25,8 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    const std::filesystem::path& Path() const { return path_; }
+    // Empty when the folder could not be made.
+    const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
 private:
@@ -35,4 +40,11 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline std::vector<std::string> ReadLines(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <type_traits>
+#include <variant>
+
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PreferenceStore.h"
+#include "platform/storage/SaveStore.h"
+#include "platform/storage/TypedSave.h"
+
+// One preference value to seed a store with: an int, a float or a text.
+struct PrefSeed {
+    std::string key;
+    std::variant<int, float, std::string> value;
+};
+
+// Writes the values into the store, as an earlier run would have left them.
+inline void SeedPrefs(platform::PreferenceStore& store, std::initializer_list<PrefSeed> seeds) {
+    for (const PrefSeed& s : seeds)
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>)
+                    store.SetInt(s.key, v);
+                else if constexpr (std::is_same_v<T, float>)
+                    store.SetFloat(s.key, v);
+                else
+                    store.SetString(s.key, v);
+            },
+            s.value);
+}
+
+// In-memory preference and save stores, the current ones while the object lives (the
+// previous ones come back after it).
+struct TestStores {
+    TestStores() = default;
+    explicit TestStores(std::initializer_list<PrefSeed> seeds) { SeedPrefs(prefs, seeds); }
+    TestStores(const TestStores&) = delete;
+    TestStores& operator=(const TestStores&) = delete;
+
+    void Seed(std::initializer_list<PrefSeed> seeds) { SeedPrefs(prefs, seeds); }
+
+    platform::PreferenceStore prefs;
+    platform::SaveStore save;
+    platform::PlayerPrefs::Scope prefsScope{prefs};
+    platform::TypedSave::Scope saveScope{save};
+};
