@@ -109,7 +109,7 @@ size_t OwnedCards(GameRun& run) {
 TEST(InterruptedRewardPacks, AStopAnywhereInTheChainOpensThePacksStillOwed) {
     for (int opened = 1; opened <= 4; ++opened) {
         SCOPED_TRACE(std::to_string(opened) + " packs opened before the stop");
-        ScratchDir dir;
+        TempDir dir{"tallyfold-services"};
         {
             GameRun first(dir.path());
             ClaimEpicPacks(first);
@@ -152,7 +152,7 @@ TEST(InterruptedRewardPacks, AStopAnywhereInTheChainOpensThePacksStillOwed) {
 // A store pack paid in the same stopped run is completed first; the packs owed follow its
 // closing instead of replacing it on the table.
 TEST(InterruptedRewardPacks, TheOwedPacksFollowAnInterruptedStorePurchase) {
-    ScratchDir dir;
+    TempDir dir{"tallyfold-services"};
     {
         GameRun first(dir.path());
         ClaimEpicPacks(first);
@@ -195,7 +195,7 @@ TEST(InterruptedRewardPacks, AnOwedRecordThatNamesNoPackIsDropped) {
     for (const char* stored :
          {"{not json", "{\"rarityPack\":9,\"packs\":2}", "{\"rarityPack\":1,\"packs\":100000}"}) {
         SCOPED_TRACE(stored);
-        ScratchDir dir;
+        TempDir dir{"tallyfold-services"};
         {
             GameRun first(dir.path());
             first.prefs.SetString(RewardPacks::kOwedKey, stored);
