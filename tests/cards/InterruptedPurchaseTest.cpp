@@ -191,6 +191,48 @@ TEST(InterruptedRewardPacks, TheOwedPacksFollowAnInterruptedStorePurchase) {
     EXPECT_EQ(next.prefs.GetInt("CountCardBought", 0), 5);
 }
 
+// While the start waits for analytics, a store pack bought and on the table keeps it: the
+// packs owed follow its closing.
+TEST(InterruptedRewardPacks, APackBoughtWhileTheStartWaitsIsNotReplaced) {
+    TempDir dir{"tallyfold-services"};
+    {
+        GameRun first(dir.path());
+        ClaimEpicPacks(first);
+        RewardPacks::Remember(ECardRarity::Epic, 2);
+        PendingPackPurchase p;
+        p.ID = 1;
+        p.price = 10;
+        p.goldBefore = 10;
+        p.levelUnlock = 1;
+        p.packId = "common_001_coll01";
+        p.paid = true;
+        first.prefs.SetInt("Gold", 0);
+        PackPurchase::Remember(p);
+    }
+    GameRun next(dir.path(), true);
+    next.engine.Advance(1);
+    ASSERT_EQ(FindObjectOfType<CardPack>(), nullptr) << "waits for analytics";
+    next.prefs.SetInt("Gold", 10);
+    Brask::DialogManager::Show<HomeUI>(false);
+    next.engine.Step();
+    Press(next.engine, *next.scene.home->_btnCollect.get());
+    Press(next.engine, *CommonTile(next.scene, 2)->buyButton.get());
+    next.engine.Advance(2);
+    CardPack* pack = FindObjectOfType<CardPack>();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_FALSE(pack->isOpenCardPackInStore);
+    next.local->analytics().SetHoldDependencyChecks(false);
+    next.local->analytics().CompleteDependencyChecks();
+    next.engine.Advance(0.5);
+    EXPECT_EQ(FindObjectOfType<CardPack>(), pack) << "the store pack stays on the table";
+    EXPECT_EQ(next.scene.manager->CountCardFillInPack, 2);
+    FileThePack(next);
+    pack = FindObjectOfType<CardPack>();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_TRUE(pack->isOpenCardPackInStore);
+    EXPECT_EQ(Owed(), 1);
+}
+
 TEST(InterruptedRewardPacks, AnOwedRecordThatNamesNoPackIsDropped) {
     for (const char* stored :
          {"{not json", "{\"rarityPack\":9,\"packs\":2}", "{\"rarityPack\":1,\"packs\":100000}"}) {
