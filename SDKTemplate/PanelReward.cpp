@@ -90,8 +90,9 @@ void PanelReward::ClaimReward() {
     });
     std::vector<int> gemsAdded;
     {
-        // The gems, the packs' cards and forgetting the kept rewards are one write; the
-        // entitlement flags (another store) are written on the way and do no harm twice.
+        // The gems, the first pack's cards, the packs still owed and forgetting the kept
+        // rewards are one write; the entitlement flags (another store) are written on the way
+        // and do no harm twice.
         // The gem events follow the write, so a stop before it logs none.
         platform::PlayerPrefs::Transaction write;
         for (const ItemRewardData& r : rewards) {
@@ -119,6 +120,7 @@ void PanelReward::ClaimReward() {
                 cards->CountCardFillInPack = 3;
                 cards->SetRarityPack(rarity);
                 cards->SpawnPacksCard(rarity);
+                cards->RememberOwedPacks();
             }
         }
         PendingIapRewards::Clear();

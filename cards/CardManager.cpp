@@ -4,6 +4,7 @@
 #include "cards/CardPack.h"
 #include "cards/IngameCardBoxDialog.h"
 #include "cards/PackPurchase.h"
+#include "cards/RewardPacks.h"
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
 #include "framework/common/Extensions.h"
@@ -11,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/tween/Tweens.h"
 
 using platform::Ref;
@@ -33,20 +35,54 @@ void CardManager::Init() {
 }
 
 void CardManager::Start() {
-    if (PackPurchase::HasMark()) StartCoroutine(CompleteInterruptedPurchase());
+    if (PackPurchase::HasMark() || RewardPacks::HasMark())
+        StartCoroutine(CompleteInterruptedPurchase());
 }
 
 platform::Routine CardManager::CompleteInterruptedPurchase() {
     // After the first frame, so the start-up has picked its first screen, and once analytics
     // has started (or has had its time), so the spending is logged with the completion.
     co_await platform::NextFrame{};
-    const double until =
-        platform::Time::realtimeSinceStartupAsDouble() + PackPurchase::kLogWaitSeconds;
-    co_await platform::WaitUntil{[until] {
-        return PackPurchase::AnalyticsReady() ||
-               platform::Time::realtimeSinceStartupAsDouble() > until;
-    }};
-    PackPurchase::CompleteInterrupted();
+    if (PackPurchase::HasMark()) {
+        const double until =
+            platform::Time::realtimeSinceStartupAsDouble() + PackPurchase::kLogWaitSeconds;
+        co_await platform::WaitUntil{[until] {
+            return PackPurchase::AnalyticsReady() ||
+                   platform::Time::realtimeSinceStartupAsDouble() > until;
+        }};
+        PackPurchase::CompleteInterrupted();
+    }
+    if (RewardPacks::HasMark()) ResumeOwedPacks();
+}
+
+bool CardManager::PackBeingOpened() const {
+    if (platform::FindObjectOfType<CardPack>()) return true;
+    for (const auto& card : listCardPromoOpenByPack)
+        if (card && !card->filed()) return true;
+    return false;
+}
+
+void CardManager::ResumeOwedPacks() {
+    std::optional<OwedRewardPacks> owed = RewardPacks::Owed();
+    if (!owed) {
+        RewardPacks::Forget();
+        return;
+    }
+    SetRarityPack(static_cast<ECardRarity>(owed->rarityPack));
+    CountCardFillInPack = owed->packs;
+    // Else the closing of the pack being opened opens the first of them.
+    if (!PackBeingOpened()) OpenNextRewardPack();
+}
+
+void CardManager::RememberOwedPacks() {
+    RewardPacks::Remember(rarityPack_, CountCardFillInPack);
+}
+
+void CardManager::OpenNextRewardPack() {
+    platform::PlayerPrefs::Transaction write;
+    CountCardFillInPack -= 1;
+    SpawnPacksCard(rarityPack_);
+    RememberOwedPacks();
 }
 
 platform::GameObject* CardManager::MakePack(platform::GameObject* prefab, Transform* point) {

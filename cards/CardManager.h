@@ -16,7 +16,8 @@
 // point, keeps the current pack's four cards with the counts of cards revealed and filed, owns
 // the parent of the cards on screen and the opening view's backdrops, runs the two reveal
 // animations and chains the follow-up packs of a multi-pack reward. At the first frames of
-// the scene it completes a gold purchase that an earlier run paid for but did not finish.
+// the scene it completes a gold purchase that an earlier run paid for but did not finish,
+// then opens the packs of a reward that an earlier run left unopened.
 class CardManager : public Brask::SingletonMono<CardManager> {
 public:
     using Action = std::function<void()>;
@@ -52,6 +53,13 @@ public:
                        bool isSpecial, int indexCardPack);
     // A pack of random cards opened now, with the opening screen (every other dialog hidden).
     void SpawnPacksCard(ECardRarity rarityPack);
+    // Stores the follow-up packs still to open (CountCardFillInPack of RarityPack) as owed,
+    // or clears the record when none are left. Called in the commit that records the cards
+    // of the pack just spawned.
+    void RememberOwedPacks();
+    // The next follow-up pack of a reward: counted off, spawned and the record shrunk in one
+    // commit.
+    void OpenNextRewardPack();
     // Unfiled cards of an earlier pack (their duplicates paid) and an earlier pack itself are
     // removed, so taps and counts belong to the next pack only.
     void RemoveEarlierPack();
@@ -74,6 +82,11 @@ public:
 private:
     platform::GameObject* MakePack(platform::GameObject* prefab, platform::Transform* point);
     platform::Routine CompleteInterruptedPurchase();
+    // Packs owed by an earlier run: chained after a pack being opened (the completed store
+    // purchase, or one bought while the start waited), else the first opens now.
+    void ResumeOwedPacks();
+    // A pack is on the table, or cards of one are dealt and not all filed.
+    bool PackBeingOpened() const;
 
     ECardRarity rarityPack_ = ECardRarity::Common;
     int packNumber_ = 0;

@@ -338,8 +338,7 @@ void PromoCard::CheckFullAllCards() {
             if (auto* screen = Brask::DialogManager::Get<IngameCardBoxDialog>())
                 screen->ShowCardBox();
         } else {
-            m->CountCardFillInPack -= 1;
-            m->SpawnPacksCard(m->RarityPack());
+            m->OpenNextRewardPack();
         }
     }).SetTarget(manager);
 }

@@ -3,11 +3,14 @@
 #include <memory>
 
 #include "CardsFixture.h"
+#include "SDKTemplate/PanelReward.h"
 #include "cards/CardPack.h"
 #include "cards/PackPurchase.h"
+#include "cards/RewardPacks.h"
 #include "framework/kit/save/PlayerPrefsUtils.h"
 #include "platform/core/Objects.h"
 #include "platform/storage/StoreOptions.h"
+#include "services/PendingIapRewards.h"
 
 using namespace platform;
 
@@ -71,7 +74,181 @@ void Press(Engine& engine, Component& c) {
     engine.Step();
 }
 
+// A purchase reward of an Epic card pack kept for the pop-up, claimed.
+void ClaimEpicPacks(GameRun& run) {
+    PendingIapRewards::Add({{nullptr, 1, RewardItemType::Epic}}, "t-epic");
+    PanelReward* popup = BuildPanelReward(*run.scene.dialogs->parrentAllDialog);
+    run.engine.Step();
+    ASSERT_EQ(popup->Rewards().size(), 1u);
+    popup->ClaimReward();
+}
+
+// Files the four cards of the pack on the table; its closing opens the next one owed.
+void FileThePack(GameRun& run) {
+    CardPack* pack = FindObjectOfType<CardPack>();
+    ASSERT_NE(pack, nullptr);
+    for (auto& card : pack->listPromoCard)
+        if (card) card->CheckFullAllCards();
+    run.engine.Advance(0.6);
+}
+
+int Owed() {
+    std::optional<OwedRewardPacks> owed = RewardPacks::Owed();
+    return owed ? owed->packs : 0;
+}
+
+size_t OwnedCards(GameRun& run) {
+    return run.scene.cards->GetListCardUnlock().size();
+}
+
 }  // namespace
+
+// The claim of a four-pack reward opens one pack and owes three; each pack's cards are
+// recorded with the shrinking count, so a stop after the claim or after any pack opened
+// leaves the rest owed, and the next start opens them, one after another, to four in all.
+TEST(InterruptedRewardPacks, AStopAnywhereInTheChainOpensThePacksStillOwed) {
+    for (int opened = 1; opened <= 4; ++opened) {
+        SCOPED_TRACE(std::to_string(opened) + " packs opened before the stop");
+        TempDir dir{"tallyfold-services"};
+        {
+            GameRun first(dir.path());
+            ClaimEpicPacks(first);
+            EXPECT_FALSE(PendingIapRewards::Any());
+            for (int p = 1; p < opened; ++p) FileThePack(first);
+            EXPECT_EQ(first.prefs.GetInt("CountCardBought", 0), opened);
+            EXPECT_EQ(Owed(), 4 - opened);
+            EXPECT_EQ(first.scene.manager->CountCardFillInPack, 4 - opened);
+            EXPECT_EQ(first.prefs.HasKey(RewardPacks::kOwedKey), opened < 4);
+            EXPECT_LE(OwnedCards(first), static_cast<size_t>(4 * opened));
+        }  // stopped with a pack on the table
+
+        GameRun next(dir.path());
+        const size_t ownedBefore = OwnedCards(next);
+        next.engine.Advance(0.2);
+        if (opened == 4) {
+            EXPECT_EQ(FindObjectOfType<CardPack>(), nullptr);
+            EXPECT_EQ(next.prefs.GetInt("CountCardBought", 0), 4);
+            continue;
+        }
+        CardPack* pack = FindObjectOfType<CardPack>();
+        ASSERT_NE(pack, nullptr);
+        EXPECT_EQ(pack->rarityPack, ECardRarity::Epic);
+        EXPECT_TRUE(pack->isOpenCardPackInStore);
+        EXPECT_TRUE(next.scene.opening->gameObject().activeSelf());
+        EXPECT_EQ(next.prefs.GetInt("CountCardBought", 0), opened + 1);
+        EXPECT_EQ(Owed(), 3 - opened);
+        EXPECT_GE(OwnedCards(next), ownedBefore);
+        for (int p = opened + 1; p < 4; ++p) FileThePack(next);
+        EXPECT_EQ(next.prefs.GetInt("CountCardBought", 0), 4);
+        EXPECT_FALSE(next.prefs.HasKey(RewardPacks::kOwedKey));
+        // The fourth pack's closing ends the chain.
+        const int packs = next.scene.manager->PackNumber();
+        FileThePack(next);
+        EXPECT_EQ(next.scene.manager->PackNumber(), packs);
+        EXPECT_EQ(next.prefs.GetInt("CountCardBought", 0), 4);
+    }
+}
+
+// A store pack paid in the same stopped run is completed first; the packs owed follow its
+// closing instead of replacing it on the table.
+TEST(InterruptedRewardPacks, TheOwedPacksFollowAnInterruptedStorePurchase) {
+    TempDir dir{"tallyfold-services"};
+    {
+        GameRun first(dir.path());
+        ClaimEpicPacks(first);
+        PendingPackPurchase p;
+        p.rarityCard = 0;
+        p.ID = 2;
+        p.price = 10;
+        p.levelUnlock = 2;
+        p.goldBefore = 10;
+        p.packId = "common_002_coll01";
+        p.paid = true;
+        first.prefs.SetInt("Gold", 0);
+        PackPurchase::Remember(p);
+    }
+    GameRun next(dir.path());
+    next.engine.Advance(0.2);
+    ASSERT_EQ(next.Bought().size(), 1u);
+    CardPack* pack = FindObjectOfType<CardPack>();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_FALSE(pack->isOpenCardPackInStore) << "the store pack is on the table";
+    EXPECT_EQ(pack->indexCardPack, 2);
+    EXPECT_EQ(next.scene.manager->CountCardFillInPack, 3);
+    EXPECT_EQ(Owed(), 3);
+    EXPECT_EQ(next.prefs.GetInt("CountCardBought", 0), 2);
+    for (int owed = 2; owed >= 0; --owed) {
+        FileThePack(next);
+        pack = FindObjectOfType<CardPack>();
+        ASSERT_NE(pack, nullptr);
+        EXPECT_TRUE(pack->isOpenCardPackInStore);
+        EXPECT_EQ(pack->rarityPack, ECardRarity::Epic);
+        EXPECT_EQ(Owed(), owed);
+    }
+    const int packs = next.scene.manager->PackNumber();
+    FileThePack(next);
+    EXPECT_EQ(next.scene.manager->PackNumber(), packs);
+    EXPECT_EQ(next.prefs.GetInt("CountCardBought", 0), 5);
+}
+
+// While the start waits for analytics, a store pack bought and on the table keeps it: the
+// packs owed follow its closing.
+TEST(InterruptedRewardPacks, APackBoughtWhileTheStartWaitsIsNotReplaced) {
+    TempDir dir{"tallyfold-services"};
+    {
+        GameRun first(dir.path());
+        ClaimEpicPacks(first);
+        RewardPacks::Remember(ECardRarity::Epic, 2);
+        PendingPackPurchase p;
+        p.ID = 1;
+        p.price = 10;
+        p.goldBefore = 10;
+        p.levelUnlock = 1;
+        p.packId = "common_001_coll01";
+        p.paid = true;
+        first.prefs.SetInt("Gold", 0);
+        PackPurchase::Remember(p);
+    }
+    GameRun next(dir.path(), true);
+    next.engine.Advance(1);
+    ASSERT_EQ(FindObjectOfType<CardPack>(), nullptr) << "waits for analytics";
+    next.prefs.SetInt("Gold", 10);
+    Brask::DialogManager::Show<HomeUI>(false);
+    next.engine.Step();
+    Press(next.engine, *next.scene.home->_btnCollect.get());
+    Press(next.engine, *CommonTile(next.scene, 2)->buyButton.get());
+    next.engine.Advance(2);
+    CardPack* pack = FindObjectOfType<CardPack>();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_FALSE(pack->isOpenCardPackInStore);
+    next.local->analytics().SetHoldDependencyChecks(false);
+    next.local->analytics().CompleteDependencyChecks();
+    next.engine.Advance(0.5);
+    EXPECT_EQ(FindObjectOfType<CardPack>(), pack) << "the store pack stays on the table";
+    EXPECT_EQ(next.scene.manager->CountCardFillInPack, 2);
+    FileThePack(next);
+    pack = FindObjectOfType<CardPack>();
+    ASSERT_NE(pack, nullptr);
+    EXPECT_TRUE(pack->isOpenCardPackInStore);
+    EXPECT_EQ(Owed(), 1);
+}
+
+TEST(InterruptedRewardPacks, AnOwedRecordThatNamesNoPackIsDropped) {
+    for (const char* stored :
+         {"{not json", "{\"rarityPack\":9,\"packs\":2}", "{\"rarityPack\":1,\"packs\":100000}"}) {
+        SCOPED_TRACE(stored);
+        TempDir dir{"tallyfold-services"};
+        {
+            GameRun first(dir.path());
+            first.prefs.SetString(RewardPacks::kOwedKey, stored);
+        }
+        GameRun next(dir.path());
+        next.engine.Advance(0.2);
+        EXPECT_EQ(FindObjectOfType<CardPack>(), nullptr);
+        EXPECT_FALSE(next.prefs.HasKey(RewardPacks::kOwedKey));
+        EXPECT_EQ(next.prefs.GetInt("CountCardBought", 0), 0);
+    }
+}
 
 // A run that stops while the coins fly: the next start records and opens the pack (D12).
 TEST(InterruptedGoldPurchase, TheNextStartRecordsThePackAndTheGoldStaysSpent) {
