@@ -3,34 +3,13 @@
 #include "ui/UiPrefabs.h"
 
 using namespace platform;
-using namespace BattleUiParts;
 
 DefeatPVPDialog* BuildDefeatPVPDialog(Transform& dialogRoot) {
     auto* dialog = UiPrefabs::Screen<DefeatPVPDialog>(dialogRoot, "");
-    Transform& t = dialog->transform();
-    dialog->tw_Logo = Reveal(t, "DefeatBanner", {0, 650}, {1000, 200}, 0.4f);
+    dialog->tw_Logo =
+        BattleUiParts::Reveal(dialog->transform(), "DefeatBanner", {0, 650}, {1000, 200}, 0.4f);
     UiPrefabs::Label(dialog->tw_Logo->transform(), "Defeat", "Defeat", 120, {0, 0}, {1000, 200});
-
-    dialog->tw_Name = Reveal(t, "Fighters", {0, 250}, {1000, 560}, 0.4f);
-    Transform& names = dialog->tw_Name->transform();
-    Fighter me = MakeFighter(names, "Player", {-250, 0});
-    Fighter them = MakeFighter(names, "Opponent", {250, 0});
-    dialog->avatarPlayer = me.avatar;
-    dialog->txtPlayerName = me.name;
-    dialog->txtPlayerPower = me.power;
-    dialog->avatarEnemy = them.avatar;
-    dialog->txtEnemyName = them.name;
-    dialog->txtEnemyPower = them.power;
-
-    dialog->tw_Reward = Reveal(t, "Reward", {0, -200}, {1000, 260}, 0.4f);
-    Transform& reward = dialog->tw_Reward->transform();
-    UiPrefabs::Label(reward, "GoldCaption", "Gold", 44, {0, 70}, {300, 60});
-    dialog->_txtGold = UiPrefabs::Label(reward, "Gold", "", 60, {0, -10}, {300, 80});
-
-    dialog->tw_Button = Reveal(t, "Buttons", {0, -550}, {1000, 300}, 0.3f);
-    dialog->_btnClaimReward = UiPrefabs::MakeButton(dialog->tw_Button->transform(), "ClaimReward",
-                                                    "Claim", {0, 0}, {400, 150});
-    dialog->VFXGold = RewardStream(t, "GoldStream", 10);
+    BuildBattleResultPanels(*dialog, 0, 0);
     dialog->Wire();
     return dialog;
 }

@@ -3,42 +3,21 @@
 #include "ui/UiPrefabs.h"
 
 using namespace platform;
-using namespace BattleUiParts;
 
 VictoryPVPDialog* BuildVictoryPVPDialog(Transform& dialogRoot) {
     auto* dialog = UiPrefabs::Screen<VictoryPVPDialog>(dialogRoot, "");
-    Transform& t = dialog->transform();
     dialog->obj_Logo =
-        &UiPrefabs::Label(t, "Victory", "Victory!", 120, {0, 650}, {1000, 200})->gameObject();
-
-    dialog->tw_Name = Reveal(t, "Fighters", {0, 250}, {1000, 560}, 0.4f);
-    Transform& names = dialog->tw_Name->transform();
-    Fighter me = MakeFighter(names, "Player", {-250, 0});
-    Fighter them = MakeFighter(names, "Opponent", {250, 0});
-    dialog->avatarPlayer = me.avatar;
-    dialog->txtPlayerName = me.name;
-    dialog->txtPlayerPower = me.power;
-    dialog->avatarEnemy = them.avatar;
-    dialog->txtEnemyName = them.name;
-    dialog->txtEnemyPower = them.power;
-
-    dialog->tw_Reward = Reveal(t, "Reward", {0, -200}, {1000, 260}, 0.4f);
-    Transform& reward = dialog->tw_Reward->transform();
-    UiPrefabs::Label(reward, "GoldCaption", "Gold", 44, {-250, 70}, {300, 60});
-    dialog->_txtGold = UiPrefabs::Label(reward, "Gold", "", 60, {-250, -10}, {300, 80});
-    UiPrefabs::Label(reward, "GemCaption", "Gems", 44, {250, 70}, {300, 60});
-    dialog->_txtGem = UiPrefabs::Label(reward, "Gem", "", 60, {250, -10}, {300, 80});
-
-    dialog->tw_Button = Reveal(t, "Buttons", {0, -550}, {1000, 300}, 0.3f);
-    Transform& buttons = dialog->tw_Button->transform();
-    dialog->_btnX2Reward = UiPrefabs::MakeButton(buttons, "X2Reward", "x2", {-230, 0}, {400, 150});
+        &UiPrefabs::Label(dialog->transform(), "Victory", "Victory!", 120, {0, 650}, {1000, 200})
+             ->gameObject();
+    BattleResultPanels panels = BuildBattleResultPanels(*dialog, -250, 230);
+    UiPrefabs::Label(*panels.reward, "GemCaption", "Gems", 44, {250, 70}, {300, 60});
+    dialog->_txtGem = UiPrefabs::Label(*panels.reward, "Gem", "", 60, {250, -10}, {300, 80});
+    dialog->_btnX2Reward =
+        UiPrefabs::MakeButton(*panels.buttons, "X2Reward", "x2", {-230, 0}, {400, 150});
+    dialog->_btnX2Reward->transform().SetAsFirstSibling();
     dialog->_txtX2Gold =
         UiPrefabs::Label(dialog->_btnX2Reward->transform(), "X2Gold", "", 40, {0, -50}, {380, 50});
-    dialog->_btnClaimReward =
-        UiPrefabs::MakeButton(buttons, "ClaimReward", "Claim", {230, 0}, {400, 150});
-
-    dialog->VFXGold = RewardStream(t, "GoldStream", 10);
-    dialog->VFXGem = RewardStream(t, "GemStream", 8);
+    dialog->VFXGem = BattleUiParts::RewardStream(dialog->transform(), "GemStream", 8);
     dialog->Wire();
     return dialog;
 }

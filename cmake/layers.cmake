@@ -21,8 +21,10 @@
 #   home         the home screen and the first-screen choice: it opens every screen above
 #   app          the program: the game scene, the terminal front end, the headless runner
 #
-# Tests and benchmarks stand above app and may use every library. The check also runs as the
-# test LayerTable, so ctest fails on a new upward include as well.
+# Tests and benchmarks stand above app and may use every library: tests/ also its own headers
+# (the test kit in tests/support among them), bench/ its own but nothing of tests/. Nothing in
+# the game includes tests/ or bench/. The check also runs as the test LayerTable, so ctest
+# fails on a new upward include as well.
 #
 # The seam rule: where a lower layer must call a higher one (back to the home screen, open the
 # mini-game hub, make the leaderboard's top rows), the lower layer owns a small hooks struct

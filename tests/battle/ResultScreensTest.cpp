@@ -15,9 +15,7 @@ class ResultScreensTest : public BattleTest {
 protected:
     // A match won (or lost) at this score before the match: the result screen is up.
     void Finish(bool win, int scoreBefore = 85) {
-        prefs.SetInt("ScorePVP", scoreBefore);
-        prefs.SetInt("Gold", 100);
-        prefs.SetInt("Gem", 0);
+        Seed({{"ScorePVP", scoreBefore}, {"Gold", 100}, {"Gem", 0}});
         FindOpponentsPVPDialog::SetCurrentOponentName("Rival");
         FindOpponentsPVPDialog::SetCurrentOponentPower("77");
         FindOpponentsPVPDialog::SetCurrentOponentAvatar(4);

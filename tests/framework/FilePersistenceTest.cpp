@@ -9,13 +9,13 @@
 #include <tuple>
 #include <vector>
 
-#include "support/TempDir.h"
 #include "framework/kit/CustomDebug.h"
 #include "framework/kit/save/FileUtils.h"
 #include "framework/kit/save/JsonUtils.h"
 #include "framework/kit/save/PathFile.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "support/TempDir.h"
 
 using Brask::CustomDebug;
 using Brask::Save::FileUtils;
@@ -46,10 +46,12 @@ platform::EngineConfig Config(const std::filesystem::path& dataDir) {
     return c;
 }
 
+// The kit joins the data folder and a file name without a separator: the folder ends in
+// one, so the files stay inside the temporary folder.
 class FilePersistenceTest : public ::testing::Test {
 protected:
     TempDir dir;
-    platform::Engine engine{Config(dir.path())};
+    platform::Engine engine{Config(dir.path() / "")};
     platform::LogCapture log;
     FilePersistenceTest() { CustomDebug::isLog = true; }
     ~FilePersistenceTest() override { CustomDebug::isLog = false; }
@@ -59,7 +61,7 @@ protected:
 
 TEST_F(FilePersistenceTest, PathsJoinWithoutSeparators) {
     std::string data = dir.path().string();
-    EXPECT_EQ(FileUtils::getPath("save", true), data + "save.txt");
+    EXPECT_EQ(FileUtils::getPath("save", true), data + "/save.txt");
     EXPECT_EQ(FileUtils::getPath("save", false), "Assets/save.txt");
     EXPECT_EQ(PathFile::PathFolder(), data + "/Data");
     EXPECT_EQ(PathFile::GetEditorDocumentsPath("x"), data + "/Datax");

@@ -15,6 +15,7 @@
 #include "platform/core/Resources.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/TempDir.h"
 
 using platform::Engine;
 using platform::GameObject;
@@ -96,8 +97,8 @@ TEST_F(DataMiniGameManagerTest, LevelsAndHintCountersLiveInThePreferenceStoreUnd
 }
 
 TEST_F(DataMiniGameManagerTest, LevelsSurviveARestartOnTheSameDataDirectory) {
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "minigame_levels";
-    std::filesystem::remove_all(dir);
+    TempDir folder{"minigame-levels"};
+    const std::filesystem::path& dir = folder.path();
     {
         PreferenceStore onDisk(platform::StoreOptions{dir});
         PlayerPrefs::Scope s{onDisk};
@@ -109,7 +110,6 @@ TEST_F(DataMiniGameManagerTest, LevelsSurviveARestartOnTheSameDataDirectory) {
     EXPECT_EQ(DataMiniGameManager::MemCardLevel(), 2);
     EXPECT_EQ(DataMiniGameManager::CardEvolutionLevel(), 2);
     EXPECT_EQ(DataMiniGameManager::SortCardLevel(), 1);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(DataMiniGameManagerTest, TimeOfALevelComesFromTheGamesTableAtItsCurrentLevel) {

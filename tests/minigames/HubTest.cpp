@@ -77,9 +77,7 @@ TEST_F(HubTest, ShowLabelsTheFinishedLevelsHidesTheGiftButtonAndGatesTheBottomPa
     EXPECT_FALSE(Hub()._bottomBg->gameObject().activeSelf());
     EXPECT_EQ(prefs.GetInt("TutorialProgress", 1), 0);
 
-    prefs.SetInt("mem_card_level", 4);
-    prefs.SetInt("win_pvp", 2);
-    prefs.SetInt("CountPlayMiniGame", 4);
+    Seed({{"mem_card_level", 4}, {"win_pvp", 2}, {"CountPlayMiniGame", 4}});
     ShowHub();
     EXPECT_EQ(Tile(EMiniGame::MatchPair)._txtSTT1->text(), "3");
     EXPECT_EQ(Hub()._selectPvpButtons->_txtSTT1->text(), "2");

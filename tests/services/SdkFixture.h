@@ -9,15 +9,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/ServicesFixture.h"
-#include "platform/storage/PlayerPrefs.h"
-#include "platform/storage/PreferenceStore.h"
-#include "platform/storage/SaveStore.h"
-#include "platform/storage/TypedSave.h"
 #include "services/QORFirebaseManager.h"
+#include "support/TestStores.h"
 
 // An engine on a fixed clock and seed with in-memory stores, whose service clients keep their
 // files in a scratch directory.
-class SdkTest : public ::testing::Test {
+class SdkTest : public ::testing::Test, protected TestStores {
 protected:
     // 5 March 2024, 10:00 UTC.
     static platform::EngineConfig Config() {
@@ -81,10 +78,6 @@ protected:
     }
 
     TempDir dir{"tallyfold-services"};
-    platform::PreferenceStore prefs;
-    platform::SaveStore save;
-    platform::PlayerPrefs::Scope prefsScope{prefs};
-    platform::TypedSave::Scope saveScope{save};
     platform::Engine engine;
     platform::LocalServices* local = nullptr;
     QORFirebaseManager* firebase = nullptr;

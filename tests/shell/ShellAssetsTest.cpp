@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "shell/AudioSceneData.h"
 #include "shell/CameraRigData.h"
+#include "support/TempDir.h"
 
 using nlohmann::json;
 
@@ -81,8 +82,8 @@ TEST(ShellAssets, CameraRigNeedsThreeNumbersPerPoseAndAUsableView) {
 
 TEST(ShellAssets, TablesAreObjectsReadFromTheAssetFolderAndBadFilesAreNamed) {
     platform::Engine engine;
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "shell_assets";
-    std::filesystem::create_directories(dir);
+    TempDir folder{"shell-assets"};
+    const std::filesystem::path& dir = folder.path();
     std::ofstream(dir / "broken.json") << "{\"a\": ";
     AssetFiles::SetFolder(dir);
     try {
@@ -100,5 +101,4 @@ TEST(ShellAssets, TablesAreObjectsReadFromTheAssetFolderAndBadFilesAreNamed) {
     }
     EXPECT_THROW(AssetJson::Read("absent.json"), AssetError);
     AssetFiles::SetFolder({});
-    std::filesystem::remove_all(dir);
 }
