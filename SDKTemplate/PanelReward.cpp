@@ -33,6 +33,16 @@ bool IsEntitlement(RewardItemType type) {
            type == RewardItemType::Description;
 }
 
+bool IsCardPack(RewardItemType type) {
+    return static_cast<int>(type) >= static_cast<int>(RewardItemType::Common) &&
+           static_cast<int>(type) <= static_cast<int>(RewardItemType::Ultimate);
+}
+
+ECardRarity PackRarity(RewardItemType type) {
+    return static_cast<ECardRarity>(static_cast<int>(type) -
+                                    static_cast<int>(RewardItemType::Common));
+}
+
 }  // namespace
 
 void PanelReward::Awake() {
@@ -89,6 +99,7 @@ void PanelReward::ClaimReward() {
         return IsEntitlement(r.rewardType);
     });
     std::vector<int> gemsAdded;
+    bool packsClaimed = false;
     {
         // The gems, the first pack's cards, the packs still owed and forgetting the kept
         // rewards are one write; the entitlement flags (another store) are written on the way
@@ -96,7 +107,6 @@ void PanelReward::ClaimReward() {
         // The gem events follow the write, so a stop before it logs none.
         platform::PlayerPrefs::Transaction write;
         for (const ItemRewardData& r : rewards) {
-            const int type = static_cast<int>(r.rewardType);
             if (r.rewardType == RewardItemType::Currency) {
                 GemUI* counter = Brask::DialogManager::Show<GemUI>(false);
                 if (counter) counter->AddGem(r.amount, 0);
@@ -112,15 +122,15 @@ void PanelReward::ClaimReward() {
                 TurnNoAdsOn();
                 platform::TypedSave::Set("boughtDescription", true);
                 platform::TypedSave::Set("boughtNoAds", GameGlobalManager::isNoAds());
-            } else if (type >= static_cast<int>(RewardItemType::Common) &&
-                       type <= static_cast<int>(RewardItemType::Ultimate)) {
-                const auto rarity =
-                    static_cast<ECardRarity>(type - static_cast<int>(RewardItemType::Common));
-                CardManager* cards = CardManager::Instance();
-                cards->CountCardFillInPack = 3;
-                cards->SetRarityPack(rarity);
-                cards->SpawnPacksCard(rarity);
-                cards->RememberOwedPacks();
+            } else if (IsCardPack(r.rewardType) && !packsClaimed) {
+                // Every card-pack reward of the claim at the first one: its first pack opens
+                // now and the others' packs follow it in order.
+                packsClaimed = true;
+                std::vector<ECardRarity> rarities;
+                for (const ItemRewardData& pack : rewards)
+                    if (IsCardPack(pack.rewardType))
+                        rarities.push_back(PackRarity(pack.rewardType));
+                CardManager::Instance()->ClaimRewardPacks(rarities);
             }
         }
         PendingIapRewards::Clear();

@@ -4,7 +4,6 @@
 #include "cards/CardPack.h"
 #include "cards/IngameCardBoxDialog.h"
 #include "cards/PackPurchase.h"
-#include "cards/RewardPacks.h"
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
 #include "framework/common/Extensions.h"
@@ -20,6 +19,12 @@ using platform::Transform;
 using platform::Vector3;
 namespace tweens = platform::tweens;
 
+namespace {
+
+constexpr int kRewardPacks = 4;  // packs of one card-pack reward
+
+}  // namespace
+
 void CardManager::Awake() {
     Init();
 }
@@ -31,6 +36,7 @@ void CardManager::HideBackgrounds() {
 
 void CardManager::Init() {
     CountCardFillInPack = 0;
+    laterRuns_.clear();
     parrentCardPack = platform::GameObject::Create("ParrentCardPack");
 }
 
@@ -68,18 +74,76 @@ void CardManager::ResumeOwedPacks() {
         RewardPacks::Forget();
         return;
     }
-    SetRarityPack(static_cast<ECardRarity>(owed->rarityPack));
-    CountCardFillInPack = owed->packs;
+    SetOwedRuns(owed->runs);
     // Else the closing of the pack being opened opens the first of them.
     if (!PackBeingOpened()) OpenNextRewardPack();
 }
 
+int CardManager::LaterPacks() const {
+    int packs = 0;
+    for (const OwedPackRun& run : laterRuns_) packs += run.packs;
+    return packs;
+}
+
+std::vector<OwedPackRun> CardManager::OwedRuns() const {
+    std::vector<OwedPackRun> runs;
+    if (const int rest = CountCardFillInPack - LaterPacks(); rest > 0)
+        runs.push_back({static_cast<int>(rarityPack_), rest});
+    runs.insert(runs.end(), laterRuns_.begin(), laterRuns_.end());
+    return runs;
+}
+
+void CardManager::SetOwedRuns(const std::vector<OwedPackRun>& runs) {
+    laterRuns_.clear();
+    CountCardFillInPack = 0;
+    for (const OwedPackRun& run : runs) {
+        if (CountCardFillInPack == 0)
+            SetRarityPack(static_cast<ECardRarity>(run.rarityPack));
+        else
+            laterRuns_.push_back(run);
+        CountCardFillInPack += run.packs;
+    }
+}
+
+void CardManager::ClaimRewardPacks(const std::vector<ECardRarity>& rarities) {
+    if (rarities.empty()) return;
+    platform::PlayerPrefs::Transaction write;
+    if (CountCardFillInPack <= 0) {
+        if (std::optional<OwedRewardPacks> owed = RewardPacks::Owed())
+            SetOwedRuns(owed->runs);
+        else
+            SetOwedRuns({});
+    }
+    const bool owedBefore = CountCardFillInPack > 0;
+    size_t next = 0;
+    if (!owedBefore) {
+        // Nothing owed: the first reward's first pack opens now, its three others follow.
+        CountCardFillInPack = kRewardPacks - 1;
+        SetRarityPack(rarities.front());
+        SpawnPacksCard(rarities.front());
+        next = 1;
+    }
+    for (; next < rarities.size(); ++next) {
+        laterRuns_.push_back({static_cast<int>(rarities[next]), kRewardPacks});
+        CountCardFillInPack += kRewardPacks;
+    }
+    if (owedBefore && !PackBeingOpened())
+        OpenNextRewardPack();
+    else
+        RememberOwedPacks();
+}
+
 void CardManager::RememberOwedPacks() {
-    RewardPacks::Remember(rarityPack_, CountCardFillInPack);
+    RewardPacks::Remember(OwedRuns());
 }
 
 void CardManager::OpenNextRewardPack() {
     platform::PlayerPrefs::Transaction write;
+    if (CountCardFillInPack <= LaterPacks() && !laterRuns_.empty()) {
+        // RarityPack's run is done: the next run's packs follow.
+        SetRarityPack(static_cast<ECardRarity>(laterRuns_.front().rarityPack));
+        laterRuns_.erase(laterRuns_.begin());
+    }
     CountCardFillInPack -= 1;
     SpawnPacksCard(rarityPack_);
     RememberOwedPacks();

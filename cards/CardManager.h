@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cards/PromoCard.h"
+#include "cards/RewardPacks.h"
 #include "data/ECardRarity.h"
 #include "framework/kit/SingletonMono.h"
 #include "platform/core/GameObject.h"
@@ -34,7 +35,7 @@ public:
     platform::Ref<platform::GameObject> blurBg;
     platform::Ref<platform::GameObject> blackBgMesh;
     platform::Ref<platform::GameObject> canvas;
-    int CountCardFillInPack = 0;  // follow-up packs still to open
+    int CountCardFillInPack = 0;  // follow-up packs still to open, of every run owed
     int indexCardPack = 0;        // level number of the last store pack
 
     ECardRarity RarityPack() const { return rarityPack_; }
@@ -53,12 +54,18 @@ public:
                        bool isSpecial, int indexCardPack);
     // A pack of random cards opened now, with the opening screen (every other dialog hidden).
     void SpawnPacksCard(ECardRarity rarityPack);
-    // Stores the follow-up packs still to open (CountCardFillInPack of RarityPack) as owed,
-    // or clears the record when none are left. Called in the commit that records the cards
-    // of the pack just spawned.
-    void RememberOwedPacks();
-    // The next follow-up pack of a reward: counted off, spawned and the record shrunk in one
+    // The card-pack rewards of one claim, in claim order, four packs of its rarity each. With
+    // nothing owed the first pack opens now and the others are owed; else all of them are owed
+    // after the packs already owed (an earlier run's too), and the next owed pack opens now
+    // unless a pack is being opened, whose closing goes on with them. Recorded in the caller's
     // commit.
+    void ClaimRewardPacks(const std::vector<ECardRarity>& rarities);
+    // Stores the follow-up packs still to open (CountCardFillInPack, the rest of RarityPack's
+    // run first, then the later runs) as owed, or clears the record when none are left. Called
+    // in the commit that records the cards of the pack just spawned.
+    void RememberOwedPacks();
+    // The next follow-up pack: counted off (of the next run once RarityPack's is done),
+    // spawned and the record shrunk in one commit.
     void OpenNextRewardPack();
     // Unfiled cards of an earlier pack (their duplicates paid) and an earlier pack itself are
     // removed, so taps and counts belong to the next pack only.
@@ -88,7 +95,15 @@ private:
     // A pack is on the table, or cards of one are dealt and not all filed.
     bool PackBeingOpened() const;
 
+    // The follow-up packs as stored runs: the rest of RarityPack's run first.
+    std::vector<OwedPackRun> OwedRuns() const;
+    // Takes over stored runs: the first becomes RarityPack's run.
+    void SetOwedRuns(const std::vector<OwedPackRun>& runs);
+    int LaterPacks() const;
+
     ECardRarity rarityPack_ = ECardRarity::Common;
+    // Runs owed after RarityPack's, in order; CountCardFillInPack counts them too.
+    std::vector<OwedPackRun> laterRuns_;
     int packNumber_ = 0;
 };
 

@@ -40,6 +40,14 @@ float Offset(const json& node, std::string_view key, std::string_view file,
     return v;
 }
 
+// Calls parse(entry, its location) for each entry of the node's array `key`.
+template <class Parse>
+void EachEntry(const json& node, std::string_view key, std::string_view file,
+               const std::string& where, Parse&& parse) {
+    const json& list = AssetJson::Array(node, key, file, where);
+    for (size_t i = 0; i < list.size(); ++i) parse(list[i], Index(where, key, i));
+}
+
 RunnerTrack ParseTrack(const json& node, std::string_view file, const std::string& where) {
     RunnerTrack t;
     t.name = AssetJson::Text(node, "name", file, where);
@@ -68,51 +76,42 @@ RunnerTrack ParseTrack(const json& node, std::string_view file, const std::strin
     if (t.finish > t.PathLength())
         AssetJson::Fail(file, At(where, "finish"), "past the path's end");
 
-    const json& pickups = AssetJson::Array(node, "pickups", file, where);
-    for (size_t i = 0; i < pickups.size(); ++i) {
-        const std::string w = Index(where, "pickups", i);
-        t.pickups.push_back(
-            {Distance(pickups[i], file, w, t), Offset(pickups[i], "offset", file, w, t)});
-    }
-    const json& gates = AssetJson::Array(node, "gates", file, where);
-    for (size_t i = 0; i < gates.size(); ++i) {
-        const std::string w = Index(where, "gates", i);
+    EachEntry(node, "pickups", file, where, [&](const json& e, const std::string& w) {
+        t.pickups.push_back({Distance(e, file, w, t), Offset(e, "offset", file, w, t)});
+    });
+    EachEntry(node, "gates", file, where, [&](const json& e, const std::string& w) {
         RunnerGate g;
-        g.at = Distance(gates[i], file, w, t);
-        g.offset = Offset(gates[i], "offset", file, w, t);
-        const std::string op = AssetJson::Text(gates[i], "operation", file, w);
+        g.at = Distance(e, file, w, t);
+        g.offset = Offset(e, "offset", file, w, t);
+        const std::string op = AssetJson::Text(e, "operation", file, w);
         g.operation = -1;
         for (int k = 0; k < 4; ++k)
             if (op == RunnerTracks::kOperationNames[k]) g.operation = k;
         if (g.operation < 0)
             AssetJson::Fail(file, At(w, "operation"), "\"" + op + "\" is not an operation");
-        g.value = AssetJson::Int(gates[i], "value", file, w);
+        g.value = AssetJson::Int(e, "value", file, w);
         if (g.value < 0) AssetJson::Fail(file, At(w, "value"), "below 0");
         t.gates.push_back(g);
-    }
-    const json& saws = AssetJson::Array(node, "saws", file, where);
-    for (size_t i = 0; i < saws.size(); ++i) {
-        const std::string w = Index(where, "saws", i);
+    });
+    EachEntry(node, "saws", file, where, [&](const json& e, const std::string& w) {
         RunnerSaw s;
-        s.at = Distance(saws[i], file, w, t);
-        s.from = Offset(saws[i], "from", file, w, t);
-        s.to = Offset(saws[i], "to", file, w, t);
+        s.at = Distance(e, file, w, t);
+        s.from = Offset(e, "from", file, w, t);
+        s.to = Offset(e, "to", file, w, t);
         if (s.from == s.to) AssetJson::Fail(file, At(w, "to"), "the same as \"from\"");
-        s.rotationSpeed = AssetJson::Float(saws[i], "rotationSpeed", file, w);
-        s.delayTime = AssetJson::Float(saws[i], "delayTime", file, w);
+        s.rotationSpeed = AssetJson::Float(e, "rotationSpeed", file, w);
+        s.delayTime = AssetJson::Float(e, "delayTime", file, w);
         if (s.delayTime < 0) AssetJson::Fail(file, At(w, "delayTime"), "below 0");
-        s.movementSpeed = Positive(saws[i], "movementSpeed", file, w);
+        s.movementSpeed = Positive(e, "movementSpeed", file, w);
         t.saws.push_back(s);
-    }
-    const json& obstacles = AssetJson::Array(node, "obstacles", file, where);
-    for (size_t i = 0; i < obstacles.size(); ++i) {
-        const std::string w = Index(where, "obstacles", i);
+    });
+    EachEntry(node, "obstacles", file, where, [&](const json& e, const std::string& w) {
         RunnerObstacle o;
-        o.at = Distance(obstacles[i], file, w, t);
-        o.offset = Offset(obstacles[i], "offset", file, w, t);
-        o.width = Positive(obstacles[i], "width", file, w);
+        o.at = Distance(e, file, w, t);
+        o.offset = Offset(e, "offset", file, w, t);
+        o.width = Positive(e, "width", file, w);
         t.obstacles.push_back(o);
-    }
+    });
     return t;
 }
 

@@ -2,17 +2,22 @@
 
 #include <string>
 
-#include "services/GameGlobalManager.h"
 #include "data/CardDataManager.h"
 #include "data/DataCardStatsSO.h"
 #include "data/DataManager.h"
+#include "data/DataMiniGameManager.h"
 #include "framework/kit/dialog/DialogManager.h"
+#include "minigames/GameCollectionManager.h"
 #include "minigames/GameplayMiniGameDialog.h"
+#include "minigames/RewardMiniGameDialog.h"
+#include "minigames/RoundEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/world/Physics.h"
+#include "services/GameGlobalManager.h"
 #include "shell/AudioManager.h"
 #include "shell/CameraController.h"
 #include "shell/CameraManager.h"
@@ -97,10 +102,7 @@ void BaseMiniGame::EndGame(Action onEndGame) {
     if (baseEnded_) return;
     baseEnded_ = true;
     StopMusic();
-    DataManager* data = DataManager::Instance();
-    data->SetCountPlayMiniGameEnd(data->CountPlayMiniGameEnd() + 1);
-    GameGlobalManager::SetFirebaseProperty("level_num_completed",
-                                           std::to_string(data->CountPlayMiniGameEnd()));
+    CountRoundEnd();
     if (auto* hud = Brask::DialogManager::Get<GameplayMiniGameDialog>()) hud->EndMiniGame();
     if (onEndGame) onEndGame();
 }
@@ -120,6 +122,54 @@ void BaseMiniGame::StopMusic() {
 
 void BaseMiniGame::PlayEffect(AudioClip* audioClip) {
     AudioManager::Instance()->PlayEffect(audioClip, 1);
+}
+
+void BaseMiniGame::ShowRewardDialog() {
+    auto* screen = Brask::DialogManager::Show<RewardMiniGameDialog>(true);
+    const int stars = HudStars();
+    if (screen) screen->InitReward(DataMiniGameManager::Instance()->GetReward(stars), stars);
+    if (CameraController* cam = CameraManager::Instance()->Cam.get()) cam->SetCameraToMain();
+    GameCollectionManager::Instance()->Destroyed();
+}
+
+int BaseMiniGame::HudStars() {
+    auto* hud = Brask::DialogManager::Get<GameplayMiniGameDialog>();
+    return hud ? hud->GetStarLevel() : 0;
+}
+
+void BaseMiniGame::ShowHomeModel() {
+    if (GameCollectionManager* host = GameCollectionManager::Instance(); host && host->homeModel)
+        host->homeModel->SetActive(true);
+}
+
+void BaseMiniGame::HideHomeModel() {
+    GameCollectionManager* host = FindObjectOfType<GameCollectionManager>();
+    if (host && host->homeModel) host->homeModel->SetActive(false);
+}
+
+std::optional<std::vector<const BaseMiniGame::CardList*>> BaseMiniGame::DrawCombination(
+    const std::vector<CardList>& lists, int classes, int cards) {
+    auto combinations = FindCombinations(lists, classes, cards);
+    if (combinations.empty()) return std::nullopt;
+    return std::move(
+        combinations[static_cast<size_t>(Random::Range(0, static_cast<int>(combinations.size())))]);
+}
+
+void BaseMiniGame::ShowHintWhileNew(HintCount count) {
+    if (count() < 2) OnShowTut();
+}
+
+void BaseMiniGame::ShowHintUnder(Transform* parent) {
+    if (!BaseTutorial && prefTut && parent) BaseTutorial = Instantiate(*prefTut, parent);
+    if (!BaseTutorial) return;
+    BaseTutorial->InitTut();
+    BaseTutorial->Show();
+}
+
+void BaseMiniGame::HideHintAndCount(HintCount count, SetHintCount setCount) {
+    if (!BaseTutorial || !BaseTutorial->gameObject().activeSelf()) return;
+    if (count() <= 1) setCount(count() + 1);
+    BaseTutorial->Hide();
 }
 
 bool BaseMiniGame::MarkRoundEnded() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -117,7 +118,48 @@ public:
     // The round has ended (won, skipped or lost); it stays so.
     bool RoundEnded() const { return roundEnded_; }
 
+    // The reward hand-over at a round's end: the victory screen over all other dialogs with
+    // the reward of the HUD's stars, the camera back to its initial pose, the round destroyed.
+    void ShowRewardDialog();
+
 protected:
+    // The star count of the registered HUD; 0 without one.
+    static int HudStars();
+
+    // The host's home table model shown (while the round object is enabled) and hidden (when
+    // it is destroyed; the host is looked up then, never made).
+    static void ShowHomeModel();
+    static void HideHomeModel();
+
+    // One choice of `classes` class lists holding at least `cards` cards together, drawn
+    // uniformly from FindCombinations; none when no choice qualifies.
+    static std::optional<std::vector<const CardList*>> DrawCombination(
+        const std::vector<CardList>& lists, int classes, int cards);
+
+    // The last card of `spare` (taken off it) when there is one, else a new copy of prefCard
+    // under CardHolder; none when neither can be had.
+    template <class T>
+    T* ReuseOrSpawnCard(std::vector<platform::Ref<T>>& spare) {
+        T* card = nullptr;
+        while (!spare.empty() && !card) {
+            card = spare.back().get();
+            spare.pop_back();
+        }
+        if (!card && CardHolder) card = dynamic_cast<T*>(SpawnCard(*CardHolder));
+        return card;
+    }
+
+    // The hint of a game's first two rounds, its shown count kept by the game's own counter.
+    using HintCount = int (*)();
+    using SetHintCount = void (*)(int);
+    // OnShowTut while the count is below 2.
+    void ShowHintWhileNew(HintCount count);
+    // Makes BaseTutorial from prefTut under `parent` when there is none yet, then starts and
+    // shows it.
+    void ShowHintUnder(platform::Transform* parent);
+    // Hides a shown hint; the count rises while it is at most 1.
+    void HideHintAndCount(HintCount count, SetHintCount setCount);
+
     // True the first time in a round; later calls say the round has already ended.
     bool MarkRoundEnded();
 

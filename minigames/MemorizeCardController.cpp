@@ -1,18 +1,13 @@
 #include "minigames/MemorizeCardController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
 #include "data/DataMiniGameManager.h"
 #include "data/ECardRarity.h"
-#include "data/TrackingData.h"
-#include "framework/kit/dialog/DialogManager.h"
-#include "minigames/GameCollectionManager.h"
-#include "minigames/GameplayMiniGameDialog.h"
-#include "minigames/RewardMiniGameDialog.h"
+#include "minigames/RoundEvents.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -21,40 +16,27 @@
 #include "platform/core/Random.h"
 #include "platform/world/Camera.h"
 #include "platform/world/SpriteTextures.h"
-#include "services/GameGlobalManager.h"
-#include "shell/CameraController.h"
-#include "shell/CameraManager.h"
 
 using namespace platform;
-using Brask::DialogManager;
 
 namespace {
 
-int HudStars() {
-    auto* hud = DialogManager::Get<GameplayMiniGameDialog>();
-    return hud ? hud->GetStarLevel() : 0;
-}
+constexpr const char* kGameMode = "memorize_card";
 
 }  // namespace
 
 void MemorizeCardController::OnEnable() {
-    if (GameCollectionManager* host = GameCollectionManager::Instance(); host && host->homeModel)
-        host->homeModel->SetActive(true);
+    ShowHomeModel();
 }
 
 void MemorizeCardController::OnDestroy() {
-    // Looked up, never made: the scene may be going away.
-    GameCollectionManager* host = FindObjectOfType<GameCollectionManager>();
-    if (host && host->homeModel) host->homeModel->SetActive(false);
+    HideHomeModel();
 }
 
 void MemorizeCardController::StartGame(Action onStart) {
     BaseMiniGame::StartGame(std::move(onStart));
     timeStartGame = Clock::Now();
-    GameGlobalManager::LogEventProxy(
-        "level_start",
-        {"level_id", TrackingData::GetStrLevelId(DataMiniGameManager::MemCardLevel()), "game_mode",
-         "memorize_card"});
+    LogLevelStart(DataMiniGameManager::MemCardLevel(), kGameMode);
     PlayEffect(sfxStartGame.get());
     StartCoroutine(IE_DelayAction(2.25f, [this] {
         Init(nullptr);
@@ -63,8 +45,7 @@ void MemorizeCardController::StartGame(Action onStart) {
 }
 
 void MemorizeCardController::Init(Action onInit) {
-    timePlay = 0;
-    if (onInit) onInit();
+    BaseMiniGame::Init(std::move(onInit));
     listData.clear();
     currentLevel = DataMiniGameManager::MemCardLevel();
     dataLevel = DataMiniGameManager::Instance()->LvData_MemCard->GetDataLevel(currentLevel);
@@ -75,11 +56,9 @@ void MemorizeCardController::Init(Action onInit) {
     if (auto* card = dynamic_cast<CardMemorize*>(prefCard.get()))
         delayPlay = card->delayFlip + card->startMoveDuration;
 
-    const auto combinations = FindCombinations(ListAllCardWithClass, cardClass, pair);
-    if (combinations.empty()) return;
-    const auto& chosen =
-        combinations[static_cast<size_t>(Random::Range(0, static_cast<int>(combinations.size())))];
-    listCardOwner = GetListCardUnlockWithNClassUnique(pair, GetListClass(chosen));
+    const auto chosen = DrawCombination(ListAllCardWithClass, cardClass, pair);
+    if (!chosen) return;
+    listCardOwner = GetListCardUnlockWithNClassUnique(pair, GetListClass(*chosen));
     if (static_cast<int>(listCardOwner.size()) < pair) return;
 
     Vector3 holder{164.5f, 0.5f, -70};
@@ -122,12 +101,7 @@ Routine MemorizeCardController::InitLevel() {
         const ::CardData entry = listData[pick];
         listData.erase(listData.begin() + static_cast<std::ptrdiff_t>(pick));
 
-        CardMemorize* card = nullptr;
-        while (!listCard.empty() && !card) {
-            card = listCard.back().get();
-            listCard.pop_back();
-        }
-        if (!card && CardHolder) card = dynamic_cast<CardMemorize*>(SpawnCard(*CardHolder));
+        CardMemorize* card = ReuseOrSpawnCard(listCard);
         if (!card) break;
         card->gameObject().SetName(entry.CardDataSO.NameCard);
         card->gameObject().SetActive(true);
@@ -204,26 +178,13 @@ void MemorizeCardController::OnComplete(int millisecDelay) {
 
 void MemorizeCardController::EndGame(Action onEndGame) {
     if (!MarkRoundEnded()) return;
-    const double seconds = (Clock::Now() - timeStartGame).TotalSeconds();
-    GameGlobalManager::LogEventProxy(
-        "level_completed",
-        {"level_id", TrackingData::GetStrLevelId(DataMiniGameManager::MemCardLevel()), "game_mode",
-         "memorize_card", "num_star", std::to_string(HudStars()), "status",
-         onEndGame ? "skip" : "win", "time_duration",
-         static_cast<int>(std::max(0.0, std::floor(seconds)))});
+    LogLevelCompleted(DataMiniGameManager::MemCardLevel(), kGameMode, std::to_string(HudStars()),
+                      onEndGame ? "skip" : "win", timeStartGame);
     BaseMiniGame::EndGame(std::move(onEndGame));
     DataMiniGameManager::SetMemCardLevel(DataMiniGameManager::MemCardLevel() + 1);
     if (VfxWin) VfxWin->Play();
     SetStateGame(EGameState::GameOver);
     ShowRewardDialog();
-}
-
-void MemorizeCardController::ShowRewardDialog() {
-    auto* screen = DialogManager::Show<RewardMiniGameDialog>(true);
-    const int stars = HudStars();
-    if (screen) screen->InitReward(DataMiniGameManager::Instance()->GetReward(stars), stars);
-    if (CameraController* cam = CameraManager::Instance()->Cam.get()) cam->SetCameraToMain();
-    GameCollectionManager::Instance()->Destroyed();
 }
 
 CardMemorize* MemorizeCardController::GetCardPair(const CardMemorize* card) const {
@@ -235,22 +196,15 @@ CardMemorize* MemorizeCardController::GetCardPair(const CardMemorize* card) cons
 }
 
 void MemorizeCardController::ShowTutorial() {
-    if (DataMiniGameManager::TutMem() < 2) OnShowTut();
+    ShowHintWhileNew(DataMiniGameManager::TutMem);
 }
 
 void MemorizeCardController::OnShowTut() {
-    if (!BaseTutorial && prefTut && CardHolder)
-        BaseTutorial = Instantiate(*prefTut, CardHolder.get());
-    if (!BaseTutorial) return;
-    BaseTutorial->InitTut();
-    BaseTutorial->Show();
+    ShowHintUnder(CardHolder.get());
 }
 
 void MemorizeCardController::HideTutorial() {
-    if (!BaseTutorial || !BaseTutorial->gameObject().activeSelf()) return;
-    if (DataMiniGameManager::TutMem() <= 1)
-        DataMiniGameManager::SetTutMem(DataMiniGameManager::TutMem() + 1);
-    BaseTutorial->Hide();
+    HideHintAndCount(DataMiniGameManager::TutMem, DataMiniGameManager::SetTutMem);
 }
 
 void MemorizeCardController::SetTutPos(Vector3 position) {

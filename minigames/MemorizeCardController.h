@@ -53,7 +53,6 @@ public:
 
 private:
     platform::Routine InitLevel();
-    void ShowRewardDialog();
 };
 
 // The round's template: the controller on the root with its camera target, card holder, card

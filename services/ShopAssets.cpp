@@ -66,28 +66,33 @@ private:
     std::string file_;
 };
 
-void ReadTexts(const Reader& r, const json& e, const char* field, const std::string& where,
-               std::vector<DictionaryString>& out) {
+// The {state, value} entries of the list `field`, in place of `out` when the list is there;
+// value(entry, location) reads an entry's value.
+template <class Entry, class Value>
+void ReadStates(const Reader& r, const json& e, const char* field, const std::string& where,
+                std::vector<Entry>& out, Value value) {
     if (!e.contains(field)) return;
     out.clear();
     const json& list = r.List(e, field, where);
     for (size_t i = 0; i < list.size(); ++i) {
         const std::string at = where + "." + field + "[" + std::to_string(i) + "]";
         const json& entry = r.Object(list, i, at);
-        out.push_back({{r.Text(entry, "state", at, true), r.Text(entry, "value", at)}});
+        out.push_back({{r.Text(entry, "state", at, true), value(entry, at)}});
     }
+}
+
+void ReadTexts(const Reader& r, const json& e, const char* field, const std::string& where,
+               std::vector<DictionaryString>& out) {
+    ReadStates(r, e, field, where, out, [&r](const json& entry, const std::string& at) {
+        return r.Text(entry, "value", at);
+    });
 }
 
 void ReadIcons(const Reader& r, const json& e, const std::string& where,
                std::vector<DictionarySprite>& out) {
-    if (!e.contains("icons")) return;
-    out.clear();
-    const json& list = r.List(e, "icons", where);
-    for (size_t i = 0; i < list.size(); ++i) {
-        const std::string at = where + ".icons[" + std::to_string(i) + "]";
-        const json& entry = r.Object(list, i, at);
-        out.push_back({{r.Text(entry, "state", at, true), r.Picture(entry, "value", at)}});
-    }
+    ReadStates(r, e, "icons", where, out, [&r](const json& entry, const std::string& at) {
+        return r.Picture(entry, "value", at);
+    });
 }
 
 }  // namespace

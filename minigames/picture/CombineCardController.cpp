@@ -1,7 +1,6 @@
 #include "minigames/picture/CombineCardController.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "cards/CardPicture.h"
@@ -9,11 +8,7 @@
 #include "data/DataManager.h"
 #include "data/DataMiniGameManager.h"
 #include "data/ECardRarity.h"
-#include "data/TrackingData.h"
-#include "framework/kit/dialog/DialogManager.h"
-#include "minigames/GameCollectionManager.h"
-#include "minigames/GameplayMiniGameDialog.h"
-#include "minigames/RewardMiniGameDialog.h"
+#include "minigames/RoundEvents.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
@@ -23,19 +18,12 @@
 #include "platform/world/Camera.h"
 #include "platform/world/Rigidbody.h"
 #include "platform/world/SpriteTextures.h"
-#include "services/GameGlobalManager.h"
-#include "shell/CameraController.h"
-#include "shell/CameraManager.h"
 
 using namespace platform;
-using Brask::DialogManager;
 
 namespace {
 
-int HudStars() {
-    auto* hud = DialogManager::Get<GameplayMiniGameDialog>();
-    return hud ? hud->GetStarLevel() : 0;
-}
+constexpr const char* kGameMode = "combine_card";
 
 // A uniform integer from min up to but excluding max; min when the range is empty.
 int DrawExclusive(int min, int max) {
@@ -49,22 +37,17 @@ int CombineCardController::CurrentLevel() {
 }
 
 void CombineCardController::OnEnable() {
-    if (GameCollectionManager* host = GameCollectionManager::Instance(); host && host->homeModel)
-        host->homeModel->SetActive(true);
+    ShowHomeModel();
 }
 
 void CombineCardController::OnDestroy() {
-    // Looked up, never made: the scene may be going away.
-    GameCollectionManager* host = FindObjectOfType<GameCollectionManager>();
-    if (host && host->homeModel) host->homeModel->SetActive(false);
+    HideHomeModel();
 }
 
 void CombineCardController::StartGame(Action onStart) {
     BaseMiniGame::StartGame(std::move(onStart));
     timeStartGame = Clock::Now();
-    GameGlobalManager::LogEventProxy(
-        "level_start",
-        {"level_id", TrackingData::GetStrLevelId(CurrentLevel()), "game_mode", "combine_card"});
+    LogLevelStart(CurrentLevel(), kGameMode);
     PlayEffect(sfxStartGame.get());
     StartCoroutine(IE_DelayAction(2.0f, [this] {
         Init(nullptr);
@@ -74,8 +57,7 @@ void CombineCardController::StartGame(Action onStart) {
 }
 
 void CombineCardController::Init(Action onInit) {
-    timePlay = 0;
-    if (onInit) onInit();
+    BaseMiniGame::Init(std::move(onInit));
     listData.clear();
     CurrentCardNumber = 0;
     dataLevel = DataMiniGameManager::Instance()->LvData_CombineCard->GetDataLevel(CurrentLevel());
@@ -88,13 +70,11 @@ void CombineCardController::Init(Action onInit) {
     if (static_cast<long long>(total) < cardNumber) return;
 
     // No choice of classes, or a choice holding a class without cards, deals nothing either.
-    const auto combinations = FindCombinations(ListAllCardWithClass, classNumber, cardNumber);
-    if (combinations.empty()) return;
-    const auto& chosen =
-        combinations[static_cast<size_t>(Random::Range(0, static_cast<int>(combinations.size())))];
-    for (const CardList* list : chosen)
+    const auto chosen = DrawCombination(ListAllCardWithClass, classNumber, cardNumber);
+    if (!chosen) return;
+    for (const CardList* list : *chosen)
         if (list->empty()) return;
-    listCardOwner = GetListCardUnlockWithNClassUnique(cardNumber, GetListClass(chosen));
+    listCardOwner = GetListCardUnlockWithNClassUnique(cardNumber, GetListClass(*chosen));
     if (static_cast<int>(listCardOwner.size()) < cardNumber) return;
 
     for (int i = 0; i < cardNumber; ++i) {
@@ -134,12 +114,7 @@ Routine CombineCardController::DealCard(::CardData card) {
         piece.textureOutlineForward = card.textureOutlineForward;
         piece.textureOutlineBackward = card.textureOutlineForward;
 
-        CardCombine* dealt = nullptr;
-        while (!listCard.empty() && !dealt) {
-            dealt = listCard.back().get();
-            listCard.pop_back();
-        }
-        if (!dealt && CardHolder) dealt = dynamic_cast<CardCombine*>(SpawnCard(*CardHolder));
+        CardCombine* dealt = ReuseOrSpawnCard(listCard);
         if (!dealt) co_return;
         if (std::find(pieces_.begin(), pieces_.end(), Ref<CardCombine>(dealt)) == pieces_.end())
             pieces_.emplace_back(dealt);
@@ -255,41 +230,22 @@ void CombineCardController::DespawnCard(CardCombine* card) {
 
 void CombineCardController::EndGame(Action onEndGame) {
     if (!MarkRoundEnded()) return;
-    const double seconds = (Clock::Now() - timeStartGame).TotalSeconds();
-    GameGlobalManager::LogEventProxy(
-        "level_completed",
-        {"level_id", TrackingData::GetStrLevelId(CurrentLevel()), "game_mode", "combine_card",
-         "num_star", std::to_string(HudStars()), "status", onEndGame ? "skip" : "win",
-         "time_duration", static_cast<int>(std::max(0.0, std::floor(seconds)))});
+    LogLevelCompleted(CurrentLevel(), kGameMode, std::to_string(HudStars()),
+                      onEndGame ? "skip" : "win", timeStartGame);
     BaseMiniGame::EndGame(std::move(onEndGame));
     SetStateGame(EGameState::GameOver);
     DataMiniGameManager::SetCombineCardLevel(CurrentLevel() + 1);
     ShowRewardDialog();
 }
 
-void CombineCardController::ShowRewardDialog() {
-    auto* screen = DialogManager::Show<RewardMiniGameDialog>(true);
-    const int stars = HudStars();
-    if (screen) screen->InitReward(DataMiniGameManager::Instance()->GetReward(stars), stars);
-    if (CameraController* cam = CameraManager::Instance()->Cam.get()) cam->SetCameraToMain();
-    GameCollectionManager::Instance()->Destroyed();
-}
-
 void CombineCardController::ShowTutorial() {
-    if (DataMiniGameManager::TutCombine() < 2) OnShowTut();
+    ShowHintWhileNew(DataMiniGameManager::TutCombine);
 }
 
 void CombineCardController::OnShowTut() {
-    if (!BaseTutorial && prefTut && combineHolder)
-        BaseTutorial = Instantiate(*prefTut, &combineHolder->transform());
-    if (!BaseTutorial) return;
-    BaseTutorial->InitTut();
-    BaseTutorial->Show();
+    ShowHintUnder(combineHolder ? &combineHolder->transform() : nullptr);
 }
 
 void CombineCardController::HideTutorial() {
-    if (!BaseTutorial || !BaseTutorial->gameObject().activeSelf()) return;
-    if (DataMiniGameManager::TutCombine() <= 1)
-        DataMiniGameManager::SetTutCombine(DataMiniGameManager::TutCombine() + 1);
-    BaseTutorial->Hide();
+    HideHintAndCount(DataMiniGameManager::TutCombine, DataMiniGameManager::SetTutCombine);
 }

@@ -69,7 +69,6 @@ public:
 
 private:
     platform::Routine DealCard(::CardData card);
-    void ShowRewardDialog();
 
     RunTimeOwned<platform::Texture2D> quarters_;
     std::vector<platform::Ref<CardCombine>> pieces_;

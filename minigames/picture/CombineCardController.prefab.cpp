@@ -1,6 +1,6 @@
 #include <string>
 
-#include "data/ECardClass.h"
+#include "minigames/MiniGamePrefabs.h"
 #include "minigames/picture/CombineCardController.h"
 #include "minigames/picture/CustomGravityToPoint.h"
 #include "minigames/picture/SlotCombine.h"
@@ -13,13 +13,17 @@
 #include "platform/world/BoxCollider.h"
 #include "platform/world/Material.h"
 #include "platform/world/MeshRenderer.h"
-#include "platform/world/ParticleSystem.h"
 #include "platform/world/Rigidbody.h"
 #include "platform/world/SpriteMask.h"
 #include "platform/world/SpriteRenderer.h"
-#include "platform/world/Texture2D.h"
 
 using namespace platform;
+using MiniGamePrefabs::CameraTarget;
+using MiniGamePrefabs::ClassBorders;
+using MiniGamePrefabs::Effect;
+using MiniGamePrefabs::Hint;
+using MiniGamePrefabs::RoundSounds;
+using MiniGamePrefabs::Templates;
 
 namespace {
 
@@ -36,29 +40,9 @@ GameObject* On(const char* layer, GameObject* go) {
     return go;
 }
 
-MeshRenderer* Mesh(Transform& parent, const std::string& name, Vector3 size, float y) {
-    GameObject* go = GameObject::Create(name, &parent);
-    go->transform().SetLocalPosition({0, y, 0});
-    auto* renderer = go->AddComponent<MeshRenderer>();
-    renderer->mesh = "CombineCard" + name;
-    renderer->localBounds = Bounds{Vector3::zero(), size};
-    renderer->SetSharedMaterial(Material::Create("CombineCard" + name));
-    return renderer;
-}
-
-ParticleSystem* Effect(Transform& parent, const std::string& name) {
-    auto* effect = GameObject::Create(name, &parent)->AddComponent<ParticleSystem>();
-    effect->playOnAwake = false;
-    effect->loop = false;
-    effect->duration = 0.5f;
-    return effect;
-}
-
 // The faces and border of a piece or of the whole-card display.
 void Faces(CardCombine& card, Vector3 size) {
-    card.meshForward = Mesh(card.transform(), "Front", size, 0.05f);
-    card.meshBackward = Mesh(card.transform(), "Back", size, -0.05f);
-    card.meshOutLine = Mesh(card.transform(), "Outline", size, 0);
+    MiniGamePrefabs::Faces(card, "CombineCard", size);
 }
 
 // A piece falls under a gravity of its own, twice the world's, heavy enough that the deal's
@@ -140,10 +124,7 @@ GameObject* BuildRound() {
     GameObject* root = GameObject::Create("CombineCardController");
     auto* round = root->AddComponent<CombineCardController>();
 
-    GameObject* target = GameObject::Create("TargetCam", &root->transform());
-    target->transform().SetLocalPosition({175, 35, -78});
-    target->transform().SetLocalRotation(Quaternion::Euler(60, 0, 0));
-    round->TargetCam = &target->transform();
+    CameraTarget(*round, *root, {175, 35, -78}, 60);
 
     GameObject* table = On("Ground", GameObject::Create("Table", &root->transform()));
     table->transform().SetPosition({175, -0.5f, -58});
@@ -156,19 +137,12 @@ GameObject* BuildRound() {
     round->pointSpawnCard = &spawn->transform();
     round->combineHolder = BuildBoard(root->transform(), *round);
 
-    GameObject* templates = GameObject::Create("Templates", &root->transform());
-    templates->SetActive(false);
-    round->prefCard = BuildPiece(templates->transform());
-    GameObject* hint = GameObject::Create("TutorialHand", &templates->transform());
-    hint->AddComponent<MeshRenderer>()->mesh = "TutorialHand";
-    hint->SetActive(false);
-    round->prefTut = hint->AddComponent<TutorialCombineCard>();
+    Transform& templates = Templates(*root);
+    round->prefCard = BuildPiece(templates);
+    Hint<TutorialCombineCard>(*round, templates);
 
-    for (int c = 0; c < kCardClassCount; ++c)
-        round->colorBoders.emplace_back(
-            Texture2D::Create(4, 4, "CardBorder/" + ToString(static_cast<ECardClass>(c))));
-    round->musicMiniGame = AudioClip::Create("music_minigame_combine", 60);
-    round->sfxStartGame = AudioClip::Create("minigame_start", 1);
+    ClassBorders(*round);
+    RoundSounds(*round, "music_minigame_combine");
     round->sfxPickCard = AudioClip::Create("minigame_jigsaw_pick", 0.2f);
     round->sfxReleaseCardOnHolder = AudioClip::Create("minigame_jigsaw_place", 0.2f);
     round->sfxReleaseCardGround = AudioClip::Create("minigame_jigsaw_drop", 0.2f);

@@ -1,15 +1,14 @@
 #include "minigames/runner/CardEvolution.h"
 
-#include <algorithm>
-#include <cmath>
+#include <string>
 
 #include "data/DataManager.h"
 #include "data/DataMiniGameManager.h"
-#include "data/TrackingData.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "minigames/FaildMinigameDialog.h"
 #include "minigames/GameCollectionManager.h"
 #include "minigames/RewardMiniGameDialog.h"
+#include "minigames/RoundEvents.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
@@ -67,10 +66,7 @@ void CardEvolution::StartGame(Action /*onStart*/) {
     CameraHolder::Instance()->FovCamera(65, 0.35f);
     gameState = EBattleState::Playing;
     timeStartGame = Clock::Now();
-    GameGlobalManager::LogEventProxy(
-        "level_start",
-        {"level_id", TrackingData::GetStrLevelId(DataMiniGameManager::CardEvolutionLevel()),
-         "game_mode", kGameMode});
+    LogLevelStart(DataMiniGameManager::CardEvolutionLevel(), kGameMode);
     GameGlobalManager::SetFirebaseProperty("level_num_start",
                                            std::to_string(data->CountPlayMiniGame()));
 }
@@ -118,20 +114,17 @@ void CardEvolution::OnFightOver() {
         FaildGame();
 }
 
-bool CardEvolution::CountEnd() {
+bool CardEvolution::CountEnd(const std::string& status) {
     if (ended_) return false;
     ended_ = true;
     gameState = EBattleState::End;
+    LogEventCompleted(status);
+    CountRoundEnd();
     return true;
 }
 
 void CardEvolution::EndGame(Action onEndGame) {
-    if (!CountEnd()) return;
-    LogEventCompleted(onEndGame ? "skip" : "win");
-    DataManager* data = DataManager::Instance();
-    data->SetCountPlayMiniGameEnd(data->CountPlayMiniGameEnd() + 1);
-    GameGlobalManager::SetFirebaseProperty("level_num_completed",
-                                           std::to_string(data->CountPlayMiniGameEnd()));
+    if (!CountEnd(onEndGame ? "skip" : "win")) return;
     DataMiniGameManager::SetCardEvolutionLevel(DataMiniGameManager::CardEvolutionLevel() + 1);
     if (auto* screen = DialogManager::Show<RewardMiniGameDialog>(true))
         screen->InitReward(DataMiniGameManager::Instance()->GetReward(3), 3);
@@ -139,24 +132,15 @@ void CardEvolution::EndGame(Action onEndGame) {
 }
 
 void CardEvolution::FaildGame() {
-    if (!CountEnd()) return;
-    LogEventCompleted("lose");
-    DataManager* data = DataManager::Instance();
-    data->SetCountPlayMiniGameEnd(data->CountPlayMiniGameEnd() + 1);
-    GameGlobalManager::SetFirebaseProperty("level_num_completed",
-                                           std::to_string(data->CountPlayMiniGameEnd()));
+    if (!CountEnd("lose")) return;
     if (auto* screen = DialogManager::Show<FaildMinigameDialog>(true))
         screen->InitReward(DataMiniGameManager::Instance()->GetReward(1), 1);
     GameCollectionManager::Instance()->Destroyed();
 }
 
 void CardEvolution::LogEventCompleted(const std::string& status) {
-    const double seconds = (Clock::Now() - timeStartGame).TotalSeconds();
-    GameGlobalManager::LogEventProxy(
-        "level_completed",
-        {"level_id", TrackingData::GetStrLevelId(DataMiniGameManager::CardEvolutionLevel()),
-         "game_mode", kGameMode, "num_star", "0", "status", status, "time_duration",
-         static_cast<int>(std::max(0.0, std::floor(seconds)))});
+    LogLevelCompleted(DataMiniGameManager::CardEvolutionLevel(), kGameMode, "0", status,
+                      timeStartGame);
 }
 
 void CardEvolution::Destroyed(Action /*onDestroy*/) {

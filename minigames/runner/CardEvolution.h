@@ -64,8 +64,9 @@ public:
 private:
     void OnCardsShown();
     void OnFightOver();
-    // Counters, "level_num_completed" and the end state; false when the round already ended.
-    bool CountEnd();
+    // The end state, the end event with `status`, the finished-rounds count and
+    // "level_num_completed"; false when the round already ended.
+    bool CountEnd(const std::string& status);
 
     int playerIcon_ = -1, enemyIcon_ = -1;
     bool finishStarted_ = false;

@@ -1,15 +1,9 @@
 #include "minigames/sort/SortCardController.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "data/DataMiniGameManager.h"
-#include "data/TrackingData.h"
-#include "framework/kit/dialog/DialogManager.h"
-#include "minigames/GameCollectionManager.h"
-#include "minigames/GameplayMiniGameDialog.h"
-#include "minigames/RewardMiniGameDialog.h"
+#include "minigames/RoundEvents.h"
 #include "minigames/sort/SortCardGeneration.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
@@ -17,19 +11,12 @@
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/world/Camera.h"
-#include "services/GameGlobalManager.h"
-#include "shell/CameraController.h"
-#include "shell/CameraManager.h"
 
 using namespace platform;
-using Brask::DialogManager;
 
 namespace {
 
-int HudStars() {
-    auto* hud = DialogManager::Get<GameplayMiniGameDialog>();
-    return hud ? hud->GetStarLevel() : 0;
-}
+constexpr const char* kGameMode = "sort_card";
 
 bool SameTop(const SortHolder& a, const SortHolder& b) {
     const CardSort* x = a.HighestCard();
@@ -40,14 +27,11 @@ bool SameTop(const SortHolder& a, const SortHolder& b) {
 }  // namespace
 
 void SortCardController::OnEnable() {
-    if (GameCollectionManager* host = GameCollectionManager::Instance(); host && host->homeModel)
-        host->homeModel->SetActive(true);
+    ShowHomeModel();
 }
 
 void SortCardController::OnDestroy() {
-    // Looked up, never made: the scene may be going away.
-    GameCollectionManager* host = FindObjectOfType<GameCollectionManager>();
-    if (host && host->homeModel) host->homeModel->SetActive(false);
+    HideHomeModel();
 }
 
 int SortCardController::CurrentLevel() const {
@@ -57,10 +41,7 @@ int SortCardController::CurrentLevel() const {
 void SortCardController::StartGame(Action onStart) {
     BaseMiniGame::StartGame(std::move(onStart));
     timeStartGame = Clock::Now();
-    GameGlobalManager::LogEventProxy(
-        "level_start",
-        {"level_id", TrackingData::GetStrLevelId(DataMiniGameManager::SortCardLevel()), "game_mode",
-         "sort_card"});
+    LogLevelStart(DataMiniGameManager::SortCardLevel(), kGameMode);
     PlayEffect(sfxStartGame.get());
     Init(nullptr);
     layerTarget = LayerMask{LayerMask::GetMask({"Card", "CardHolder"})};
@@ -71,8 +52,7 @@ void SortCardController::StartGame(Action onStart) {
 }
 
 void SortCardController::Init(Action onInit) {
-    timePlay = 0;
-    if (onInit) onInit();
+    BaseMiniGame::Init(std::move(onInit));
     currentStackComplete = 0;
     dataLevel = DataMiniGameManager::Instance()->LvData_SortCard->GetDataLevel(CurrentLevel());
 
@@ -81,11 +61,9 @@ void SortCardController::Init(Action onInit) {
     listData.clear();
     ListAllCardWithClass = GetAllListWithClass();
     auto choose = [this](const std::vector<CardList>& lists, int classes, int cards) {
-        const auto combinations = FindCombinations(lists, classes, cards);
-        if (combinations.empty()) return CardList{};
-        const auto& chosen = combinations[static_cast<size_t>(
-            Random::Range(0, static_cast<int>(combinations.size())))];
-        return GetListCardUnlockWithNClassUnique(cards, GetListClass(chosen));
+        const auto chosen = DrawCombination(lists, classes, cards);
+        if (!chosen) return CardList{};
+        return GetListCardUnlockWithNClassUnique(cards, GetListClass(*chosen));
     };
     const bool made = gen.Generate(ListAllCardWithClass, choose);
     cardNumber = gen.cardNumber;
@@ -182,12 +160,8 @@ void SortCardController::OnComplete(int millisecDelay) {
 
 void SortCardController::EndGame(Action onEndGame) {
     if (!MarkRoundEnded()) return;
-    const double seconds = (Clock::Now() - timeStartGame).TotalSeconds();
-    GameGlobalManager::LogEventProxy(
-        "level_completed",
-        {"level_id", TrackingData::GetStrLevelId(DataMiniGameManager::SortCardLevel()), "game_mode",
-         "sort_card", "num_star", std::to_string(HudStars()), "status", onEndGame ? "skip" : "win",
-         "time_duration", static_cast<int>(std::max(0.0, std::floor(seconds)))});
+    LogLevelCompleted(DataMiniGameManager::SortCardLevel(), kGameMode, std::to_string(HudStars()),
+                      onEndGame ? "skip" : "win", timeStartGame);
     BaseMiniGame::EndGame(std::move(onEndGame));
     SetStateGame(EGameState::GameOver);
     DataMiniGameManager::SetSortCardLevel(DataMiniGameManager::SortCardLevel() + 1);
@@ -196,31 +170,16 @@ void SortCardController::EndGame(Action onEndGame) {
         "ShowRewardDialog", [this] { ShowRewardDialog(); }, 2);
 }
 
-void SortCardController::ShowRewardDialog() {
-    auto* screen = DialogManager::Show<RewardMiniGameDialog>(true);
-    const int stars = HudStars();
-    if (screen) screen->InitReward(DataMiniGameManager::Instance()->GetReward(stars), stars);
-    if (CameraController* cam = CameraManager::Instance()->Cam.get()) cam->SetCameraToMain();
-    GameCollectionManager::Instance()->Destroyed();
-}
-
 void SortCardController::ShowTutorial() {
-    if (DataMiniGameManager::TutSort() < 2) OnShowTut();
+    ShowHintWhileNew(DataMiniGameManager::TutSort);
 }
 
 void SortCardController::OnShowTut() {
-    if (!BaseTutorial && prefTut && CardHolder)
-        BaseTutorial = Instantiate(*prefTut, CardHolder.get());
-    if (!BaseTutorial) return;
-    BaseTutorial->InitTut();
-    BaseTutorial->Show();
+    ShowHintUnder(CardHolder.get());
 }
 
 void SortCardController::HideTutorial() {
-    if (!BaseTutorial || !BaseTutorial->gameObject().activeSelf()) return;
-    if (DataMiniGameManager::TutSort() <= 1)
-        DataMiniGameManager::SetTutSort(DataMiniGameManager::TutSort() + 1);
-    BaseTutorial->Hide();
+    HideHintAndCount(DataMiniGameManager::TutSort, DataMiniGameManager::SetTutSort);
 }
 
 void SortCardController::SetTutPos(SortHolder* sortHolder) {

@@ -76,7 +76,6 @@ public:
     // A holder of the first half whose top card matches that of a holder of the second half,
     // scanning the second half from the end; none when there is none.
     SortHolder* GetPairSortHolder() const;
-    void ShowRewardDialog();
     // Replaces the holders with one per stack in a grid of holderCollums columns (their cards
     // come at the end of the frame); 0.15 s later the hint points at a pair of equal tops.
     void PlaceHolders(const std::vector<CardList>& stacks);

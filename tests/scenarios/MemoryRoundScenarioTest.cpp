@@ -1,78 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "app/Command.h"
-#include "platform/storage/PlayerPrefs.h"
+#include "support/RoundScenario.h"
 #include "support/ScenarioRunner.h"
 
+using tallyfold::AnalyticsEvent;
+using tallyfold::Execute;
 using tallyfold::Program;
+using tallyfold::RecordRoundSteps;
+using tallyfold::RoundStep;
 using tallyfold::ScenarioRunner;
 using tallyfold::ScreenReport;
+using tallyfold::StartWithRoundsPlayed;
 
 namespace {
-
-struct Event {
-    std::string name;
-    std::map<std::string, std::string> params;
-};
-
-std::vector<Event> ReadEvents(const std::filesystem::path& dataDir) {
-    std::vector<Event> out;
-    std::ifstream in(dataDir / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        auto record = nlohmann::json::parse(line);
-        if (record["kind"] != "event") continue;
-        Event e{record["name"].get<std::string>(), {}};
-        for (const auto& p : record["params"])
-            e.params[p[0].get<std::string>()] =
-                p[1].is_string() ? p[1].get<std::string>() : p[1].dump();
-        out.push_back(std::move(e));
-    }
-    return out;
-}
-
-// The player's stores and the events logged since the screen before, at a printed screen.
-struct Step {
-    ScreenReport screen;
-    int gold = 0, started = 0, ended = 0, packs = 0, memLevel = 0;
-    std::vector<Event> events;
-    const Event* Find(const std::string& name) const {
-        for (const Event& e : events)
-            if (e.name == name) return &e;
-        return nullptr;
-    }
-};
-
-void Record(ScenarioRunner& run, std::vector<Step>& steps) {
-    auto seen = std::make_shared<size_t>(0);
-    run.onScreen = [&run, &steps, seen](const ScreenReport& screen) {
-        using platform::PlayerPrefs;
-        Step s{screen,
-               PlayerPrefs::GetInt("Gold", 10),
-               PlayerPrefs::GetInt("CountPlayMiniGame", 0),
-               PlayerPrefs::GetInt("CountPlayMiniGameEnd", 0),
-               PlayerPrefs::GetInt("CountCardBought", 0),
-               PlayerPrefs::GetInt("mem_card_level", 1),
-               {}};
-        auto all = ReadEvents(run.dataDir());
-        s.events.assign(all.begin() + static_cast<long>(std::min(*seen, all.size())), all.end());
-        *seen = all.size();
-        steps.push_back(std::move(s));
-    };
-}
-
-void Execute(Program& program, const std::string& line) {
-    tallyfold::ParsedLine parsed = tallyfold::ParseCommandLine(line);
-    ASSERT_EQ(parsed.status, tallyfold::ParsedLine::Status::Ok) << line;
-    program.Execute(parsed.command);
-}
 
 // "card N" of every face shown, grouped by face.
 std::map<std::string, std::vector<std::string>> Faces(const ScreenReport& screen) {
@@ -92,11 +36,10 @@ std::map<std::string, std::vector<std::string>> Faces(const ScreenReport& screen
 // and buys the next pack with it.
 TEST(MemoryRoundScenario, AWonMemoryRoundPaysForTheNextPack) {
     ScenarioRunner run;
-    run.inspect = [](Program&) { platform::PlayerPrefs::SetInt("CountPlayMiniGame", 7); };
-    ASSERT_EQ(run.Run(std::string_view("wait 1\n")).exitCode, 0);
+    ASSERT_EQ(StartWithRoundsPlayed(run, 7), 0);
 
-    std::vector<Step> steps;
-    Record(run, steps);
+    std::vector<RoundStep> steps;
+    RecordRoundSteps(run, steps, "mem_card_level");
     std::map<std::string, std::vector<std::string>> faces;
     run.inspect = [&](Program& program) {
         faces = Faces(steps.back().screen);
@@ -149,10 +92,10 @@ TEST(MemoryRoundScenario, AWonMemoryRoundPaysForTheNextPack) {
     EXPECT_TRUE(hub.FindButton("Play")->interactable);
 
     // The round: the HUD with its countdown and stars, the cards face up by name.
-    const Step& dealt = steps[4];
+    const RoundStep& dealt = steps[4];
     ASSERT_NE(dealt.screen.FindDialog("GameplayMiniGameDialog"), nullptr) << dealt.screen.Text();
     EXPECT_TRUE(dealt.screen.HasLabel("\u2605"));
-    const Event* select = dealt.Find("minigame_select");
+    const AnalyticsEvent* select = dealt.Find("minigame_select");
     ASSERT_NE(select, nullptr);
     EXPECT_EQ(select->params.at("game_mode"), "matchpair");
     EXPECT_EQ(select->params.at("total_num_play"), "7");
@@ -166,14 +109,14 @@ TEST(MemoryRoundScenario, AWonMemoryRoundPaysForTheNextPack) {
         }
 
     // The win: the victory screen with the stars' gold and its doubled form.
-    const Step& victory = steps[6];
+    const RoundStep& victory = steps[6];
     ASSERT_NE(victory.screen.FindDialog("RewardMiniGameDialog"), nullptr) << victory.screen.Text();
-    const Event* completed = victory.Find("level_completed");
+    const AnalyticsEvent* completed = victory.Find("level_completed");
     ASSERT_NE(completed, nullptr);
     EXPECT_EQ(completed->params.at("status"), "win");
     EXPECT_EQ(completed->params.at("level_id"), "0001");
     EXPECT_EQ(victory.ended, 1);
-    EXPECT_EQ(victory.memLevel, 2);
+    EXPECT_EQ(victory.level, 2);
     const int stars = std::stoi(completed->params.at("num_star"));
     const int amount = stars >= 3 ? 12 : stars == 2 ? 11 : 10;
     EXPECT_TRUE(steps[7].screen.HasLabel(std::to_string(amount))) << steps[7].screen.Text();
@@ -182,7 +125,7 @@ TEST(MemoryRoundScenario, AWonMemoryRoundPaysForTheNextPack) {
     ASSERT_NE(steps[7].screen.FindButton("Double"), nullptr);
 
     // The claim pays at once; the coins land and the round leads home (eight rounds started).
-    const Event* gold = steps[8].Find("resource_change");
+    const AnalyticsEvent* gold = steps[8].Find("resource_change");
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->params.at("reason"), "minigame_end");
     EXPECT_EQ(gold->params.at("value"), std::to_string(amount));

@@ -1,49 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "app/Command.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "support/RoundScenario.h"
 #include "support/ScenarioRunner.h"
 
+using tallyfold::AnalyticsEvent;
+using tallyfold::Execute;
 using tallyfold::Program;
+using tallyfold::ReadEvents;
 using tallyfold::ScenarioRunner;
 using tallyfold::ScreenReport;
+using tallyfold::StartWithRoundsPlayed;
 
 namespace {
-
-struct Logged {
-    std::string name;
-    std::map<std::string, std::string> params;
-};
-
-std::vector<Logged> ReadEvents(const std::filesystem::path& dataDir) {
-    std::vector<Logged> out;
-    std::ifstream in(dataDir / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        auto record = nlohmann::json::parse(line);
-        if (record["kind"] != "event") continue;
-        Logged e{record["name"].get<std::string>(), {}};
-        for (const auto& p : record["params"])
-            e.params[p[0].get<std::string>()] =
-                p[1].is_string() ? p[1].get<std::string>() : p[1].dump();
-        out.push_back(std::move(e));
-    }
-    return out;
-}
-
-void Execute(Program& program, const std::string& line) {
-    tallyfold::ParsedLine parsed = tallyfold::ParseCommandLine(line);
-    ASSERT_EQ(parsed.status, tallyfold::ParsedLine::Status::Ok) << line;
-    program.Execute(parsed.command);
-}
 
 // What the terminal shows of the round: pieces on the table that a press reaches, and the
 // board's cells, each with the screen fractions `drag` takes.
@@ -90,8 +65,7 @@ Table Read(const ScreenReport& screen) {
 // cells as the terminal shows them, wins the round and claims its gold.
 TEST(PictureRoundScenario, DraggingEveryQuarterIntoItsCellWinsTheRound) {
     ScenarioRunner run;
-    run.inspect = [](Program&) { platform::PlayerPrefs::SetInt("CountPlayMiniGame", 11); };
-    ASSERT_EQ(run.Run(std::string_view("wait 1\n")).exitCode, 0);
+    ASSERT_EQ(StartWithRoundsPlayed(run, 11), 0);
 
     std::vector<ScreenReport> dealtScreens;
     std::vector<std::string> drags;
@@ -162,11 +136,11 @@ TEST(PictureRoundScenario, DraggingEveryQuarterIntoItsCellWinsTheRound) {
     ASSERT_NE(victory->FindDialog("RewardMiniGameDialog"), nullptr) << victory->Text();
     EXPECT_EQ(level, 2);
 
-    const std::vector<Logged> events = ReadEvents(run.dataDir());
-    const Logged* select = nullptr;
-    const Logged* started = nullptr;
-    const Logged* completed = nullptr;
-    for (const Logged& e : events) {
+    const std::vector<AnalyticsEvent> events = ReadEvents(run.dataDir());
+    const AnalyticsEvent* select = nullptr;
+    const AnalyticsEvent* started = nullptr;
+    const AnalyticsEvent* completed = nullptr;
+    for (const AnalyticsEvent& e : events) {
         if (e.name == "minigame_select") select = &e;
         if (e.name == "level_start") started = &e;
         if (e.name == "level_completed") completed = &e;

@@ -5,56 +5,18 @@
 // either.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/storage/PlayerPrefs.h"
+#include "support/RoundScenario.h"
 #include "support/ScenarioRunner.h"
 
+using tallyfold::AnalyticsEvent;
+using tallyfold::RecordRoundSteps;
+using tallyfold::RoundStep;
 using tallyfold::ScenarioRunner;
-using tallyfold::ScreenReport;
 
 namespace {
-
-struct Logged {
-    std::string name;
-    std::map<std::string, std::string> params;
-};
-
-std::vector<Logged> ReadEvents(const std::filesystem::path& dataDir) {
-    std::vector<Logged> out;
-    std::ifstream in(dataDir / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        auto record = nlohmann::json::parse(line);
-        if (record["kind"] != "event") continue;
-        Logged e{record["name"].get<std::string>(), {}};
-        for (const auto& p : record["params"])
-            e.params[p[0].get<std::string>()] =
-                p[1].is_string() ? p[1].get<std::string>() : p[1].dump();
-        out.push_back(std::move(e));
-    }
-    return out;
-}
-
-struct Step {
-    ScreenReport screen;
-    int gold = 0, started = 0, ended = 0, runnerLevel = 0;
-    std::vector<Logged> events;
-    const Logged* Find(const std::string& name) const {
-        for (const Logged& e : events)
-            if (e.name == name) return &e;
-        return nullptr;
-    }
-    bool Notice(const std::string& text) const {
-        for (const std::string& n : screen.notices)
-            if (n == text) return true;
-        return false;
-    }
-};
 
 const std::vector<std::string> kScript = {
     // The first pack, bought with the starting gold, opened and filed.
@@ -93,21 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Tracks, RunnerRoundScenario, ::testing::Values(1, 2));
 TEST_P(RunnerRoundScenario, TheFirstRoundIsSteeredThroughItsGatesToTheDuelAndPaysItsGold) {
     ScenarioRunner run;
     run.args = {"--seed", std::to_string(GetParam())};
-    std::vector<Step> steps;
-    auto seen = std::make_shared<size_t>(0);
-    run.onScreen = [&run, &steps, seen](const ScreenReport& screen) {
-        using platform::PlayerPrefs;
-        Step s{screen,
-               PlayerPrefs::GetInt("Gold", 10),
-               PlayerPrefs::GetInt("CountPlayMiniGame", 0),
-               PlayerPrefs::GetInt("CountPlayMiniGameEnd", 0),
-               PlayerPrefs::GetInt("card_evolution", 1),
-               {}};
-        auto all = ReadEvents(run.dataDir());
-        s.events.assign(all.begin() + static_cast<long>(std::min(*seen, all.size())), all.end());
-        *seen = all.size();
-        steps.push_back(std::move(s));
-    };
+    std::vector<RoundStep> steps;
+    RecordRoundSteps(run, steps, "card_evolution");
     auto r = run.Run(kScript);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     ASSERT_EQ(steps.size(), 7u) << r.output;
@@ -115,7 +64,7 @@ TEST_P(RunnerRoundScenario, TheFirstRoundIsSteeredThroughItsGatesToTheDuelAndPay
     EXPECT_EQ(r.Count("no such target"), 0) << r.output;
 
     // 0: the runner's own screen, the card at its start, nothing counted yet.
-    const Step& waiting = steps[0];
+    const RoundStep& waiting = steps[0];
     ASSERT_NE(waiting.screen.FindDialog("CardEvolution"), nullptr) << waiting.screen.Text();
     EXPECT_TRUE(waiting.Notice(GetParam() == 1 ? "runner: Meadow run, waiting for the start press"
                                                : "runner: River bend, waiting for the start press"))
@@ -154,19 +103,19 @@ TEST_P(RunnerRoundScenario, TheFirstRoundIsSteeredThroughItsGatesToTheDuelAndPay
     ASSERT_NE(steps[4].screen.FindDialog("RewardMiniGameDialog"), nullptr)
         << steps[4].screen.Text();
     EXPECT_EQ(steps[4].screen.FindDialog("CardEvolution"), nullptr) << "the round is gone";
-    const Logged* completed = steps[4].Find("level_completed");
+    const AnalyticsEvent* completed = steps[4].Find("level_completed");
     ASSERT_NE(completed, nullptr);
     EXPECT_EQ(completed->params.at("status"), "win");
     EXPECT_EQ(completed->params.at("num_star"), "0");
     EXPECT_EQ(completed->params.at("level_id"), "0001");
     EXPECT_EQ(completed->params.at("game_mode"), "card_evolution");
     EXPECT_EQ(steps[4].ended, 1);
-    EXPECT_EQ(steps[4].runnerLevel, 2);
+    EXPECT_EQ(steps[4].level, 2);
 
     // 5, 6: the 3-star gold of the first row, claimed and counted.
     ASSERT_NE(steps[5].screen.FindButton("Claim"), nullptr) << steps[5].screen.Text();
     EXPECT_TRUE(steps[5].screen.HasLabel("12")) << steps[5].screen.Text();
-    const Logged* gold = steps[6].Find("resource_change");
+    const AnalyticsEvent* gold = steps[6].Find("resource_change");
     ASSERT_NE(gold, nullptr) << steps[6].screen.Text();
     EXPECT_EQ(gold->params.at("value"), "12");
     EXPECT_EQ(gold->params.at("reason"), "minigame_end");

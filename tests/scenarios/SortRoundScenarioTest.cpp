@@ -1,51 +1,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "app/Command.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "support/RoundScenario.h"
 #include "support/ScenarioRunner.h"
 
+using tallyfold::AnalyticsEvent;
+using tallyfold::Execute;
+using tallyfold::FindEvent;
 using tallyfold::Program;
+using tallyfold::ReadEvents;
 using tallyfold::ScenarioRunner;
 using tallyfold::ScreenReport;
+using tallyfold::StartWithRoundsPlayed;
 
 namespace {
-
-struct Event {
-    std::string name;
-    std::map<std::string, std::string> params;
-};
-
-std::vector<Event> ReadEvents(const std::filesystem::path& dataDir) {
-    std::vector<Event> out;
-    std::ifstream in(dataDir / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        auto record = nlohmann::json::parse(line);
-        if (record["kind"] != "event") continue;
-        Event e{record["name"].get<std::string>(), {}};
-        for (const auto& p : record["params"])
-            e.params[p[0].get<std::string>()] =
-                p[1].is_string() ? p[1].get<std::string>() : p[1].dump();
-        out.push_back(std::move(e));
-    }
-    return out;
-}
-
-const Event* Find(const std::vector<Event>& events, const std::string& name) {
-    for (const Event& e : events)
-        if (e.name == name) return &e;
-    return nullptr;
-}
 
 using Table = std::vector<std::vector<std::string>>;  // holders of classes, bottom first
 
@@ -136,12 +111,6 @@ private:
     std::set<std::string> seen_;
 };
 
-void Execute(Program& program, const std::string& line) {
-    tallyfold::ParsedLine parsed = tallyfold::ParseCommandLine(line);
-    ASSERT_EQ(parsed.status, tallyfold::ParsedLine::Status::Ok) << line;
-    program.Execute(parsed.command);
-}
-
 }  // namespace
 
 // A player with nine rounds started (the sort tile's threshold) opens the sort puzzle from the
@@ -149,8 +118,7 @@ void Execute(Program& program, const std::string& line) {
 // name, and claims the gold.
 TEST(SortRoundScenario, APlayerSortsTheTableByTappingHoldersAndIsPaid) {
     ScenarioRunner run;
-    run.inspect = [](Program&) { platform::PlayerPrefs::SetInt("CountPlayMiniGame", 9); };
-    ASSERT_EQ(run.Run(std::string_view("wait 1\n")).exitCode, 0);
+    ASSERT_EQ(StartWithRoundsPlayed(run, 9), 0);
 
     std::vector<ScreenReport> screens;
     run.onScreen = [&](const ScreenReport& s) { screens.push_back(s); };
@@ -234,8 +202,8 @@ TEST(SortRoundScenario, APlayerSortsTheTableByTappingHoldersAndIsPaid) {
     ASSERT_NE(victory.FindDialog("RewardMiniGameDialog"), nullptr) << victory.Text();
     EXPECT_EQ(Holders(victory).size(), 0u) << "the round's table is gone";
     auto events = ReadEvents(run.dataDir());
-    const Event* started = Find(events, "level_start");
-    const Event* completed = Find(events, "level_completed");
+    const AnalyticsEvent* started = FindEvent(events, "level_start");
+    const AnalyticsEvent* completed = FindEvent(events, "level_completed");
     ASSERT_NE(started, nullptr);
     ASSERT_NE(completed, nullptr);
     EXPECT_EQ(started->params.at("game_mode"), "sort_card");
@@ -247,8 +215,8 @@ TEST(SortRoundScenario, APlayerSortsTheTableByTappingHoldersAndIsPaid) {
     EXPECT_EQ(ended, 1);
 
     // The claim pays the stars' gold.
-    const Event* paid = nullptr;
-    for (const Event& e : events)
+    const AnalyticsEvent* paid = nullptr;
+    for (const AnalyticsEvent& e : events)
         if (e.name == "resource_change" && e.params.at("reason") == "minigame_end") paid = &e;
     ASSERT_NE(paid, nullptr);
     EXPECT_EQ(gold - goldBefore, std::stoi(paid->params.at("value")));
