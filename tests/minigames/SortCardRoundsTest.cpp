@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -11,85 +10,15 @@
 #include "data/SO_LvData_SortCard.h"
 #include "minigames/sort/SortCardGeneration.h"
 #include "platform/core/Random.h"
+#include "support/SortSolver.h"
 
 namespace {
 
 using CardList = SortCardGeneration::CardList;
-using Table = std::vector<std::vector<int>>;  // holders of classes, bottom first
-
-// The round as the player meets it: the top run of a holder moves onto any other holder, and
-// a run that holds every copy of its class on the receiving holder breaks away.
-class SortSolver {
-public:
-    SortSolver(std::map<int, int> amounts, int nodeLimit)
-        : amounts_(std::move(amounts)), nodeLimit_(nodeLimit) {}
-
-    bool Solve(Table table) { return Search(table, 0); }
-    int nodes() const { return nodes_; }
-
-private:
-    static size_t RunStart(const std::vector<int>& h) {
-        size_t i = h.size() - 1;
-        while (i > 0 && h[i - 1] == h.back()) --i;
-        return i;
-    }
-
-    static std::string Key(const Table& t) {
-        std::vector<std::string> parts;
-        for (const auto& h : t) {
-            std::string s;
-            for (int c : h) s += static_cast<char>('a' + c);
-            parts.push_back(s);
-        }
-        std::sort(parts.begin(), parts.end());
-        std::string key;
-        for (const auto& p : parts) key += p + "|";
-        return key;
-    }
-
-    bool Search(Table& t, int depth) {
-        if (std::all_of(t.begin(), t.end(), [](const auto& h) { return h.empty(); })) return true;
-        if (depth > kMaxMoves || ++nodes_ > nodeLimit_ || !seen_.insert(Key(t)).second)
-            return false;
-        struct Move {
-            size_t from, to;
-            int rank;
-        };
-        std::vector<Move> moves;
-        for (size_t a = 0; a < t.size(); ++a) {
-            if (t[a].empty()) continue;
-            size_t start = RunStart(t[a]);
-            bool wholeHolder = start == 0;
-            for (size_t b = 0; b < t.size(); ++b) {
-                if (b == a) continue;
-                if (t[b].empty() && wholeHolder) continue;  // the same holder elsewhere
-                int rank = t[b].empty() ? 1 : (t[b].back() == t[a].back() ? 0 : 2);
-                moves.push_back({a, b, rank});
-            }
-        }
-        std::stable_sort(moves.begin(), moves.end(),
-                         [](const Move& x, const Move& y) { return x.rank < y.rank; });
-        for (const Move& m : moves) {
-            Table next = t;
-            auto& from = next[m.from];
-            auto& to = next[m.to];
-            size_t start = RunStart(from);
-            to.insert(to.end(), from.begin() + static_cast<long>(start), from.end());
-            from.resize(start);
-            size_t top = RunStart(to);
-            if (static_cast<int>(to.size() - top) == amounts_.at(to.back())) to.resize(top);
-            if (Search(next, depth + 1)) return true;
-        }
-        return false;
-    }
-
-    static constexpr int kMaxMoves = 400;
-
-    std::map<int, int> amounts_;
-    int nodeLimit_;
-    int nodes_ = 0;
-    std::set<std::string> seen_;
-};
+// The round as the player meets it, by class number.
+using SortSolver = tallyfold::SortSolver<int>;
+using Table = SortSolver::Table;  // holders of classes, bottom first
+constexpr size_t kMaxMoves = 400;
 
 // The round's card choice: one of the class combinations with enough cards, drawn uniformly,
 // then a card of each chosen class at a drawn position.
@@ -123,9 +52,9 @@ CardList DrawnChoice(const SortCardGeneration::RangeDraw& range, const std::vect
 }  // namespace
 
 TEST(SortRounds, TheSolverFindsNoWayOutOfAStuckTable) {
-    SortSolver stuck({{1, 1}, {2, 1}}, 1000);
+    SortSolver stuck({{1, 1}, {2, 1}}, 1000, kMaxMoves);
     EXPECT_FALSE(stuck.Solve({{1, 2}}));
-    SortSolver two({{1, 2}, {2, 1}}, 1000);
+    SortSolver two({{1, 2}, {2, 1}}, 1000, kMaxMoves);
     EXPECT_TRUE(two.Solve({{1, 2}, {1}}));
 }
 
@@ -194,7 +123,7 @@ TEST(SortRounds, ShippedLevelsMakeSolvableTablesThatNeverStartSolved) {
             }
         }
 
-        SortSolver solver(amounts, 200000);
+        SortSolver solver(amounts, 200000, kMaxMoves);
         EXPECT_TRUE(solver.Solve(table)) << "no solution within " << solver.nodes() << " states";
     }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "support/RoundScenario.h"
 #include "support/ScenarioRunner.h"
+#include "support/SortSolver.h"
 
 using tallyfold::AnalyticsEvent;
 using tallyfold::Execute;
@@ -22,7 +22,8 @@ using tallyfold::StartWithRoundsPlayed;
 
 namespace {
 
-using Table = std::vector<std::vector<std::string>>;  // holders of classes, bottom first
+using Solver = tallyfold::SortSolver<std::string>;  // by class name
+using Table = Solver::Table;
 
 // The holders as the screen lists them: "holder N: Fire Fire Music" or "holder N: empty".
 Table Holders(const ScreenReport& screen) {
@@ -37,79 +38,6 @@ Table Holders(const ScreenReport& screen) {
     }
     return out;
 }
-
-// A way to win from the table: the top run of a holder moves onto any other holder, and a
-// run holding every copy of its class on the receiving holder breaks away.
-class Solver {
-public:
-    struct Move {
-        size_t from, to;
-        bool breaks;
-        size_t run;
-    };
-
-    explicit Solver(const Table& table) {
-        for (const auto& h : table)
-            for (const auto& c : h) ++amounts_[c];
-    }
-    bool Solve(Table t) { return Search(t); }
-    std::vector<Move> moves;
-
-private:
-    static size_t RunStart(const std::vector<std::string>& h) {
-        size_t i = h.size() - 1;
-        while (i > 0 && h[i - 1] == h.back()) --i;
-        return i;
-    }
-    static std::string Key(const Table& t) {
-        std::vector<std::string> parts;
-        for (const auto& h : t) {
-            std::string s;
-            for (const auto& c : h) s += c + ",";
-            parts.push_back(s);
-        }
-        std::sort(parts.begin(), parts.end());
-        std::string key;
-        for (const auto& p : parts) key += p + "|";
-        return key;
-    }
-    bool Search(const Table& t) {
-        if (std::all_of(t.begin(), t.end(), [](const auto& h) { return h.empty(); })) return true;
-        if (moves.size() > 300 || ++nodes_ > 200000 || !seen_.insert(Key(t)).second) return false;
-        std::vector<std::pair<int, Move>> options;
-        for (size_t a = 0; a < t.size(); ++a) {
-            if (t[a].empty()) continue;
-            const size_t start = RunStart(t[a]);
-            for (size_t b = 0; b < t.size(); ++b) {
-                if (b == a || (t[b].empty() && start == 0)) continue;
-                const int rank = t[b].empty() ? 1 : (t[b].back() == t[a].back() ? 0 : 2);
-                options.push_back({rank, {a, b, false, t[a].size() - start}});
-            }
-        }
-        std::stable_sort(options.begin(), options.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (auto [rank, m] : options) {
-            Table next = t;
-            auto& from = next[m.from];
-            auto& to = next[m.to];
-            const size_t start = RunStart(from);
-            to.insert(to.end(), from.begin() + static_cast<long>(start), from.end());
-            from.resize(start);
-            const size_t top = RunStart(to);
-            m.breaks = static_cast<int>(to.size() - top) == amounts_.at(to.back());
-            m.run = to.size() - top;
-            if (m.breaks) to.resize(top);
-            moves.push_back(m);
-            if (Search(next)) return true;
-            moves.pop_back();
-        }
-        return false;
-    }
-
-    std::map<std::string, int> amounts_;
-    int nodes_ = 0;
-    std::set<std::string> seen_;
-};
 
 }  // namespace
 
@@ -128,7 +56,7 @@ TEST(SortRoundScenario, APlayerSortsTheTableByTappingHoldersAndIsPaid) {
     int level = 0, ended = 0, gold = 0, goldBefore = 0;
     run.inspect = [&](Program& program) {
         start = Holders(screens.back());
-        Solver solver(start);
+        Solver solver(Solver::CountCopies(start), 200000, 300);
         solved = solver.Solve(start);
         if (!solved) return;
         solution = solver.moves;
@@ -184,12 +112,7 @@ TEST(SortRoundScenario, APlayerSortsTheTableByTappingHoldersAndIsPaid) {
             EXPECT_EQ(t.ends_with(" (lifted)"), t.rfind(picked, 0) == 0) << t;
         }
     Table expected = start;
-    const size_t run0 = [&] {
-        const auto& h = start[first.from];
-        size_t i = h.size() - 1;
-        while (i > 0 && h[i - 1] == h.back()) --i;
-        return h.size() - i;
-    }();
+    const size_t run0 = start[first.from].size() - Solver::RunStart(start[first.from]);
     auto& from = expected[first.from];
     expected[first.to].insert(expected[first.to].end(), from.end() - static_cast<long>(run0),
                               from.end());
