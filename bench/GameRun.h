@@ -10,8 +10,6 @@
 //   run.Run({"wait 3", "tap BuyPack"});
 //   run.engine().Step(GameRun::kFrame);
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -23,26 +21,14 @@
 #include "app/Command.h"
 #include "app/Options.h"
 #include "app/Program.h"
+#include "bench/TempFolder.h"
 
 namespace tallyfold::bench {
 
 // A temporary data directory.
 class GameData {
 public:
-    GameData() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallyfold-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a directory");
-        root_ = pattern;
-    }
-    ~GameData() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    GameData(const GameData&) = delete;
-    GameData& operator=(const GameData&) = delete;
-
-    std::filesystem::path dir() const { return root_ / "data"; }
+    std::filesystem::path dir() const { return root_.path() / "data"; }
     // Forgets everything: the next run is a fresh install.
     void Clear() {
         std::error_code ec;
@@ -50,7 +36,7 @@ public:
     }
 
 private:
-    std::filesystem::path root_;
+    TempFolder root_;
 };
 
 // One start of the program on a data directory: seed 1 and a fixed clock, as the scenario

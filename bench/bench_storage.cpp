@@ -3,12 +3,12 @@
 // PreferenceSet* against RawInsert*, and the Get* reads from the in-memory mirror.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/TempFolder.h"
 #include "platform/storage/PreferenceStore.h"
 
 namespace {
@@ -25,23 +25,6 @@ const std::vector<std::string>& Keys() {
 }
 
 const std::string kText = "{\"list\":[{\"ID\":0,\"rarityCard\":0,\"numberStar\":1}]}";
-
-class BenchDir {
-public:
-    BenchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "tallyfold-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~BenchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The same file, table, settings and statement the store uses, driven directly.
 class RawTable {
@@ -88,8 +71,8 @@ private:
 };
 
 void PreferenceSetInt(benchmark::State& state) {
-    BenchDir dir;
-    platform::PreferenceStore store({.dataDir = dir.Path()});
+    tallyfold::bench::TempFolder dir;
+    platform::PreferenceStore store({.dataDir = dir.path()});
     const auto& keys = Keys();
     int i = 0;
     for (auto _ : state) {
@@ -100,8 +83,8 @@ void PreferenceSetInt(benchmark::State& state) {
 }
 
 void RawInsertInt(benchmark::State& state) {
-    BenchDir dir;
-    RawTable table(dir.Path() / "prefs.sqlite3");
+    tallyfold::bench::TempFolder dir;
+    RawTable table(dir.path() / "prefs.sqlite3");
     const auto& keys = Keys();
     int i = 0;
     for (auto _ : state) {
@@ -112,8 +95,8 @@ void RawInsertInt(benchmark::State& state) {
 }
 
 void PreferenceSetString(benchmark::State& state) {
-    BenchDir dir;
-    platform::PreferenceStore store({.dataDir = dir.Path()});
+    tallyfold::bench::TempFolder dir;
+    platform::PreferenceStore store({.dataDir = dir.path()});
     const auto& keys = Keys();
     int i = 0;
     for (auto _ : state) store.SetString(keys[i++ % kKeys], kText);
@@ -121,8 +104,8 @@ void PreferenceSetString(benchmark::State& state) {
 }
 
 void RawInsertString(benchmark::State& state) {
-    BenchDir dir;
-    RawTable table(dir.Path() / "prefs.sqlite3");
+    tallyfold::bench::TempFolder dir;
+    RawTable table(dir.path() / "prefs.sqlite3");
     const auto& keys = Keys();
     int i = 0;
     for (auto _ : state) table.Insert(keys[i++ % kKeys], kText);

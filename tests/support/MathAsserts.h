@@ -1,5 +1,8 @@
 #pragma once
 
+// Printing of the math types in failure messages, and assertions that two vectors, colours or
+// rotations are near each other: EXPECT_TRUE(mathtest::Near(actual, expected, tolerance)).
+
 #include <gtest/gtest.h>
 
 #include <cmath>
