@@ -7,11 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
-#include <chrono>
 
+#include "bench/FrameClock.h"
 #include "bench/GameRun.h"
 #include "data/DataMiniGameManager.h"
 #include "data/SO_LvData_CombineCard.h"
@@ -23,14 +21,6 @@ using namespace tallyfold;
 using namespace tallyfold::bench;
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double CpuSeconds() {
-    timespec t{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
 
 // The most cards any shipped difficulty deals (the top of each range is excluded).
 int UseLargestDeal() {
@@ -45,8 +35,7 @@ int UseLargestDeal() {
 
 void PictureRoundFrameWhilePiecesFall(benchmark::State& state) {
     GameData data;
-    int64_t frames = 0;
-    double cpu = 0;
+    FrameClock clock;
     size_t pieces = 0;
     for (auto _ : state) {
         data.Clear();
@@ -69,18 +58,13 @@ void PictureRoundFrameWhilePiecesFall(benchmark::State& state) {
         while (round->GameState() != EGameState::GamePlay) run.engine().Step(GameRun::kFrame);
 
         const int n = 60;
-        const auto start = Clock::now();
-        const double cpuStart = CpuSeconds();
+        clock.Start();
         for (int i = 0; i < n; ++i) run.engine().Step(GameRun::kFrame);
-        cpu += CpuSeconds() - cpuStart;
-        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        state.SetIterationTime(wall / n);
-        frames += n;
+        state.SetIterationTime(clock.Stop(n));
         pieces = round->Pieces().size();
     }
     state.counters["pieces"] = static_cast<double>(pieces);
-    state.counters["frames"] = static_cast<double>(frames);
-    state.counters["cpu_us_per_frame"] = frames > 0 ? cpu * 1e6 / static_cast<double>(frames) : 0;
+    clock.Report(state);
 }
 BENCHMARK(PictureRoundFrameWhilePiecesFall)
     ->UseManualTime()

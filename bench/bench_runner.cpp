@@ -6,11 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
-#include <chrono>
 #include <string>
 
+#include "bench/FrameClock.h"
 #include "bench/GameRun.h"
 #include "data/RunnerTracks.h"
 #include "minigames/GameCollectionManager.h"
@@ -25,14 +23,6 @@ using namespace tallyfold::bench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double CpuSeconds() {
-    timespec t{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // The number of the track with the farthest finish.
 int LongestTrack() {
     const RunnerTracks tracks = RunnerTracks::Load();
@@ -44,8 +34,7 @@ int LongestTrack() {
 
 void RunnerRoundFrameOnTheLongestTrack(benchmark::State& state) {
     GameData data;
-    int64_t frames = 0;
-    double cpu = 0;
+    FrameClock clock;
     size_t colliders = 0;
     const int track = LongestTrack();
     for (auto _ : state) {
@@ -72,25 +61,21 @@ void RunnerRoundFrameOnTheLongestTrack(benchmark::State& state) {
         colliders = round->GetComponentsInChildren<platform::Collider>().size();
 
         int n = 0;
-        const auto start = Clock::now();
-        const double cpuStart = CpuSeconds();
+        clock.Start();
         while (!round->finishStarted() && n < 60 * 120) {
             run.engine().Step(GameRun::kFrame);
             ++n;
         }
-        cpu += CpuSeconds() - cpuStart;
-        const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+        const double perFrame = clock.Stop(n);
         if (!round->finishStarted()) {
             state.SkipWithError("the card never reached the finish");
             return;
         }
-        state.SetIterationTime(wall / n);
-        frames += n;
+        state.SetIterationTime(perFrame);
     }
     state.counters["track"] = track;
     state.counters["colliders"] = static_cast<double>(colliders);
-    state.counters["frames"] = static_cast<double>(frames);
-    state.counters["cpu_us_per_frame"] = frames > 0 ? cpu * 1e6 / static_cast<double>(frames) : 0;
+    clock.Report(state);
 }
 BENCHMARK(RunnerRoundFrameOnTheLongestTrack)
     ->UseManualTime()
