@@ -29,7 +29,9 @@ class CameraController;
 // The round frame shared by the card mini-games on the 3D table: round music, the play counters
 // and their user properties, the camera move to the game's view, the stop of the HUD countdown,
 // a round state with a delay and play clock, ray casts for taps, card spawning, the border
-// texture per card class, tutorial slots and the choice of the round's card set.
+// texture per card class, tutorial slots and the choice of the round's card set; and the steps
+// the games share around them: the reward hand-over, the hint of the first rounds and the
+// home table model.
 //
 // A round ends once: a second EndGame does nothing (subclasses test RoundEnded() first).
 class BaseMiniGame : public platform::Behaviour, public IGameState {
