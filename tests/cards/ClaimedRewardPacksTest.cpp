@@ -21,41 +21,10 @@ namespace {
 
 // One run of the game over the stores in a data directory, up to the services' start (or,
 // with `firstFrameOnly`, before any frame has run).
-struct GameRun {
+struct GameRun : testkit::GameStart {
     explicit GameRun(const std::filesystem::path& dataDir, bool firstFrameOnly = false)
-        : prefs(Options(dataDir)),
-          save(Options(dataDir)),
-          prefsScope(prefs),
-          saveScope(save),
-          engine(RunConfig()) {
-        local = &Services::Setup({.dataDir = dataDir});
-        ServiceStartup::RegisterAssets();
-        ServiceStartup::CreateServiceObjects();
-        scene = testkit::BuildGameScene();
-        if (firstFrameOnly) return;
-        const double end = engine.time().realtime + 10;
-        while (!local->analytics().ready() && engine.time().realtime < end) engine.Step();
-    }
-    static StoreOptions Options(const std::filesystem::path& dir) {
-        StoreOptions o;
-        o.dataDir = dir;
-        return o;
-    }
-    static EngineConfig RunConfig() {
-        EngineConfig c;
-        c.clockStartUtc = DateTime::FromParts(2026, 12, 26, 10, 0, 0, 0, DateTimeKind::Utc);
-        c.seed = 7;
-        return c;
-    }
+        : GameStart(dataDir, {.firstFrameOnly = firstFrameOnly}) {}
     int PacksBought() { return prefs.GetInt("CountCardBought", 0); }
-
-    PreferenceStore prefs;
-    SaveStore save;
-    PlayerPrefs::Scope prefsScope;
-    TypedSave::Scope saveScope;
-    Engine engine;
-    LocalServices* local = nullptr;
-    testkit::GameScene scene;
 };
 
 // The kept rewards open the pop-up at its first frame; the claim pays them.
@@ -221,7 +190,7 @@ TEST(ClaimedRewardPacks, TheSingleRunFormIsWrittenAndRead) {
 
 TEST(ClaimedRewardPacks, SeveralRunsAreStoredInOrderAndDamagedOnesDropped) {
     TempDir dir{"tallyfold-services"};
-    PreferenceStore prefs(GameRun::Options(dir.path()));
+    PreferenceStore prefs(StoreOptions{.dataDir = dir.path()});
     PlayerPrefs::Scope scope(prefs);
     RewardPacks::Remember(
         {Owes(kEpic, 3), Owes(kRare, 0), Owes(ECardRarity::Legendary, 4), Owes(kRare, 4)});

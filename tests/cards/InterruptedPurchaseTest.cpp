@@ -16,48 +16,16 @@ using namespace platform;
 
 namespace {
 
-// One run of the game over the stores in a data directory: the stores, the engine, the
-// services and the card road, up to the services' start.
-struct GameRun {
+// One run of the game over the stores in a data directory, up to the services' start.
+struct GameRun : testkit::GameStart {
     explicit GameRun(const std::filesystem::path& dataDir, bool holdAnalytics = false)
-        : prefs(Options(dataDir)),
-          save(Options(dataDir)),
-          prefsScope(prefs),
-          saveScope(save),
-          engine(RunConfig()) {
-        local = &Services::Setup({.dataDir = dataDir});
-        ServiceStartup::RegisterAssets();
-        ServiceStartup::CreateServiceObjects();
-        if (holdAnalytics) local->analytics().SetHoldDependencyChecks(true);
-        scene = testkit::BuildGameScene();
-        double end = engine.time().realtime + (holdAnalytics ? 0 : 10);
-        while (!local->analytics().ready() && engine.time().realtime < end) engine.Step();
-    }
-    static StoreOptions Options(const std::filesystem::path& dir) {
-        StoreOptions o;
-        o.dataDir = dir;
-        return o;
-    }
-    static EngineConfig RunConfig() {
-        EngineConfig c;
-        c.clockStartUtc = DateTime::FromParts(2026, 12, 26, 10, 0, 0, 0, DateTimeKind::Utc);
-        c.seed = 7;
-        return c;
-    }
+        : GameStart(dataDir, {.holdAnalytics = holdAnalytics}) {}
     std::vector<ItemPackShopData> Bought() {
         return Brask::Save::PlayerPrefsUtils::GetList<ItemPackShopData>("C_SaveListDataItemPacks0");
     }
     int Events(const std::string& name) {
         return static_cast<int>(local->analytics().Events(name).size());
     }
-
-    PreferenceStore prefs;
-    SaveStore save;
-    PlayerPrefs::Scope prefsScope;
-    TypedSave::Scope saveScope;
-    Engine engine;
-    LocalServices* local = nullptr;
-    testkit::GameScene scene;
 };
 
 ItemPackShopUI* CommonTile(testkit::GameScene& scene, int id) {

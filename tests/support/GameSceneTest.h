@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -41,23 +42,60 @@ inline void PrintTo(const LoggedEvent& e, std::ostream* os) {
 
 namespace testkit {
 
+// The tests' clock and seed: 26 December 2026, 10:00 UTC, seed 7.
+inline platform::EngineConfig SceneConfig() {
+    platform::EngineConfig c;
+    c.clockStartUtc =
+        platform::DateTime::FromParts(2026, 12, 26, 10, 0, 0, 0, platform::DateTimeKind::Utc);
+    c.seed = 7;
+    return c;
+}
+
+// The services of the program's scene (their assets and objects) with their files in
+// `dataDir`; with `holdAnalytics` the analytics' dependency check waits.
+inline platform::LocalServices& StartGameServices(const std::filesystem::path& dataDir,
+                                                  ServiceStartup::Objects& objects,
+                                                  bool holdAnalytics = false) {
+    platform::LocalServices& local = platform::Services::Setup({.dataDir = dataDir});
+    tallyfold::RegisterGameServiceAssets();
+    objects = ServiceStartup::CreateServiceObjects();
+    if (holdAnalytics) local.analytics().SetHoldDependencyChecks(true);
+    return local;
+}
+
+// One start of the game over the stores in a data directory, as the next run of the program
+// on the same device: the stores, the engine on the tests' clock, the services and the game
+// scene, stepped until the analytics are ready (not stepped with `holdAnalytics` or
+// `firstFrameOnly`).
+struct GameStartOptions {
+    bool holdAnalytics = false;
+    bool firstFrameOnly = false;
+};
+struct GameStart : TestStores {
+    explicit GameStart(const std::filesystem::path& dataDir, GameStartOptions options = {})
+        : TestStores(dataDir), engine(SceneConfig()) {
+        local = &StartGameServices(dataDir, services, options.holdAnalytics);
+        scene = BuildGameScene();
+        if (options.holdAnalytics || options.firstFrameOnly) return;
+        const double end = engine.time().realtime + 10;
+        while (!local->analytics().ready() && engine.time().realtime < end) engine.Step();
+    }
+
+    platform::Engine engine;
+    platform::LocalServices* local = nullptr;
+    ServiceStartup::Objects services;
+    GameScene scene;
+};
+
 // The program's game scene on a fixed clock (26 December 2026, 10:00 UTC) and seed, over
 // in-memory stores, with the program's service assets and objects, the service clients
 // keeping their files in a temporary folder and started (analytics ready), one frame in.
 class GameSceneTest : public ::testing::Test, protected TestStores {
 protected:
-    static platform::EngineConfig Config() {
-        platform::EngineConfig c;
-        c.clockStartUtc =
-            platform::DateTime::FromParts(2026, 12, 26, 10, 0, 0, 0, platform::DateTimeKind::Utc);
-        c.seed = 7;
-        return c;
-    }
+    static platform::EngineConfig Config() { return SceneConfig(); }
 
     GameSceneTest() : engine(Config()) {
-        local = &platform::Services::Setup({.dataDir = dir.path()});
-        tallyfold::RegisterGameServiceAssets();
-        services = ServiceStartup::CreateServiceObjects();
+        local = &StartGameServices(dir.path(), services);
         scene = BuildGameScene();
         EXPECT_TRUE(RunUntil([&] { return local->analytics().ready(); }));
         engine.Step();

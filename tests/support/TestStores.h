@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
@@ -8,6 +9,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SaveStore.h"
+#include "platform/storage/StoreOptions.h"
 #include "platform/storage/TypedSave.h"
 
 // One preference value to seed a store with: an int, a float or a text.
@@ -32,11 +34,15 @@ inline void SeedPrefs(platform::PreferenceStore& store, std::initializer_list<Pr
             s.value);
 }
 
-// In-memory preference and save stores, the current ones while the object lives (the
-// previous ones come back after it).
+// Preference and save stores, in memory or in a data directory, the current ones while the
+// object lives (the previous ones come back after it).
 struct TestStores {
     TestStores() = default;
     explicit TestStores(std::initializer_list<PrefSeed> seeds) { SeedPrefs(prefs, seeds); }
+    // The stores in `dataDir`, as a run of the program on the same device finds them.
+    explicit TestStores(const std::filesystem::path& dataDir)
+        : prefs(platform::StoreOptions{.dataDir = dataDir}),
+          save(platform::StoreOptions{.dataDir = dataDir}) {}
     TestStores(const TestStores&) = delete;
     TestStores& operator=(const TestStores&) = delete;
 
