@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,11 +11,15 @@
 
 #include "cards/PackPurchase.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/KillAtEveryWrite.h"
 #include "support/ProgramProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using tallyfold::testing::CountLines;
+using tallyfold::testing::ForEachJsonLine;
+using tallyfold::testing::KillAtEveryWrite;
 using tallyfold::testing::ProcessEnd;
 using tallyfold::testing::ScratchFolder;
 
@@ -75,15 +78,13 @@ Holdings Read(const fs::path& dataDir) {
         h.cards = cards["items"].size();
         h.mark = prefs.HasKey(PackPurchase::kPendingKey);
     }
-    std::ifstream in(dataDir / "analytics.jsonl");
-    for (std::string line; std::getline(in, line);) {
-        auto record = nlohmann::json::parse(line, nullptr, false);
-        if (!record.is_object() || record["kind"] != "event") continue;
+    ForEachJsonLine(dataDir / "analytics.jsonl", [&h](nlohmann::json& record) {
+        if (record["kind"] != "event") return;
         if (record["name"] == "card_store_buy_pack_success") ++h.successes;
-        if (record["name"] != "resource_change") continue;
+        if (record["name"] != "resource_change") return;
         for (const auto& p : record["params"])
             if (p[0] == "reason" && p[1] == "buy_pack_card") ++h.spendings;
-    }
+    });
     return h;
 }
 
@@ -97,10 +98,7 @@ long WritesOfTheRoad(const ScratchFolder& work) {
                                  {"TALLYFOLD_WRITE_TRACE=" + trace.string()});
     EXPECT_EQ(road.status, 0);
     EXPECT_TRUE(Read(work.path() / "count").Whole());
-    std::ifstream in(trace);
-    long n = 0;
-    for (std::string line; std::getline(in, line);) ++n;
-    return n;
+    return CountLines(trace);
 }
 
 TEST(CrashAtEveryWrite, TheGoldPurchaseIsNeverHalfDone) {
@@ -108,35 +106,34 @@ TEST(CrashAtEveryWrite, TheGoldPurchaseIsNeverHalfDone) {
     const long writes = WritesOfTheRoad(work);
     ASSERT_GT(writes, 2);
     int nothing = 0, paid = 0, whole = 0;
-    for (long k = 1; k <= writes + 1; ++k) {
-        SCOPED_TRACE("killed at write " + std::to_string(k) + " of " + std::to_string(writes));
-        const fs::path data = work.path() / ("data-" + std::to_string(k));
-        ProcessEnd road =
-            RunProgram(work.path(), data, kRoad, {"TALLYFOLD_CRASH_AT_WRITE=" + std::to_string(k)});
-        EXPECT_EQ(road.killed, k <= writes);
+    // One run past the last write: that one is never killed.
+    const auto noPreparation = [](const fs::path&) {};
+    KillAtEveryWrite(
+        work.path(), kRoad, writes, writes + 1, noPreparation,
+        [&](long k, const fs::path& data, const ProcessEnd& road) {
+            EXPECT_EQ(road.killed, k <= writes);
 
-        const Holdings stopped = Read(data);
-        EXPECT_TRUE(stopped.Nothing() || stopped.Paid() || stopped.Whole())
-            << testing::PrintToString(stopped);
-        nothing += stopped.Nothing();
-        paid += stopped.Paid();
-        whole += stopped.Whole();
+            const Holdings stopped = Read(data);
+            EXPECT_TRUE(stopped.Nothing() || stopped.Paid() || stopped.Whole())
+                << testing::PrintToString(stopped);
+            nothing += stopped.Nothing();
+            paid += stopped.Paid();
+            whole += stopped.Whole();
 
-        ProcessEnd restart = RunProgram(work.path(), data, kRestart, {});
-        EXPECT_EQ(restart.status, 0);
-        const Holdings after = Read(data);
-        EXPECT_TRUE(after.Nothing() || after.Whole()) << testing::PrintToString(after);
-        EXPECT_LE(after.successes, 1);
-        // A purchase completed at the restart is there to open.
-        if (stopped.Paid()) {
-            EXPECT_TRUE(after.Whole()) << testing::PrintToString(after);
-            EXPECT_NE(restart.output.find(kPack), std::string::npos) << restart.output;
-        }
-        if (stopped.Whole()) {
-            EXPECT_EQ(after.spendings, 1);
-        }
-        fs::remove_all(data);
-    }
+            ProcessEnd restart = RunProgram(work.path(), data, kRestart, {});
+            EXPECT_EQ(restart.status, 0);
+            const Holdings after = Read(data);
+            EXPECT_TRUE(after.Nothing() || after.Whole()) << testing::PrintToString(after);
+            EXPECT_LE(after.successes, 1);
+            // A purchase completed at the restart is there to open.
+            if (stopped.Paid()) {
+                EXPECT_TRUE(after.Whole()) << testing::PrintToString(after);
+                EXPECT_NE(restart.output.find(kPack), std::string::npos) << restart.output;
+            }
+            if (stopped.Whole()) {
+                EXPECT_EQ(after.spendings, 1);
+            }
+        });
     // Every kind of stop was met: before the payment, between the commits, after both.
     EXPECT_GT(nothing, 0);
     EXPECT_EQ(paid, 1);

@@ -4,7 +4,6 @@
 // and the player ends with the reward paid once and exactly four packs' cards recorded.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <string>
 #include <utility>
@@ -15,11 +14,15 @@
 #include "cards/RewardPacks.h"
 #include "platform/storage/PreferenceStore.h"
 #include "services/PendingIapRewards.h"
+#include "support/KillAtEveryWrite.h"
 #include "support/ProgramProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using tallyfold::testing::CountLines;
+using tallyfold::testing::ForEachJsonLine;
+using tallyfold::testing::KillAtEveryWrite;
 using tallyfold::testing::ProcessEnd;
 using tallyfold::testing::RunProgramProcess;
 using tallyfold::testing::ScratchFolder;
@@ -89,24 +92,19 @@ Holdings Read(const fs::path& dataDir) {
             ++h.cards;
         }
     }
-    std::ifstream purchases(dataDir / "purchases.jsonl");
-    for (std::string line; std::getline(purchases, line);) {
-        auto record = nlohmann::json::parse(line, nullptr, false);
-        if (!record.is_object()) continue;
+    ForEachJsonLine(dataDir / "purchases.jsonl", [&h](nlohmann::json& record) {
         h.charged += record["kind"] == "purchased";
         h.finished += record["kind"] == "finished";
-    }
-    std::ifstream analytics(dataDir / "analytics.jsonl");
-    for (std::string line; std::getline(analytics, line);) {
-        auto record = nlohmann::json::parse(line, nullptr, false);
-        if (!record.is_object() || record["name"] != "resource_change") continue;
+    });
+    ForEachJsonLine(dataDir / "analytics.jsonl", [&h](nlohmann::json& record) {
+        if (record["name"] != "resource_change") return;
         bool gem = false, iap = false;
         for (const auto& p : record["params"]) {
             gem |= p[0] == "currency_type" && p[1] == "gem";
             iap |= p[0] == "reason" && p[1] == "iap";
         }
         h.claims += gem && iap;
-    }
+    });
     return h;
 }
 
@@ -137,63 +135,56 @@ TEST(CrashDuringRewardPacks, TheFourPacksAreOpenedOnceWhereverTheRunStops) {
     ASSERT_EQ(road.status, 0) << road.errors << road.output;
     ASSERT_TRUE(Read(counted).Whole()) << testing::PrintToString(Read(counted));
     ASSERT_NE(road.output.find(kShelf), std::string::npos) << road.output;
-    long writes = 0;
-    {
-        std::ifstream in(trace);
-        for (std::string line; std::getline(in, line);) ++writes;
-    }
+    const long writes = CountLines(trace);
     ASSERT_GT(writes, 5);
 
     int nothing = 0, unclaimed = 0;
     std::set<int> owedSeen;
-    for (long k = 1; k <= writes; ++k) {
-        SCOPED_TRACE("killed at write " + std::to_string(k) + " of " + std::to_string(writes));
-        const fs::path data = work.path() / ("data-" + std::to_string(k));
-        ReturningPlayer(data);
-        ProcessEnd killed = RunProgramProcess(work.path(), data, kRoad,
-                                              {"TALLYFOLD_CRASH_AT_WRITE=" + std::to_string(k)});
-        if (!killed.killed) {
-            EXPECT_TRUE(Read(data).Whole()) << testing::PrintToString(Read(data));
-            fs::remove_all(data);
-            continue;
-        }
-        const Holdings before = Read(data);
-        ASSERT_TRUE(before.Nothing() || before.Unclaimed() || before.Claimed())
-            << testing::PrintToString(before);
-        std::string restart = "wait 3\nscreen\n";
-        if (before.Nothing()) {
-            ++nothing;
-        } else if (before.Unclaimed()) {
-            ++unclaimed;
-            restart += "tap Claim\nwait 1\n" + OpenPacks(kPacks);
-        } else {
-            owedSeen.insert(before.owed);
-            restart += OpenPacks(before.owed);
-        }
-        restart += "screen\nquit\n";
-        ProcessEnd again = RunProgramProcess(work.path(), data, restart);
-        // Every tap of the restart found its pack or card.
-        EXPECT_EQ(again.status, 0) << again.errors << again.output;
-        const Holdings after = Read(data);
-        if (before.Nothing()) {
-            EXPECT_TRUE(after.Nothing()) << testing::PrintToString(after);
-        } else {
-            EXPECT_TRUE(after.Whole()) << testing::PrintToString(after);
-            const size_t first = again.output.find("screen\n");
-            const size_t last = again.output.rfind("screen\n");
-            ASSERT_LT(first, last) << again.output;
-            const std::string start = again.output.substr(first, last - first);
-            // Packs still owed are on the table at the start, and none follows the last.
-            if (before.Claimed() && before.owed > 0) {
-                EXPECT_NE(start.find(kPack), std::string::npos) << again.output;
+    KillAtEveryWrite(
+        work.path(), kRoad, writes, writes, ReturningPlayer,
+        [&](long, const fs::path& data, const ProcessEnd& killed) {
+            if (!killed.killed) {
+                EXPECT_TRUE(Read(data).Whole()) << testing::PrintToString(Read(data));
+                return;
             }
-            if (before.owed > 0 || before.Unclaimed()) {
-                EXPECT_NE(again.output.substr(last).find(kShelf), std::string::npos)
-                    << again.output;
+            const Holdings before = Read(data);
+            ASSERT_TRUE(before.Nothing() || before.Unclaimed() || before.Claimed())
+                << testing::PrintToString(before);
+            std::string restart = "wait 3\nscreen\n";
+            if (before.Nothing()) {
+                ++nothing;
+            } else if (before.Unclaimed()) {
+                ++unclaimed;
+                restart += "tap Claim\nwait 1\n" + OpenPacks(kPacks);
+            } else {
+                owedSeen.insert(before.owed);
+                restart += OpenPacks(before.owed);
             }
-        }
-        fs::remove_all(data);
-    }
+            restart += "screen\nquit\n";
+            ProcessEnd again = RunProgramProcess(work.path(), data, restart);
+            // Every tap of the restart found its pack or card.
+            EXPECT_EQ(again.status, 0) << again.errors << again.output;
+            const Holdings after = Read(data);
+            if (before.Nothing()) {
+                EXPECT_TRUE(after.Nothing()) << testing::PrintToString(after);
+            } else {
+                EXPECT_TRUE(after.Whole()) << testing::PrintToString(after);
+                const size_t first = again.output.find("screen\n");
+                const size_t last = again.output.rfind("screen\n");
+                ASSERT_LT(first, last) << again.output;
+                const std::string start = again.output.substr(first, last - first);
+                // Packs still owed are on the table at the start, and none follows the last.
+                if (before.Claimed() && before.owed > 0) {
+                    EXPECT_NE(start.find(kPack), std::string::npos) << again.output;
+                }
+                if (before.owed > 0 || before.Unclaimed()) {
+                    EXPECT_NE(again.output.substr(last).find(kShelf), std::string::npos)
+                        << again.output;
+                }
+            }
+        });
+    // A fatal failure in a run ended the loop; it ends the test too.
+    if (HasFatalFailure()) return;
     // Stops before the purchase, before the claim, and with each number of packs still owed
     // (none once the last is opened) were all met.
     EXPECT_GT(nothing, 0);

@@ -3,7 +3,6 @@
 // charged the player, and its claim pays the gems exactly once.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,11 +10,15 @@
 
 #include "platform/storage/PreferenceStore.h"
 #include "services/PendingIapRewards.h"
+#include "support/KillAtEveryWrite.h"
 #include "support/ProgramProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using tallyfold::testing::CountLines;
+using tallyfold::testing::ForEachJsonLine;
+using tallyfold::testing::KillAtEveryWrite;
 using tallyfold::testing::ProcessEnd;
 using tallyfold::testing::RunProgramProcess;
 using tallyfold::testing::ScratchFolder;
@@ -61,20 +64,15 @@ Holdings Read(const fs::path& dataDir) {
         h.gems = prefs.GetInt("Gem", 0);
         h.pending = prefs.HasKey(PendingIapRewards::kRewardsKey);
     }
-    std::ifstream purchases(dataDir / "purchases.jsonl");
-    for (std::string line; std::getline(purchases, line);) {
-        auto record = nlohmann::json::parse(line, nullptr, false);
-        if (!record.is_object()) continue;
+    ForEachJsonLine(dataDir / "purchases.jsonl", [&h](nlohmann::json& record) {
         h.charged += record["kind"] == "purchased";
         h.finished += record["kind"] == "finished";
-    }
-    std::ifstream analytics(dataDir / "analytics.jsonl");
-    for (std::string line; std::getline(analytics, line);) {
-        auto record = nlohmann::json::parse(line, nullptr, false);
-        if (!record.is_object() || record["name"] != "resource_change") continue;
+    });
+    ForEachJsonLine(dataDir / "analytics.jsonl", [&h](nlohmann::json& record) {
+        if (record["name"] != "resource_change") return;
         for (const auto& p : record["params"])
             if (p[0] == "currency_type" && p[1] == "gem") ++h.claims;
-    }
+    });
     return h;
 }
 
@@ -91,47 +89,38 @@ TEST(CrashDuringStorePurchase, TheChargedRewardsArePaidOnce) {
         RunProgramProcess(work.path(), counted, kRoad, {"TALLYFOLD_WRITE_TRACE=" + trace.string()});
     ASSERT_EQ(road.status, 0) << road.errors;
     ASSERT_TRUE(Read(counted).Whole()) << testing::PrintToString(Read(counted));
-    long writes = 0;
-    {
-        std::ifstream in(trace);
-        for (std::string line; std::getline(in, line);) ++writes;
-    }
+    const long writes = CountLines(trace);
     ASSERT_GT(writes, 2);
 
     int nothing = 0, charged = 0, kept = 0;
-    for (long k = 1; k <= writes; ++k) {
-        SCOPED_TRACE("killed at write " + std::to_string(k) + " of " + std::to_string(writes));
-        const fs::path data = work.path() / ("data-" + std::to_string(k));
-        ReturningPlayer(data);
-        ProcessEnd killed = RunProgramProcess(work.path(), data, kRoad,
-                                              {"TALLYFOLD_CRASH_AT_WRITE=" + std::to_string(k)});
-        if (!killed.killed) {
-            EXPECT_TRUE(Read(data).Whole());
-            fs::remove_all(data);
-            continue;
-        }
-        const Holdings before = Read(data);
-        EXPECT_TRUE(before.Nothing() || before.Charged() || before.Kept() || before.Whole())
-            << testing::PrintToString(before);
-        ProcessEnd restart = RunProgramProcess(work.path(), data, kRestart);
-        // With nothing bought there is no pop-up to claim, and the refused tap says so.
-        EXPECT_EQ(restart.status, before.Nothing() ? 3 : 0) << restart.errors;
-        const Holdings after = Read(data);
-        if (before.Nothing()) {
-            ++nothing;
-            EXPECT_TRUE(after.Nothing()) << testing::PrintToString(after);
-        } else {
-            // Charged, kept or paid before the stop: paid once now.
-            EXPECT_TRUE(after.Whole()) << testing::PrintToString(after);
-            charged += before.Charged();
-            kept += before.Kept();
-            if (!before.Whole()) {
-                EXPECT_NE(restart.output.find("dialog PanelReward"), std::string::npos)
-                    << restart.output;
+    KillAtEveryWrite(
+        work.path(), kRoad, writes, writes, ReturningPlayer,
+        [&](long, const fs::path& data, const ProcessEnd& killed) {
+            if (!killed.killed) {
+                EXPECT_TRUE(Read(data).Whole());
+                return;
             }
-        }
-        fs::remove_all(data);
-    }
+            const Holdings before = Read(data);
+            EXPECT_TRUE(before.Nothing() || before.Charged() || before.Kept() || before.Whole())
+                << testing::PrintToString(before);
+            ProcessEnd restart = RunProgramProcess(work.path(), data, kRestart);
+            // With nothing bought there is no pop-up to claim, and the refused tap says so.
+            EXPECT_EQ(restart.status, before.Nothing() ? 3 : 0) << restart.errors;
+            const Holdings after = Read(data);
+            if (before.Nothing()) {
+                ++nothing;
+                EXPECT_TRUE(after.Nothing()) << testing::PrintToString(after);
+            } else {
+                // Charged, kept or paid before the stop: paid once now.
+                EXPECT_TRUE(after.Whole()) << testing::PrintToString(after);
+                charged += before.Charged();
+                kept += before.Kept();
+                if (!before.Whole()) {
+                    EXPECT_NE(restart.output.find("dialog PanelReward"), std::string::npos)
+                        << restart.output;
+                }
+            }
+        });
     // Stops before the purchase, after the charge with nothing kept yet, and with the rewards
     // kept but not claimed were all met.
     EXPECT_GT(nothing, 0);
