@@ -37,3 +37,6 @@ public:
 
 // The dialog, hidden, under the dialog root, with its group, pack and reward row templates.
 ShopDialog* BuildShopDialog(platform::Transform& dialogRoot);
+
+// The shop's second dialog type: no behaviour of its own, and nothing opens it.
+class SpecialDealDialog : public Brask::Dialog {};
