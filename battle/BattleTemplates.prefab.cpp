@@ -6,8 +6,11 @@
 #include "platform/world/BoxCollider.h"
 #include "platform/world/PictureLibrary.h"
 #include "platform/world/Tappable.h"
+#include "ui/WorldPrefabs.h"
 
 using namespace platform;
+using WorldPrefabs::Mesh;
+using WorldPrefabs::Words;
 
 namespace {
 
@@ -16,27 +19,6 @@ struct Registered {
 };
 
 const Vector3 kCardSize{6, 0.4f, 8.5f};
-
-MeshRenderer* Mesh(Transform& parent, const std::string& name, const std::string& mesh,
-                   const std::string& picture, bool shown = true) {
-    GameObject* go = GameObject::Create(name, &parent);
-    auto* renderer = go->AddComponent<MeshRenderer>();
-    renderer->mesh = mesh;
-    renderer->localBounds = Bounds{Vector3::zero(), kCardSize};
-    Material* material = Material::Create(mesh);
-    if (!picture.empty()) material->SetMainTexture(PictureLibrary::LoadTexture(picture));
-    renderer->SetSharedMaterial(material);
-    go->SetActive(shown);
-    return renderer;
-}
-
-TextMesh* Words(Transform& parent, const std::string& name, Vector3 at, float size) {
-    GameObject* go = GameObject::Create(name, &parent);
-    go->transform().SetLocalPosition(at);
-    auto* text = go->AddComponent<TextMesh>();
-    text->characterSize = size;
-    return text;
-}
 
 SpriteRenderer* Icon(Transform& parent, const std::string& name, Vector3 at,
                      const std::string& picture = {}) {
@@ -55,8 +37,9 @@ GameObject* BuildCard() {
     root->AddComponent<Tappable>();
     Transform& r = root->transform();
 
-    card->cardBorderMeshRenderer = Mesh(r, "Border", "BattleCardBorder", "Battle/Border");
-    card->cardMeshRenderer = Mesh(r, "Face", "BattleCardFace", "");
+    card->cardBorderMeshRenderer =
+        Mesh<MeshRenderer>(r, "Border", "BattleCardBorder", "Battle/Border", kCardSize);
+    card->cardMeshRenderer = Mesh<MeshRenderer>(r, "Face", "BattleCardFace", "", kCardSize);
     Transform& f = card->cardMeshRenderer->transform();
     card->attackText = Words(f, "Attack", {-2, 0.3f, -3.5f}, 0.5f);
     GameObject* label = GameObject::Create("HealthLabel", &f);

@@ -13,37 +13,18 @@
 #include "platform/world/Rigidbody.h"
 #include "platform/world/Tappable.h"
 #include "ui/UiPrefabs.h"
+#include "ui/WorldPrefabs.h"
 #include "ui/motion/AnimIdle.h"
 
 using namespace platform;
+using WorldPrefabs::Mesh;
+using WorldPrefabs::Words;
 
 namespace {
 
 struct Registered {
     bool done = false;
 };
-
-template <class R>
-R* Mesh(Transform& parent, const std::string& name, const std::string& mesh,
-        const std::string& picture, Vector3 size, bool shown = true) {
-    GameObject* go = GameObject::Create(name, &parent);
-    R* renderer = go->AddComponent<R>();
-    renderer->mesh = mesh;
-    renderer->localBounds = Bounds{Vector3::zero(), size};
-    Material* material = Material::Create(mesh);
-    if (!picture.empty()) material->SetMainTexture(PictureLibrary::LoadTexture(picture));
-    renderer->SetSharedMaterial(material);
-    go->SetActive(shown);
-    return renderer;
-}
-
-TextMesh* Words(Transform& parent, const std::string& name, Vector3 at, float size) {
-    GameObject* go = GameObject::Create(name, &parent);
-    go->transform().SetLocalPosition(at);
-    TextMesh* text = go->AddComponent<TextMesh>();
-    text->characterSize = size;
-    return text;
-}
 
 ParticleSystem* Effect(Transform& parent, const std::string& name, int burst) {
     GameObject* go = GameObject::Create(name, &parent);
