@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "CardsFixture.h"
 #include "SDKTemplate/PanelReward.h"
@@ -69,6 +70,18 @@ size_t OwnedCards(GameRun& run) {
     return run.scene.cards->GetListCardUnlock().size();
 }
 
+// The mark of a Common pack of the first collection at tile `level`, for 10 of 10 gold.
+PendingPackPurchase CommonPackMark(int level, bool paid) {
+    PendingPackPurchase p;
+    p.ID = level;
+    p.price = 10;
+    p.levelUnlock = level;
+    p.goldBefore = 10;
+    p.packId = "common_00" + std::to_string(level) + "_coll01";
+    p.paid = paid;
+    return p;
+}
+
 }  // namespace
 
 // The claim of a four-pack reward opens one pack and owes three; each pack's cards are
@@ -124,16 +137,8 @@ TEST(InterruptedRewardPacks, TheOwedPacksFollowAnInterruptedStorePurchase) {
     {
         GameRun first(dir.path());
         ClaimEpicPacks(first);
-        PendingPackPurchase p;
-        p.rarityCard = 0;
-        p.ID = 2;
-        p.price = 10;
-        p.levelUnlock = 2;
-        p.goldBefore = 10;
-        p.packId = "common_002_coll01";
-        p.paid = true;
         first.prefs.SetInt("Gold", 0);
-        PackPurchase::Remember(p);
+        PackPurchase::Remember(CommonPackMark(2, true));
     }
     GameRun next(dir.path());
     next.engine.Advance(0.2);
@@ -167,15 +172,8 @@ TEST(InterruptedRewardPacks, APackBoughtWhileTheStartWaitsIsNotReplaced) {
         GameRun first(dir.path());
         ClaimEpicPacks(first);
         RewardPacks::Remember(ECardRarity::Epic, 2);
-        PendingPackPurchase p;
-        p.ID = 1;
-        p.price = 10;
-        p.goldBefore = 10;
-        p.levelUnlock = 1;
-        p.packId = "common_001_coll01";
-        p.paid = true;
         first.prefs.SetInt("Gold", 0);
-        PackPurchase::Remember(p);
+        PackPurchase::Remember(CommonPackMark(1, true));
     }
     GameRun next(dir.path(), true);
     next.engine.Advance(1);
@@ -274,14 +272,8 @@ TEST(InterruptedGoldPurchase, AStopBeforeThePaymentTakesTheGoldAtTheNextStart) {
     TempDir dir{"tallyfold-services"};
     {
         GameRun first(dir.path());
-        PendingPackPurchase p;
-        p.rarityCard = 0;
-        p.ID = 2;
-        p.price = 10;
-        p.levelUnlock = 2;
-        p.goldBefore = 10;
-        p.packId = "common_002_coll01";
-        PackPurchase::Remember(p);  // the mark was written, the gold not yet taken
+        // The mark was written, the gold not yet taken.
+        PackPurchase::Remember(CommonPackMark(2, false));
     }
     GameRun next(dir.path());
     next.engine.Advance(0.2);

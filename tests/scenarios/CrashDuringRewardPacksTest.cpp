@@ -16,6 +16,7 @@
 #include "services/PendingIapRewards.h"
 #include "support/KillAtEveryWrite.h"
 #include "support/ProgramProcess.h"
+#include "support/TestStores.h"
 
 namespace {
 
@@ -28,15 +29,6 @@ using tallyfold::testing::RunProgramProcess;
 using tallyfold::testing::ScratchFolder;
 
 constexpr int kPacks = 4;
-
-void ReturningPlayer(const fs::path& dataDir) {
-    fs::create_directories(dataDir);
-    platform::StoreOptions options;
-    options.dataDir = dataDir;
-    platform::PreferenceStore store(options);
-    store.SetInt("OnShowBottom", 1);
-    store.SetInt("card_evolution", 2);
-}
 
 struct Holdings {
     int packsBought = 0;  // packs whose cards are recorded
@@ -129,7 +121,7 @@ const std::string kPack = "tappable Pack: a card pack";
 TEST(CrashDuringRewardPacks, TheFourPacksAreOpenedOnceWhereverTheRunStops) {
     ScratchFolder work;
     const fs::path trace = work.path() / "trace.txt", counted = work.path() / "count";
-    ReturningPlayer(counted);
+    SeedReturningPlayer(counted);
     ProcessEnd road =
         RunProgramProcess(work.path(), counted, kRoad, {"TALLYFOLD_WRITE_TRACE=" + trace.string()});
     ASSERT_EQ(road.status, 0) << road.errors << road.output;
@@ -141,7 +133,7 @@ TEST(CrashDuringRewardPacks, TheFourPacksAreOpenedOnceWhereverTheRunStops) {
     int nothing = 0, unclaimed = 0;
     std::set<int> owedSeen;
     KillAtEveryWrite(
-        work.path(), kRoad, writes, writes, ReturningPlayer,
+        work.path(), kRoad, writes, writes, [](const fs::path& d) { SeedReturningPlayer(d); },
         [&](long, const fs::path& data, const ProcessEnd& killed) {
             if (!killed.killed) {
                 EXPECT_TRUE(Read(data).Whole()) << testing::PrintToString(Read(data));

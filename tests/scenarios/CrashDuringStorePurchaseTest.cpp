@@ -12,6 +12,7 @@
 #include "services/PendingIapRewards.h"
 #include "support/KillAtEveryWrite.h"
 #include "support/ProgramProcess.h"
+#include "support/TestStores.h"
 
 namespace {
 
@@ -24,16 +25,6 @@ using tallyfold::testing::RunProgramProcess;
 using tallyfold::testing::ScratchFolder;
 
 constexpr int kPouch = 500;  // the gems of the small gem pack
-
-// A returning player past the first visit, as an earlier run left it.
-void ReturningPlayer(const fs::path& dataDir) {
-    fs::create_directories(dataDir);
-    platform::StoreOptions options;
-    options.dataDir = dataDir;
-    platform::PreferenceStore store(options);
-    store.SetInt("OnShowBottom", 1);
-    store.SetInt("card_evolution", 2);
-}
 
 struct Holdings {
     int gems = 0;
@@ -84,7 +75,7 @@ const std::string kRestart = "wait 3\nscreen\ntap Claim\nwait 1\nquit\n";
 TEST(CrashDuringStorePurchase, TheChargedRewardsArePaidOnce) {
     ScratchFolder work;
     const fs::path trace = work.path() / "trace.txt", counted = work.path() / "count";
-    ReturningPlayer(counted);
+    SeedReturningPlayer(counted);
     ProcessEnd road =
         RunProgramProcess(work.path(), counted, kRoad, {"TALLYFOLD_WRITE_TRACE=" + trace.string()});
     ASSERT_EQ(road.status, 0) << road.errors;
@@ -94,7 +85,7 @@ TEST(CrashDuringStorePurchase, TheChargedRewardsArePaidOnce) {
 
     int nothing = 0, charged = 0, kept = 0;
     KillAtEveryWrite(
-        work.path(), kRoad, writes, writes, ReturningPlayer,
+        work.path(), kRoad, writes, writes, [](const fs::path& d) { SeedReturningPlayer(d); },
         [&](long, const fs::path& data, const ProcessEnd& killed) {
             if (!killed.killed) {
                 EXPECT_TRUE(Read(data).Whole());

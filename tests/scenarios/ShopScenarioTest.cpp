@@ -5,22 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/storage/PreferenceStore.h"
 #include "support/ScenarioRunner.h"
+#include "support/TestStores.h"
 
 using tallyfold::ScenarioRunner;
 
 namespace {
-
-// A returning player past the first visit, with some gems.
-void ReturningPlayer(const ScenarioRunner& run, int gems) {
-    platform::StoreOptions options;
-    options.dataDir = run.dataDir();
-    platform::PreferenceStore store(options);
-    store.SetInt("OnShowBottom", 1);
-    store.SetInt("card_evolution", 2);
-    store.SetInt("Gem", gems);
-}
 
 int StateValue(const std::string& output, const std::string& key) {
     const std::string line = "  " + key + " ";
@@ -34,7 +24,7 @@ int StateValue(const std::string& output, const std::string& key) {
 // but its pop-up; the close button goes home.
 TEST(ShopScenario, ProductsAreBoughtFromTheTerminal) {
     ScenarioRunner run;
-    ReturningPlayer(run, 150);
+    SeedReturningPlayer(run.dataDir(), {{"Gem", 150}});
     auto r = run.Run({"wait 3", "tap Shop", "wait 1", "screen", "tap RemoveAds/Buy", "wait 1",
                       "purchase confirm", "wait 1", "screen", "tap Claim", "wait 1", "screen",
                       "tap Close", "screen", "tap Shop", "wait 1", "tap RarePack/Buy", "screen",
@@ -65,7 +55,7 @@ TEST(ShopScenario, ProductsAreBoughtFromTheTerminal) {
 // A purchase cancelled on the store's screens grants nothing and is logged with its reason.
 TEST(ShopScenario, ACancelledPurchaseOpensNoPopUp) {
     ScenarioRunner run;
-    ReturningPlayer(run, 0);
+    SeedReturningPlayer(run.dataDir(), {{"Gem", 0}});
     auto r = run.Run({"wait 3", "tap Shop", "wait 1", "tap GemPouch/Buy", "wait 1",
                       "purchase cancel", "wait 1", "screen", "state"});
     ASSERT_EQ(r.exitCode, 0) << r.errors;

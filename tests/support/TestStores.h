@@ -34,6 +34,22 @@ inline void SeedPrefs(platform::PreferenceStore& store, std::initializer_list<Pr
             s.value);
 }
 
+// Writes the values into the preference store of `dataDir` (made when missing), as an earlier
+// run of the program left them.
+inline void SeedDataDir(const std::filesystem::path& dataDir,
+                        std::initializer_list<PrefSeed> seeds) {
+    std::filesystem::create_directories(dataDir);
+    platform::PreferenceStore store(platform::StoreOptions{.dataDir = dataDir});
+    SeedPrefs(store, seeds);
+}
+
+// A returning player past the first visit and the first round; `more` adds values of its own.
+inline void SeedReturningPlayer(const std::filesystem::path& dataDir,
+                                std::initializer_list<PrefSeed> more = {}) {
+    SeedDataDir(dataDir, {{"OnShowBottom", 1}, {"card_evolution", 2}});
+    SeedDataDir(dataDir, more);
+}
+
 // Preference and save stores, in memory or in a data directory, the current ones while the
 // object lives (the previous ones come back after it).
 struct TestStores {
