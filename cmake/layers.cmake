@@ -20,6 +20,10 @@
 #   minigames    the hub, the mini-games and the mode collection (it creates the battle)
 #   home         the home screen and the first-screen choice: it opens every screen above
 #   app          the program: the game scene, the terminal front end, the headless runner
+#   importers    the designer-table importers (workbook to asset files) and the workbook
+#                reader under them: linked by the import tool (tools/) and the tests, never
+#                by the program, which so carries no zip or XML library (the test
+#                ProgramLinksNoImporter checks the built program)
 #
 # Tests and benchmarks stand above app and may use every library: tests/ also its own headers
 # (the test kit in tests/support among them), bench/ its own but nothing of tests/. Nothing in
@@ -47,11 +51,12 @@ tallyfold_library(platform_storage platform/storage
 tallyfold_library(platform_services platform/services DEPS platform_storage)
 tallyfold_library(platform_render platform/render DEPS platform_ui platform_world PNG::PNG)
 tallyfold_library(platform_net platform/net DEPS Threads::Threads CURL::libcurl)
+# The workbook reader is no part of `platform`: only the importers use it.
 tallyfold_library(platform_workbook platform/workbook DEPS PkgConfig::LIBZIP pugixml::pugixml)
 
 add_library(platform INTERFACE)
 target_link_libraries(platform INTERFACE platform_math platform_core platform_ui platform_world
-  platform_audio platform_tween platform_storage platform_services platform_render platform_net platform_workbook)
+  platform_audio platform_tween platform_storage platform_services platform_render platform_net)
 
 # the game
 tallyfold_library(framework framework DEPS platform)
@@ -64,6 +69,9 @@ tallyfold_library(game_sdk SDKTemplate DEPS game_cards)
 tallyfold_library(game_battle battle DEPS game_sdk)
 tallyfold_library(game_minigames minigames DEPS game_battle)
 tallyfold_library(game_home home DEPS game_minigames)
+
+# the designer tools' importers, beside the game rather than in it
+tallyfold_library(game_importers importers DEPS game_shell platform_workbook)
 
 # app (app/CMakeLists.txt builds the program library tallyfold_app on these)
 set(TALLYFOLD_APP_DEPS game_home)

@@ -51,6 +51,7 @@ public:
     // KQ31.xlsx): sheet rows 30 to 59, TimePlay to Reward.Gem from columns B to F. The table is
     // emptied first, so a missing workbook leaves it empty; a missing or unreadable row is
     // logged as an error and skipped. False when the workbook or its sheet could not be read.
+    // Built in the importers library (importers/), which the game does not link.
     bool Setup();
     bool Setup(const std::filesystem::path& workbook);
     // The text of battle_table.json for `rows`: one row per line.

@@ -23,6 +23,7 @@ public:
     // folder's KQ31.xlsx): a record per row after the first, columns A to L. The table is
     // emptied first, so a missing workbook leaves it empty. False when the workbook could not
     // be read.
+    // Built in the importers library (importers/), which the game does not link.
     bool Setup();
     bool Setup(const std::filesystem::path& workbook);
 };

@@ -20,6 +20,7 @@ public:
     // keeps its value. False, with the error logged, when the workbook cannot be read or the
     // sheet has more data rows than there are entries (entries before the failing one are
     // filled already).
+    // Built in the importers library (importers/), which the game does not link.
     bool AddRateUnlockCard();
     bool AddRateUnlockCard(const std::filesystem::path& workbook);
 };

@@ -79,6 +79,7 @@ public:
     // The designer's import: empties the table, then fills it from the sheet "Main Quest" of
     // the workbook (by default the data folder's KQ31.xlsx), a quest per row after the first.
     // False when the workbook could not be read (the table stays empty).
+    // Built in the importers library (importers/), which the game does not link.
     bool Setup();
     bool Setup(const std::filesystem::path& workbook);
     // The quest file's text with these quests, its icon tables taken from `existingText`

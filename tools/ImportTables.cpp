@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/AssetFiles.h"
-#include "home/DesignerTableImport.h"
+#include "importers/DesignerTableImport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
 #include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
 #include "data/ConfigGameBattleSOExcel.h"
 #include "data/DataCardStatsSO.h"
 #include "data/RateUnlockCardSOExcel.h"
-#include "framework/kit/save/WorkbookImport.h"
-#include "home/DesignerTableImport.h"
+#include "importers/DesignerTableImport.h"
+#include "importers/WorkbookImport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "shell/SO_QuestData.h"
+#include "support/TempDir.h"
 
 namespace {
 

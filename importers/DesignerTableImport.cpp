@@ -1,4 +1,4 @@
-#include "home/DesignerTableImport.h"
+#include "importers/DesignerTableImport.h"
 
 #include <fstream>
 #include <sstream>

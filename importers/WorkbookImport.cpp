@@ -1,4 +1,4 @@
-#include "framework/kit/save/WorkbookImport.h"
+#include "importers/WorkbookImport.h"
 
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
