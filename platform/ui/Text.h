@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// Whether lines break at the box's width, and whether lines below the box are left out.
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
 // A text label. The string is UTF-8 and kept as given, rich-text tags included.
 class Text : public Graphic {
 public:
@@ -28,6 +32,10 @@ public:
     void SetResizeTextMaxSize(int v) { bestFitMax_ = v; }
     float lineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float v) { lineSpacing_ = v; }
+    HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrapMode v) { horizontalOverflow_ = v; }
+    VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
+    void SetVerticalOverflow(VerticalWrapMode v) { verticalOverflow_ = v; }
 
 private:
     std::string text_;
@@ -39,6 +47,8 @@ private:
     int bestFitMin_ = 10;
     int bestFitMax_ = 40;
     float lineSpacing_ = 1;
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
 };
 
 }  // namespace platform

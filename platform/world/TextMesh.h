@@ -13,7 +13,8 @@ class TextMesh : public Renderer {
 public:
     std::string text;
     Color color = Color::white();
-    float fontSize = 36;
+    // Ten font-size units make a world unit at character size 1.
+    float fontSize = 16;
     float characterSize = 1;
     TextAnchor anchor = TextAnchor::MiddleCenter;
 
