@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
+#include "platform/world/PictureLibrary.h"
 #include "services/GameGlobalManager.h"
 
 using platform::Debug;
@@ -88,6 +89,11 @@ platform::Texture2D* NativeAdItem::Picture(const platform::NativeImage& image) {
     platform::Texture2D* texture = kept.get();
     if (!texture || texture->width() != image.width || texture->height() != image.height) {
         texture = platform::Texture2D::Create(image.width, image.height, image.name);
+        // The ad brings its picture's name and size only: show the placeholder of that name.
+        texture->SetPixels32(
+            platform::PictureLibrary::MakePlaceholder(image.name, image.width, image.height)
+                ->GetPixels32());
+        texture->Apply();
         kept = texture;
     }
     return texture;

@@ -19,7 +19,8 @@ Button* HomeButton(Transform& parent, const std::string& name, const std::string
 }
 
 Image* Hand(Transform& parent, const std::string& name, Vector2 position) {
-    Image* hand = UiPrefabs::Panel(parent, name, position, {110, 110}, {1, 1, 1, 0.9f});
+    Image* hand =
+        UiPrefabs::Picture(parent, name, position, {110, 110}, "hint_hand", false, {1, 1, 1, 0.9f});
     hand->SetRaycastTarget(false);
     return hand;
 }

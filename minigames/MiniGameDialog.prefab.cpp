@@ -30,9 +30,8 @@ void Decorate(SelectMiniGameButton& tile, Transform& visual, Vector2 size) {
     sparkle->playOnAwake = false;
     sparkle->loop = false;
     tile._vfxUnlockLock = sparkle;
-    Image* hand =
-        UiPrefabs::Panel(visual, "Hand", {size.x / 3, -size.y / 3}, {120, 120}, {1, 1, 1, 1});
-    hand->SetRaycastTarget(false);
+    Image* hand = UiPrefabs::Picture(visual, "Hand", {size.x / 3, -size.y / 3}, {120, 120},
+                                     "hint_hand", false);
     hand->gameObject().SetActive(false);
     tile.Tutorial = hand->gameObject().AddComponent<Tutorial>();
 }

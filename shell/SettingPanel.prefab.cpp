@@ -18,7 +18,8 @@ SettingButtonStatus* Switch(const std::string& name, Transform* parent, float y)
     status->_iconBG = track;
     status->buttonClick = button;
     status->_iconClick = Picture(button->transform(), "Knob", {90, 0}, {100, 100}, "knob_switch");
-    status->_icon = Picture(button->transform(), "Icon", {-220, 0}, {80, 80}, "");
+    status->_icon =
+        Picture(button->transform(), "Icon", {-220, 0}, {80, 80}, "icon_" + name + "_off");
     status->_icons = {Ref<Sprite>(NamedSprite("icon_" + name + "_off")),
                       Ref<Sprite>(NamedSprite("icon_" + name + "_on"))};
     status->_colorOn = {0.3f, 0.8f, 0.35f, 1};

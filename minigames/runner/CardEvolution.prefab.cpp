@@ -128,6 +128,7 @@ CardMinigameEvolution* BuildCard(GameObject& go, bool withStars) {
     if (withStars) {
         GameObject* label = Node("Stars", go.transform(), {0.35f, 0.62f, 0.02f});
         card->TextStar = label->AddComponent<TextMesh>();
+        card->TextStar->characterSize = 0.15f;  // in the star border's corner
     }
     card->imgHeader =
         Node("Header", go.transform(), {0, 0.62f, 0.02f})->AddComponent<SpriteRenderer>();
@@ -188,7 +189,10 @@ void BuildCourse(const RunnerTrack& track, const Path& path, Transform& trackRoo
         auto* gate = go->AddComponent<Gate>();
         gate->gateOperation = static_cast<OperationType>(g.operation);
         gate->value = g.value;
-        gate->operationText = Node("Label", go->transform(), {-2, 0, 0})->AddComponent<TextMesh>();
+        GameObject* label = Node("Label", go->transform(), {-2, 0, -0.1f});
+        // Upright on the gate's top, facing the runner: its right is the track's right.
+        label->transform().SetLocalRotation(Quaternion::Euler(0, 0, 90));
+        gate->operationText = label->AddComponent<TextMesh>();
         gate->forceField = Mesh(*go, "RunnerGate", {4, across, 0.1f});
         for (int side = 0; side < 2; ++side)
             gate->forceFields.emplace_back(
@@ -336,8 +340,12 @@ GameObject* BuildRound(const RunnerTrack& track, int number) {
     GameObject* trackRoot = Node("Track", root->transform());
     auto* authored = trackRoot->AddComponent<AuthoredPath>();
     authored->SetPath(path);
+    // The road under the whole path, as wide as the steering reaches and a unit more each side.
+    Bounds road(track.path.front(), Vector3::zero());
+    for (const Vector3& p : track.path) road.Encapsulate(p);
     Mesh(*trackRoot, "RunnerTrack" + std::to_string(number),
-         {2 * track.limitX + 2, 0.1f, path.length()});
+         road.size() + Vector3{2 * track.limitX + 2, 0.1f, 0})
+        ->localBounds.center = road.center;
     BuildCourse(track, path, trackRoot->transform(), *course);
 
     round->cardEvolution = BuildPlayer(track, *authored, path, root->transform(), *round, *course);
