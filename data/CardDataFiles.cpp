@@ -117,28 +117,53 @@ bool IsDecimalId(const std::string& id) {
     return std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string InRange(const char* field, int value, int low, int high) {
-    if (value >= low && value <= high) return {};
-    return std::string(field) + " " + std::to_string(value) + " is outside " + std::to_string(low) +
-           " to " + std::to_string(high);
+std::optional<TableFault> InRange(const char* field, int value, int low, int high) {
+    if (value >= low && value <= high) return std::nullopt;
+    return TableFault{.field = field,
+                      .what = std::string(field) + " " + std::to_string(value) + " is outside " +
+                              std::to_string(low) + " to " + std::to_string(high)};
 }
 
-// What is wrong with a card row on its own; empty when nothing is.
-std::string CheckCard(const CardDataSO& card) {
-    if (!IsDecimalId(card.ID)) return "ID must be the decimal text of a positive number";
+// What is wrong with a card row on its own.
+std::optional<TableFault> CheckCard(const CardDataSO& card) {
+    auto fault = [](const char* field, const char* what) {
+        return TableFault{.field = field, .what = what};
+    };
+    if (!IsDecimalId(card.ID))
+        return fault("ID", "ID must be the decimal text of a positive number");
     if (card.NameID.empty() || card.NameID.find('/') != std::string::npos)
-        return "NameID must be a picture name without \"/\"";
-    if (card.NameCard.empty()) return "NameCard is empty";
-    if (card.Description.empty()) return "Description is empty";
-    for (std::string problem :
+        return fault("NameID", "NameID must be a picture name without \"/\"");
+    if (card.NameCard.empty()) return fault("NameCard", "NameCard is empty");
+    if (card.Description.empty()) return fault("Description", "Description is empty");
+    for (auto problem :
          {InRange("Class", card.Class, 0, kCardClassCount - 1),
           InRange("Rarity", card.Rarity, 0, kCardRarityCount - 1), InRange("Star", card.Star, 1, 5),
           InRange("ATK", card.ATK, 1, kMaxBaseStat), InRange("HP", card.HP, 1, kMaxBaseStat),
           InRange("TypeAttack", card.TypeAttack, 0, 1),
           InRange("themeCard", card.themeCard, 1, 2)}) {
-        if (!problem.empty()) return problem;
+        if (problem) return problem;
     }
-    return {};
+    return std::nullopt;
+}
+
+// The fault in the words of the card table file.
+std::string CardFaultText(std::string_view file, const std::vector<CardDataSO>& table,
+                          const TableFault& fault) {
+    if (!fault.row) return std::string(file) + ": " + fault.what;
+    std::string text = CardRowName(file, *fault.row, table[*fault.row].ID) + ": " + fault.what;
+    if (fault.clashRow) text += " by row " + std::to_string(*fault.clashRow + 1);
+    return text;
+}
+
+std::string PackFaultText(std::string_view file, const std::vector<RateCardUnlockData>& packs,
+                          const TableFault& fault) {
+    if (!fault.row) return std::string(file) + ": " + fault.what;
+    std::string text =
+        RowName(file, *fault.row) + " (level " + std::to_string(packs[*fault.row].level) + ")";
+    if (fault.slot) text += ": slot " + std::to_string(*fault.slot);
+    text += ": " + fault.what;
+    if (fault.clashRow) text += " by row " + std::to_string(*fault.clashRow + 1);
+    return text;
 }
 
 // The document, checked to be one object with only the named list in it.
@@ -172,8 +197,6 @@ Result<std::vector<CardDataSO>> CardTableOrError(std::string_view text, std::str
     const json* list = &document.Value().at("DataStatsBase");
 
     std::vector<CardDataSO> table;
-    std::map<std::string, size_t> rowOfId;
-    std::map<std::pair<int, std::string>, size_t> rowOfPicture;
     for (size_t i = 0; i < list->size(); ++i) {
         const json& row = (*list)[i];
         if (!row.is_object()) return R::Failure(RowName(file, i) + ": a row must be an object");
@@ -194,18 +217,35 @@ Result<std::vector<CardDataSO>> CardTableOrError(std::string_view text, std::str
         reader.Bool("shinyBadge", card.shinyBadge, true);
         reader.Int("themeCard", card.themeCard);
         reader.NoOthers();
-        std::string name = CardRowName(file, i, card.ID);
-        if (!reader.Error().empty()) return R::Failure(name + ": " + reader.Error());
-        if (std::string problem = CheckCard(card); !problem.empty())
-            return R::Failure(name + ": " + problem);
-        if (auto [it, added] = rowOfId.emplace(card.ID, i); !added)
-            return R::Failure(name + ": the ID is already used by row " +
-                              std::to_string(it->second + 1));
-        if (auto [it, added] = rowOfPicture.emplace(std::pair{card.Class, card.NameID}, i); !added)
-            return R::Failure(name + ": the picture " + ToString(ECardClass(card.Class)) + "/" +
-                              card.NameID + " is already used by row " +
-                              std::to_string(it->second + 1));
+        if (!reader.Error().empty())
+            return R::Failure(CardRowName(file, i, card.ID) + ": " + reader.Error());
         table.push_back(std::move(card));
+    }
+    if (auto fault = CardDataFiles::CheckCardTable(table))
+        return R::Failure(CardFaultText(file, table, *fault));
+    return table;
+}
+
+}  // namespace
+
+std::optional<TableFault> CardDataFiles::CheckCardTable(const std::vector<CardDataSO>& table) {
+    std::map<std::string, size_t> rowOfId;
+    std::map<std::pair<int, std::string>, size_t> rowOfPicture;
+    for (size_t i = 0; i < table.size(); ++i) {
+        const CardDataSO& card = table[i];
+        if (auto fault = CheckCard(card)) {
+            fault->row = i;
+            return fault;
+        }
+        if (auto [it, added] = rowOfId.emplace(card.ID, i); !added)
+            return TableFault{
+                .row = i, .field = "ID", .what = "the ID is already used", .clashRow = it->second};
+        if (auto [it, added] = rowOfPicture.emplace(std::pair{card.Class, card.NameID}, i); !added)
+            return TableFault{.row = i,
+                              .field = "NameID",
+                              .what = "the picture " + ToString(ECardClass(card.Class)) + "/" +
+                                      card.NameID + " is already used",
+                              .clashRow = it->second};
     }
 
     // The pack draw and the shelf ask every collection for a card of every rarity.
@@ -215,9 +255,10 @@ Result<std::vector<CardDataSO>> CardTableOrError(std::string_view text, std::str
                 return card.themeCard == theme && card.Rarity == rarity;
             });
             if (!found)
-                return R::Failure(std::string(file) + ": collection " + std::to_string(theme) +
-                                  " has no " + ToString(ECardRarity(rarity)) +
-                                  " card; each collection needs one of every rarity");
+                return TableFault{.field = "Rarity",
+                                  .what = "collection " + std::to_string(theme) + " has no " +
+                                          ToString(ECardRarity(rarity)) +
+                                          " card; each collection needs one of every rarity"};
         }
     }
     // The mini-games choose their cards class by class from the whole table.
@@ -227,15 +268,14 @@ Result<std::vector<CardDataSO>> CardTableOrError(std::string_view text, std::str
                 return card.themeCard == theme && card.Class == cardClass;
             });
             if (!found)
-                return R::Failure(std::string(file) + ": collection " + std::to_string(theme) +
-                                  " has no " + ToString(ECardClass(cardClass)) +
-                                  " card; each collection needs one of every class");
+                return TableFault{.field = "Class",
+                                  .what = "collection " + std::to_string(theme) + " has no " +
+                                          ToString(ECardClass(cardClass)) +
+                                          " card; each collection needs one of every class"};
         }
     }
-    return table;
+    return std::nullopt;
 }
-
-}  // namespace
 
 std::vector<int> CardDataFiles::ScriptedLevelsNeeded(int entryCount) {
     std::set<int> levels;
@@ -267,11 +307,7 @@ Result<std::vector<RateCardUnlockData>> ScriptedPacksOrError(std::string_view te
     if (!document) return R::Failure(document.Error());
     const json* list = &document.Value().at("rateCardUnlockData");
 
-    std::set<std::string> ids;
-    for (const CardDataSO& card : table) ids.insert(card.ID);
-
     std::vector<RateCardUnlockData> entries;
-    std::map<int, size_t> rowOfLevel;
     for (size_t i = 0; i < list->size(); ++i) {
         const json& row = (*list)[i];
         if (!row.is_object()) return R::Failure(RowName(file, i) + ": a row must be an object");
@@ -304,30 +340,58 @@ Result<std::vector<RateCardUnlockData>> ScriptedPacksOrError(std::string_view te
             std::string label = "Card " + std::to_string(k);
             if (slot.IDPack != label)
                 return R::Failure(slotName + ": IDPack must be \"" + label + "\"");
-            if (!ids.contains(std::to_string(slot.IDCard)))
-                return R::Failure(slotName + ": IDCard " + std::to_string(slot.IDCard) +
-                                  " is not in the card table");
-            for (std::string problem : {InRange("numStar", slot.numStar, 1, 5),
-                                        InRange("rarity", slot.rarity, 0, kCardRarityCount - 1)})
-                if (!problem.empty()) return R::Failure(slotName + ": " + problem);
             entry.infoCardUnlock.push_back(std::move(slot));
         }
-        if (auto [it, added] = rowOfLevel.emplace(entry.level, i); !added)
-            return R::Failure(name + ": level " + std::to_string(entry.level) +
-                              " is already given by row " + std::to_string(it->second + 1));
         if (entry.note.empty()) entry.note = "Pack Normal";
         entries.push_back(std::move(entry));
     }
-
-    int count = static_cast<int>(entries.size());
-    for (int level : CardDataFiles::ScriptedLevelsNeeded(count)) {
-        if (!rowOfLevel.contains(level))
-            return R::Failure(std::string(file) + ": no row for level " + std::to_string(level) +
-                              ", a store pack that can be bought while the " +
-                              std::to_string(count) + " scripted packs last");
-    }
+    if (auto fault = CardDataFiles::CheckScriptedPacks(entries, table))
+        return R::Failure(PackFaultText(file, entries, *fault));
     return entries;
 }
+
+}  // namespace
+
+std::optional<TableFault> CardDataFiles::CheckScriptedPacks(
+    const std::vector<RateCardUnlockData>& packs, const std::vector<CardDataSO>& table) {
+    std::set<std::string> ids;
+    for (const CardDataSO& card : table) ids.insert(card.ID);
+    std::map<int, size_t> rowOfLevel;
+    for (size_t i = 0; i < packs.size(); ++i) {
+        const RateCardUnlockData& entry = packs[i];
+        for (size_t k = 0; k < entry.infoCardUnlock.size(); ++k) {
+            const InfoCardUnlock& slot = entry.infoCardUnlock[k];
+            std::optional<TableFault> fault;
+            if (!ids.contains(std::to_string(slot.IDCard)))
+                fault = TableFault{
+                    .field = "IDCard",
+                    .what = "IDCard " + std::to_string(slot.IDCard) + " is not in the card table"};
+            if (!fault) fault = InRange("numStar", slot.numStar, 1, 5);
+            if (!fault) fault = InRange("rarity", slot.rarity, 0, kCardRarityCount - 1);
+            if (fault) {
+                fault->row = i;
+                fault->slot = k;
+                return fault;
+            }
+        }
+        if (auto [it, added] = rowOfLevel.emplace(entry.level, i); !added)
+            return TableFault{.row = i,
+                              .field = "level",
+                              .what = "level " + std::to_string(entry.level) + " is already given",
+                              .clashRow = it->second};
+    }
+    int count = static_cast<int>(packs.size());
+    for (int level : ScriptedLevelsNeeded(count)) {
+        if (!rowOfLevel.contains(level))
+            return TableFault{.field = "level",
+                              .what = "no row for level " + std::to_string(level) +
+                                      ", a store pack that can be bought while the " +
+                                      std::to_string(count) + " scripted packs last"};
+    }
+    return std::nullopt;
+}
+
+namespace {
 
 // The value, or AssetError with the message.
 template <class T>

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/CardDataSO.h"
 #include "data/RateCardUnlockData.h"
+#include "data/TableFault.h"
 
 // The designer's card data in JSON: the card table and the scripted first packs. Both are
 // checked when they load; a failure throws AssetError naming the file and the row (rows
@@ -33,6 +35,14 @@ public:
     static std::vector<RateCardUnlockData> ParseScriptedPacks(std::string_view text,
                                                               std::string_view file,
                                                               const std::vector<CardDataSO>& table);
+
+    // What the game cannot use in the tables (the first fault found), whether read from a
+    // file or from the workbook: values outside their ranges, a repeated ID, picture or level,
+    // a collection without a card of every rarity and class, a pack card not in the table, a
+    // store level without its pack.
+    static std::optional<TableFault> CheckCardTable(const std::vector<CardDataSO>& table);
+    static std::optional<TableFault> CheckScriptedPacks(
+        const std::vector<RateCardUnlockData>& packs, const std::vector<CardDataSO>& table);
 
     // The files' text as kept in assets/: one record per line, a blank after each "," and ":".
     static std::string CardTableText(const std::vector<CardDataSO>& table);

@@ -1,6 +1,5 @@
 #include "data/ConfigGameBattleSOExcel.h"
 
-#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -48,7 +47,6 @@ Result ConfigGameBattleSOExcel::Parse(std::string_view text, std::string_view fi
     if (list == document.end() || !list->is_array())
         return Result::Failure(std::string(file) + ": \"dataGameBattles\" is not a list");
     Rows rows;
-    std::set<int> numbers;
     for (size_t i = 0; i < list->size(); ++i) {
         const json& entry = (*list)[i];
         std::string why;
@@ -64,20 +62,39 @@ Result ConfigGameBattleSOExcel::Parse(std::string_view text, std::string_view fi
         if (!WholeNumber(*reward, "Gold", row.Reward.Gold, why) ||
             !WholeNumber(*reward, "Gem", row.Reward.Gem, why))
             return Result::Failure(RowError(file, i + 1, "Reward: " + why));
-        if (!numbers.insert(row.TimePlay).second)
-            return Result::Failure(RowError(
-                file, i + 1, "TimePlay " + std::to_string(row.TimePlay) + " appears twice"));
         rows.push_back(row);
     }
+    if (auto fault = Check(rows)) {
+        if (!fault->row) return Result::Failure(std::string(file) + ": " + fault->what);
+        return Result::Failure(RowError(file, *fault->row + 1, fault->what));
+    }
+    return rows;
+}
+
+std::optional<TableFault> ConfigGameBattleSOExcel::Check(const std::vector<DataGameBattle>& rows) {
+    std::set<int> numbers;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const DataGameBattle& row = rows[i];
+        if (row.DefineWinLose != 0 && row.DefineWinLose != 1)
+            return TableFault{.row = i,
+                              .field = "DefineWinLose",
+                              .what = "DefineWinLose " + std::to_string(row.DefineWinLose) +
+                                      " is neither 0 (strongest on weakest) nor 1 (at random)"};
+        if (!numbers.insert(row.TimePlay).second)
+            return TableFault{
+                .row = i,
+                .field = "TimePlay",
+                .what = "TimePlay " + std::to_string(row.TimePlay) + " appears twice"};
+    }
     if (static_cast<int>(rows.size()) < kFirstRepeatedRow)
-        return Result::Failure(std::string(file) + ": " + std::to_string(rows.size()) +
-                               " rows; the table needs at least " +
-                               std::to_string(kFirstRepeatedRow));
+        return TableFault{.what = std::to_string(rows.size()) + " rows; the table needs at least " +
+                                  std::to_string(kFirstRepeatedRow)};
     for (int n = 1; n <= static_cast<int>(rows.size()); ++n)
         if (!numbers.contains(n))
-            return Result::Failure(std::string(file) + ": no row for battle " + std::to_string(n) +
-                                   " (TimePlay must run from 1 to the row count)");
-    return rows;
+            return TableFault{.field = "TimePlay",
+                              .what = "no row for battle " + std::to_string(n) +
+                                      " (TimePlay must run from 1 to the row count)"};
+    return std::nullopt;
 }
 
 Result ConfigGameBattleSOExcel::Read(const std::filesystem::path& file) {

@@ -2,9 +2,6 @@
 // importers library so that the game links no workbook reader.
 #include "data/DataCardStatsSO.h"
 
-#include <stdexcept>
-
-#include "framework/kit/utils/StringUtils.h"
 #include "importers/WorkbookImport.h"
 #include "platform/core/Log.h"
 
@@ -13,37 +10,43 @@ bool DataCardStatsSO::Setup() {
 }
 
 bool DataCardStatsSO::Setup(const std::filesystem::path& workbook) {
+    using Brask::Save::SheetCells;
     using Brask::Save::WorkbookImport;
-    using Brask::Utils::StringUtils;
     DataStatsBase.clear();
     auto book = WorkbookImport::Open(workbook);
     if (!book) return false;
-    const platform::WorkbookSheet* sheet = book->Sheet("Data Stats");
-    if (!sheet) {
-        platform::Debug::LogError("Exception: no sheet \"Data Stats\" in " + workbook.string());
-        return false;
-    }
-    for (int r = 1; r < sheet->RowCount(); ++r) {
-        try {
-            auto c = WorkbookImport::RowTexts(*sheet, r, 12);
-            CardDataSO card;
-            card.ID = c[0];
-            card.NameID = c[1];
-            card.Class = StringUtils::ConvertExcelToInt(c[2]);
-            card.NameCard = c[3];
-            card.Description = c[4];
-            card.Rarity = StringUtils::ConvertExcelToInt(c[5]);
-            card.Star = StringUtils::ConvertExcelToInt(c[6]);
-            card.ATK = StringUtils::ConvertExcelToInt(c[7]);
-            card.HP = StringUtils::ConvertExcelToInt(c[8]);
-            card.TypeAttack = StringUtils::ConvertExcelToInt(c[9]);
-            card.themeCard = StringUtils::ConvertExcelToInt(c[10]);
-            DataStatsBase.push_back(std::move(card));
-        } catch (const std::invalid_argument& e) {
-            WorkbookImport::LogRowError(true, e.what(), r + 1);
-        } catch (const std::exception& e) {
-            WorkbookImport::LogRowError(false, e.what(), r + 1);
+    const platform::WorkbookSheet* sheet = WorkbookImport::Sheet(*book, workbook, kSheet);
+    if (!sheet) return false;
+    const SheetCells cells(workbook, *sheet);
+    const int lastColumn = static_cast<int>(kColumns.size()) - 1;
+    const int lastRow = cells.LastRow(0, lastColumn);
+    for (int r = 1; r <= lastRow; ++r) {
+        if (cells.Blank(r, 0, lastColumn)) {
+            SheetCells::Error(cells.Where(r, 0, r, lastColumn),
+                              "the row is blank; every row after the first holds a card");
+            continue;
         }
+        auto text = [&](int c) { return cells.Text(r, c, kColumns[static_cast<size_t>(c)]); };
+        auto whole = [&](int c) { return cells.Whole(r, c, kColumns[static_cast<size_t>(c)]); };
+        auto id = text(0), nameId = text(1), name = text(3), description = text(4);
+        auto cardClass = whole(2), rarity = whole(5), star = whole(6), atk = whole(7),
+             hp = whole(8), typeAttack = whole(9), theme = whole(10);
+        if (!id || !nameId || !name || !description || !cardClass || !rarity || !star || !atk ||
+            !hp || !typeAttack || !theme)
+            continue;
+        CardDataSO card;
+        card.ID = *id;
+        card.NameID = *nameId;
+        card.Class = *cardClass;
+        card.NameCard = *name;
+        card.Description = *description;
+        card.Rarity = *rarity;
+        card.Star = *star;
+        card.ATK = *atk;
+        card.HP = *hp;
+        card.TypeAttack = *typeAttack;
+        card.themeCard = *theme;
+        DataStatsBase.push_back(std::move(card));
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "importers/DesignerTableImport.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -9,6 +10,7 @@
 #include "data/ConfigGameBattleSOExcel.h"
 #include "data/DataCardStatsSO.h"
 #include "data/RateUnlockCardSOExcel.h"
+#include "data/TableFault.h"
 #include "platform/core/Log.h"
 #include "platform/storage/FileWrite.h"
 #include "platform/workbook/Workbook.h"
@@ -25,6 +27,45 @@ bool ReadText(const std::filesystem::path& file, std::string& text) {
     return true;
 }
 
+// The sheet a table was read from: its data rows from `firstRow` (0-based), one per table row,
+// in `columns` columns from A.
+struct TableSheet {
+    std::string book, sheet;
+    int firstRow, rows, columns;
+
+    // The fault with the cell it comes from: the cell of its row and column, the whole row
+    // for a fault of a row, the column over every row (or the sheet) for one of the table.
+    std::string Describe(const TableFault& fault, int column) const {
+        using platform::WorkbookCellName;
+        using platform::WorkbookRangeName;
+        auto row = [&](std::size_t index) { return firstRow + static_cast<int>(index); };
+        std::string where;
+        if (fault.row && column >= 0)
+            where = WorkbookCellName(sheet, row(*fault.row), column);
+        else if (fault.row)
+            where = WorkbookRangeName(sheet, row(*fault.row), 0, row(*fault.row), columns - 1);
+        else if (column >= 0)
+            where = WorkbookRangeName(sheet, firstRow, column, firstRow + rows - 1, column);
+        else
+            where = platform::WorkbookSheetName(sheet);
+        std::string text = book + ": " + where + ": " + fault.what;
+        if (fault.clashRow)
+            text += " by " + WorkbookCellName(sheet, row(*fault.clashRow), std::max(column, 0));
+        return text;
+    }
+};
+
+// The column of a field in a sheet's list of fields by column; -1 for none.
+template <class Columns>
+int ColumnOf(const Columns& columns, std::string_view field) {
+    int c = 0;
+    for (std::string_view name : columns) {
+        if (!field.empty() && name == field) return c;
+        ++c;
+    }
+    return -1;
+}
+
 }  // namespace
 
 DesignerTableImport DesignerTableImport::Run(const std::filesystem::path& workbook,
@@ -38,23 +79,13 @@ DesignerTableImport DesignerTableImport::Run(const std::filesystem::path& workbo
     };
     std::string error;
     if (!platform::Workbook::Open(workbook, &error)) return fail(error);
+    const std::string book = workbook.filename().string();
 
-    // Every error line an importer writes (a skipped row, a missing sheet) stops the import.
-    platform::LogCapture log;
-    auto firstError = [&]() -> std::string {
-        for (const auto& e : log.Entries())
-            if (e.type == platform::LogType::Error || e.type == platform::LogType::Exception)
-                return e.message;
-        return {};
-    };
-
-    DataCardStatsSO cards;
-    cards.Setup(workbook);
-    if (auto e = firstError(); !e.empty()) return fail(e);
-
-    std::string packsBefore;
+    std::string packsBefore, questsBefore;
     if (!ReadText(assetsFolder / CardDataFiles::kScriptedPacksFile, packsBefore))
         return fail("cannot read " + (assetsFolder / CardDataFiles::kScriptedPacksFile).string());
+    if (!ReadText(assetsFolder / SO_QuestData::kFile, questsBefore))
+        return fail("cannot read " + (assetsFolder / SO_QuestData::kFile).string());
     RateUnlockCardSOExcel packs;
     auto packsDoc = nlohmann::json::parse(packsBefore, nullptr, false);
     if (!packsDoc.is_object() || !packsDoc["rateCardUnlockData"].is_array())
@@ -65,26 +96,69 @@ DesignerTableImport DesignerTableImport::Run(const std::filesystem::path& workbo
             d.theme = entry["theme"].get<int>();
         packs.rateCardUnlockData.push_back(d);
     }
-    packs.AddRateUnlockCard(workbook);
-    if (auto e = firstError(); !e.empty()) return fail(e);
 
-    std::string questsBefore;
-    if (!ReadText(assetsFolder / SO_QuestData::kFile, questsBefore))
-        return fail("cannot read " + (assetsFolder / SO_QuestData::kFile).string());
+    // Every sheet is read, and every error line an importer writes (a cell it cannot use, a
+    // missing sheet) is reported; any stops the import.
+    DataCardStatsSO cards;
     SO_QuestData quests;
-    quests.Setup(workbook);
-    if (auto e = firstError(); !e.empty()) return fail(e);
-
     ConfigGameBattleSOExcel battles;
-    battles.Setup(workbook);
-    if (auto e = firstError(); !e.empty()) return fail(e);
+    {
+        platform::LogCapture log;
+        cards.Setup(workbook);
+        packs.AddRateUnlockCard(workbook);
+        quests.Setup(workbook);
+        battles.Setup(workbook);
+        std::string errors;
+        for (const auto& e : log.Entries())
+            if (e.type == platform::LogType::Error || e.type == platform::LogType::Exception)
+                errors += (errors.empty() ? "" : "\n") + e.message;
+        if (!errors.empty()) return fail(errors);
+    }
+
+    // What the game would refuse, named by the cell it comes from.
+    const auto& packRows = packs.rateCardUnlockData;
+    for (std::size_t i = 0; i < packRows.size(); ++i)
+        if (packRows[i].infoCardUnlock.empty())
+            return fail(book + ": " +
+                        platform::WorkbookCellName(
+                            RateUnlockCardSOExcel::kSheet,
+                            RateUnlockCardSOExcel::kFirstSheetRow + static_cast<int>(i), 0) +
+                        ": no row for scripted pack " + std::to_string(i + 1) + "; the table has " +
+                        std::to_string(packRows.size()));
+    const TableSheet cardSheet{book, DataCardStatsSO::kSheet, 1,
+                               static_cast<int>(cards.DataStatsBase.size()),
+                               static_cast<int>(DataCardStatsSO::kColumns.size())};
+    if (auto fault = CardDataFiles::CheckCardTable(cards.DataStatsBase))
+        return fail(cardSheet.Describe(*fault, ColumnOf(DataCardStatsSO::kColumns, fault->field)));
+    if (auto fault = CardDataFiles::CheckScriptedPacks(packRows, cards.DataStatsBase)) {
+        const TableSheet sheet{
+            book, RateUnlockCardSOExcel::kSheet, RateUnlockCardSOExcel::kFirstSheetRow,
+            static_cast<int>(packRows.size()), RateUnlockCardSOExcel::kLastColumn + 1};
+        int column = fault->field == "level" ? RateUnlockCardSOExcel::kLevelColumn : -1;
+        if (fault->slot)
+            column = RateUnlockCardSOExcel::kFirstSlotColumn + static_cast<int>(*fault->slot) * 3 +
+                     ColumnOf(RateUnlockCardSOExcel::kSlotFields, fault->field);
+        return fail(sheet.Describe(*fault, column));
+    }
+    if (auto fault = SO_QuestData::Check(quests.QuestDatas())) {
+        const TableSheet sheet{book, SO_QuestData::kSheet, 1,
+                               static_cast<int>(quests.QuestDatas().size()), 7};
+        return fail(sheet.Describe(*fault, ColumnOf(SO_QuestData::kColumns, fault->field)));
+    }
+    if (auto fault = ConfigGameBattleSOExcel::Check(battles.dataGameBattles)) {
+        const TableSheet sheet{book, ConfigGameBattleSOExcel::kSheet,
+                               ConfigGameBattleSOExcel::kFirstSheetRow,
+                               static_cast<int>(battles.dataGameBattles.size()), 6};
+        return fail(
+            sheet.Describe(*fault, ColumnOf(ConfigGameBattleSOExcel::kColumns, fault->field)));
+    }
 
     std::string cardText = CardDataFiles::CardTableText(cards.DataStatsBase);
-    std::string packsText = CardDataFiles::ScriptedPacksText(packs.rateCardUnlockData);
+    std::string packsText = CardDataFiles::ScriptedPacksText(packRows);
     std::string questText = SO_QuestData::TableText(questsBefore, quests.QuestDatas());
     std::string battleText = ConfigGameBattleSOExcel::TableText(battles.dataGameBattles);
 
-    // The game's own loaders check what would be written.
+    // The game's own loaders read what would be written.
     try {
         auto table = CardDataFiles::ParseCardTable(cardText, CardDataFiles::kCardTableFile);
         CardDataFiles::ParseScriptedPacks(packsText, CardDataFiles::kScriptedPacksFile, table);
@@ -92,7 +166,6 @@ DesignerTableImport DesignerTableImport::Run(const std::filesystem::path& workbo
     } catch (const std::exception& e) {
         return fail(e.what());
     }
-
     if (auto checked = ConfigGameBattleSOExcel::Parse(battleText, ConfigGameBattleSOExcel::kFile);
         !checked)
         return fail(checked.Error());
@@ -111,7 +184,5 @@ bool DesignerTableImport::Write(const std::filesystem::path& assetsFolder,
         failure = error;
         return false;
     }
-    for (const auto& [name, text] : files)
-        if (!platform::WriteWholeFile(assetsFolder / name, text, &failure)) return false;
-    return true;
+    return platform::ReplaceFilesTogether(assetsFolder, files, &failure);
 }

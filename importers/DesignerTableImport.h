@@ -16,6 +16,6 @@ struct DesignerTableImport {
     // icon tables, from the files now in `assetsFolder`.
     static DesignerTableImport Run(const std::filesystem::path& workbook,
                                    const std::filesystem::path& assetsFolder);
-    // Replaces each file whole; false with the reason on the first that fails.
+    // Replaces the files together, all or none; false with the reason when nothing was written.
     bool Write(const std::filesystem::path& assetsFolder, std::string& failure) const;
 };

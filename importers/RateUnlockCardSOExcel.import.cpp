@@ -2,9 +2,6 @@
 // the importers library so that the game links no workbook reader.
 #include "data/RateUnlockCardSOExcel.h"
 
-#include <stdexcept>
-
-#include "framework/kit/utils/StringUtils.h"
 #include "importers/WorkbookImport.h"
 #include "platform/core/Log.h"
 
@@ -13,41 +10,51 @@ bool RateUnlockCardSOExcel::AddRateUnlockCard() {
 }
 
 bool RateUnlockCardSOExcel::AddRateUnlockCard(const std::filesystem::path& workbook) {
+    using Brask::Save::SheetCells;
     using Brask::Save::WorkbookImport;
-    using Brask::Utils::StringUtils;
     auto book = WorkbookImport::Open(workbook);
     if (!book) return false;
-    const platform::WorkbookSheet* sheet = book->Sheet("Rate Unlock Card");
-    if (!sheet) {
-        platform::Debug::LogError("Exception: no sheet \"Rate Unlock Card\" in " +
-                                  workbook.string());
-        return false;
-    }
+    const platform::WorkbookSheet* sheet = WorkbookImport::Sheet(*book, workbook, kSheet);
+    if (!sheet) return false;
     platform::Debug::Log("dataTableStats.Rows.Count: " + std::to_string(sheet->RowCount()));
-    for (int r = 2; r < sheet->RowCount(); ++r) {
-        std::size_t entry = static_cast<std::size_t>(r - 2);
+    const SheetCells cells(workbook, *sheet);
+    const int lastRow = cells.LastRow(0, kLastColumn);
+    for (int r = kFirstSheetRow; r <= lastRow; ++r) {
+        std::size_t entry = static_cast<std::size_t>(r - kFirstSheetRow);
         if (entry >= rateCardUnlockData.size()) {
-            platform::Debug::LogError(
-                "IndexOutOfRangeException: the sheet has more rows than the " +
-                std::to_string(rateCardUnlockData.size()) + " entries, at row " +
-                std::to_string(r + 1));
+            SheetCells::Error(cells.Where(r, 0, r, kLastColumn),
+                              "the sheet has more rows than the " +
+                                  std::to_string(rateCardUnlockData.size()) +
+                                  " scripted packs of the table");
             return false;
         }
-        auto c = WorkbookImport::RowTexts(*sheet, r, 15);
-        RateCardUnlockData& data = rateCardUnlockData[entry];
-        data.level = StringUtils::ConvertExcelToInt(c[0]);
-        data.note = c[2].empty() ? "Pack Normal" : c[2];
-        data.infoCardUnlock.assign(4, InfoCardUnlock{});
+        if (cells.Blank(r, 0, kLastColumn)) {
+            SheetCells::Error(cells.Where(r, 0, r, kLastColumn),
+                              "the row is blank; every row from the third holds a pack");
+            continue;
+        }
+        auto level = cells.Whole(r, kLevelColumn, "level");
+        auto note = cells.Text(r, kNoteColumn, "note");
+        bool read = level && note;
+        std::vector<InfoCardUnlock> slots(4);
         for (int k = 0; k < 4; ++k) {
-            int first = 3 + k * 3;
+            int first = kFirstSlotColumn + k * 3;
             platform::Debug::Log("Row " + std::to_string(r) + ": " + std::to_string(first) + " - " +
                                  std::to_string(first + 1) + " - " + std::to_string(first + 2));
-            InfoCardUnlock& slot = data.infoCardUnlock[static_cast<std::size_t>(k)];
+            InfoCardUnlock& slot = slots[static_cast<std::size_t>(k)];
             slot.IDPack = "Card " + std::to_string(k);
-            slot.IDCard = StringUtils::ConvertExcelToInt(c[static_cast<std::size_t>(first)]);
-            slot.numStar = StringUtils::ConvertExcelToInt(c[static_cast<std::size_t>(first + 1)]);
-            slot.rarity = StringUtils::ConvertExcelToInt(c[static_cast<std::size_t>(first + 2)]);
+            int* fields[3] = {&slot.IDCard, &slot.numStar, &slot.rarity};
+            for (int f = 0; f < 3; ++f) {
+                auto value = cells.Whole(r, first + f, kSlotFields[f]);
+                if (value) *fields[f] = *value;
+                read = read && value;
+            }
         }
+        if (!read) continue;
+        RateCardUnlockData& data = rateCardUnlockData[entry];
+        data.level = *level;
+        data.note = note->empty() ? "Pack Normal" : *note;
+        data.infoCardUnlock = std::move(slots);
     }
     return true;
 }

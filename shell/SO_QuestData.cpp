@@ -207,7 +207,6 @@ std::unique_ptr<SO_QuestData> SO_QuestData::Parse(const nlohmann::json& document
     }
 
     std::vector<QuestData> quests;
-    std::set<int> ids;
     const auto& rows = AssetJson::Array(document, "quests", file, "");
     if (rows.empty()) AssetJson::Fail(file, "quests", "no quests");
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -219,43 +218,70 @@ std::unique_ptr<SO_QuestData> SO_QuestData::Parse(const nlohmann::json& document
         q.TargetProgress = AssetJson::Int(rows[i], "TargetProgress", file, where);
         q.TypeReward = AssetJson::Int(rows[i], "TypeReward", file, where);
         q.QuestReward = AssetJson::Int(rows[i], "QuestReward", file, where);
-        const std::string row = where + " (Id " + std::to_string(q.Id) + ")";
-        auto fail = [&](std::string_view what) { AssetJson::Fail(file, row, what); };
+        quests.push_back(std::move(q));
+    }
+    if (auto fault = Check(quests)) {
+        const size_t i = fault->row.value_or(0);
+        AssetJson::Fail(
+            file, "quests[" + std::to_string(i) + "] (Id " + std::to_string(quests[i].Id) + ")",
+            fault->what);
+    }
+    return std::make_unique<SO_QuestData>(std::move(icons), std::move(rewards), std::move(quests));
+}
 
-        if (q.Id < 0) fail("Id below 0");
-        if (!ids.insert(q.Id).second) fail("Id used twice");
-        if (q.QuestName.empty()) fail("QuestName empty");
+std::optional<TableFault> SO_QuestData::Check(const std::vector<QuestData>& quests) {
+    std::set<int> ids;
+    for (size_t i = 0; i < quests.size(); ++i) {
+        const QuestData& q = quests[i];
+        auto fault = [&](const char* field, std::string_view what) {
+            return TableFault{.row = i, .field = field, .what = std::string(what)};
+        };
+        const auto id = std::to_string(q.Id);
+        if (q.Id < 0) return fault("Id", "Id " + id + " is below 0");
+        if (!ids.insert(q.Id).second) return fault("Id", "Id " + id + " is used twice");
+        if (q.QuestName.empty()) return fault("QuestName", "QuestName is empty");
         if (q.TypeReward != 0 && q.TypeReward != 1)
-            fail("TypeReward is neither 0 (gold) nor 1 (gems)");
-        if (q.QuestReward <= 0) fail("QuestReward not above 0");
-        if (q.TargetProgress < 1) fail("TargetProgress below 1");
+            return fault("TypeReward", "TypeReward " + std::to_string(q.TypeReward) +
+                                           " is neither 0 (gold) nor 1 (gems)");
+        if (q.QuestReward <= 0)
+            return fault("QuestReward",
+                         "QuestReward " + std::to_string(q.QuestReward) + " is not above 0");
+        if (q.TargetProgress < 1)
+            return fault("TargetProgress",
+                         "TargetProgress " + std::to_string(q.TargetProgress) + " is below 1");
         switch (q.TypeQuest) {
             case 0:
                 break;
             case 1:
-                if (!RarityInName(q.QuestName)) fail("a card quest's name names no rarity");
+                if (!RarityInName(q.QuestName))
+                    return fault("QuestName", "a card quest's name names no rarity");
                 break;
             case 2:
                 if (!HasPvpInName(q.QuestName) && !MiniGameInName(q.QuestName))
-                    fail("a progress quest's name has neither \"pvp\" nor a mini-game name");
+                    return fault(
+                        "QuestName",
+                        "a progress quest's name has neither \"pvp\" nor a mini-game name");
                 break;
             case 3: {
                 auto day = LastWordNumber(q.QuestName);
-                if (!day || *day < 1) fail("a login quest's name does not end with a day count");
+                if (!day || *day < 1)
+                    return fault("QuestName", "a login quest's name does not end with a day count");
                 break;
             }
             case 4:
                 if (!HasPvpInName(q.QuestName) && !MiniGameInName(q.QuestName))
-                    fail("an unlock quest's name has neither \"pvp\" nor a mini-game name");
+                    return fault("QuestName",
+                                 "an unlock quest's name has neither \"pvp\" nor a mini-game name");
                 break;
             default:
-                fail("TypeQuest outside 0 to 4");
+                return fault("TypeQuest",
+                             "TypeQuest " + std::to_string(q.TypeQuest) + " is outside 0 to 4");
         }
         if ((q.TypeQuest == 3 || q.TypeQuest == 4) && q.TargetProgress != 1)
-            fail("a login or unlock quest needs TargetProgress 1");
-        quests.push_back(std::move(q));
+            return fault("TargetProgress", "TargetProgress " + std::to_string(q.TargetProgress) +
+                                               ": a login or unlock quest needs 1");
     }
-    return std::make_unique<SO_QuestData>(std::move(icons), std::move(rewards), std::move(quests));
+    return std::nullopt;
 }
 
 std::unique_ptr<SO_QuestData> SO_QuestData::Load(std::string_view file) {

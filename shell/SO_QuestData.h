@@ -11,6 +11,7 @@
 
 #include "data/ECardRarity.h"
 #include "data/EMiniGame.h"
+#include "data/TableFault.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Sprite.h"
 #include "shell/QuestCounters.h"
@@ -76,9 +77,17 @@ public:
     // The claimed ids as last read by QuestDatasUnClaim.
     const std::vector<std::string>& ListIDComplete() const { return _listIDComplete; }
 
+    static constexpr const char* kSheet = "Main Quest";
+    // The fields of columns A to G of the sheet; E is not read, F names the reward's kind.
+    static constexpr const char* kColumns[7] = {"Id", "QuestName",  "TypeQuest",  "TargetProgress",
+                                                "",   "TypeReward", "QuestReward"};
+
     // The designer's import: empties the table, then fills it from the sheet "Main Quest" of
-    // the workbook (by default the data folder's KQ31.xlsx), a quest per row after the first.
-    // False when the workbook could not be read (the table stays empty).
+    // the workbook (by default the data folder's KQ31.xlsx), a quest per row after the first
+    // up to the last that holds a value; the reward is gold when F has "coin", else gems. A
+    // cell that does not hold what its field needs, or a blank row, is logged as an error
+    // naming the cell and its row is skipped. False when the workbook or its sheet could not
+    // be read (the table stays empty).
     // Built in the importers library (importers/), which the game does not link.
     bool Setup();
     bool Setup(const std::filesystem::path& workbook);
@@ -101,6 +110,8 @@ public:
     static std::unique_ptr<SO_QuestData> Parse(const nlohmann::json& document,
                                                std::string_view file);
     static std::unique_ptr<SO_QuestData> Load(std::string_view file = kFile);
+    // What breaks a quest's rule (the first fault found), read from the file or the workbook.
+    static std::optional<TableFault> Check(const std::vector<QuestData>& quests);
     // The game's table: the player-data root's quest table, or when the scene set none, the
     // table loaded at kResourcePath (from kFile), which is then set there.
     static SO_QuestData* Current();

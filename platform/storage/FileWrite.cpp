@@ -1,12 +1,14 @@
 #include "platform/storage/FileWrite.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "platform/storage/DurableWrites.h"
 
@@ -91,6 +93,63 @@ bool WriteWholeFile(const std::filesystem::path& path, std::string_view content,
     if (failing == WriteStep::Rename) return fail("replacing", EIO);
     if (::rename(temp.c_str(), path.c_str()) != 0) return fail("replacing", errno);
     SyncFolder(folder);
+    return true;
+}
+
+bool ReplaceFilesTogether(const std::filesystem::path& folder,
+                          const std::map<std::string, std::string>& files, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path real = fs::canonical(folder, ec);
+    if (ec || !fs::is_directory(real, ec)) {
+        SetError(error, Reason("finding the folder", folder, ec ? ec.value() : ENOTDIR));
+        return false;
+    }
+    const fs::path parent = real.parent_path();
+    const std::string prefix = "." + real.filename().string() + ".swap-";
+    for (const auto& entry : fs::directory_iterator(parent, ec))
+        if (entry.path().filename().string().starts_with(prefix)) fs::remove_all(entry.path(), ec);
+
+    std::string staged = (parent / (prefix + "XXXXXX")).string();
+    if (!::mkdtemp(staged.data())) {
+        SetError(error, Reason("creating a folder beside", real, errno));
+        return false;
+    }
+    auto fail = [&](std::string text) {
+        std::error_code ignored;
+        fs::remove_all(staged, ignored);
+        SetError(error, std::move(text));
+        return false;
+    };
+    fs::permissions(staged, fs::status(real).permissions(), ec);
+    std::vector<fs::path> folders{staged};
+    for (auto it = fs::recursive_directory_iterator(real, ec); !ec && it != fs::end(it);
+         it.increment(ec)) {
+        const fs::path relative = it->path().lexically_relative(real);
+        const fs::path target = staged / relative;
+        if (it->is_symlink()) {
+            fs::copy_symlink(it->path(), target, ec);
+        } else if (it->is_directory()) {
+            fs::create_directory(target, it->path(), ec);
+            folders.push_back(target);
+        } else if (!files.contains(relative.string())) {
+            fs::create_hard_link(it->path(), target, ec);
+            if (ec) fs::copy_file(it->path(), target, ec);
+        }
+        if (ec) return fail(Reason("linking into the new folder", it->path(), ec.value()));
+    }
+    if (ec) return fail(Reason("listing", real, ec.value()));
+    std::string why;
+    for (const auto& [name, content] : files)
+        if (!WriteWholeFile(fs::path(staged) / name, content, &why)) return fail(why);
+    for (const fs::path& made : folders) SyncFolder(made);
+
+    if (DurableWrites::Begin(real.filename().string(), "folders exchanged") != WriteStep::None)
+        return fail(Reason("exchanging the new folder with", real, EIO));
+    if (::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, real.c_str(), RENAME_EXCHANGE) != 0)
+        return fail(Reason("exchanging the new folder with", real, errno));
+    SyncFolder(parent);
+    fs::remove_all(staged, ec);  // now the old set
     return true;
 }
 

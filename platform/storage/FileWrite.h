@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,16 @@ namespace platform {
 // A missing folder is created.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view content,
                     std::string* error = nullptr);
+
+// Replaces some files of a folder as one set, all or none: a new folder made beside it holds
+// its other entries (linked, not copied) and the new files (each a durable write as above);
+// then the two folders are exchanged in one rename, itself counted as a durable write, and
+// the old one is removed. A failure or a kill at any step leaves `folder` whole as it was; a
+// new folder that a kill left beside it is removed by the next call. `files` maps names in
+// the folder to their new content. False with `error` (when given) on a failure.
+bool ReplaceFilesTogether(const std::filesystem::path& folder,
+                          const std::map<std::string, std::string>& files,
+                          std::string* error = nullptr);
 
 // Opens a file for appending, creating it (and its folder) when missing. The file is made
 // owner-only. A file descriptor, or -1 with errno set.

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <cctype>
 #include <charconv>
 #include <map>
 #include <memory>
@@ -78,11 +79,45 @@ int WorkbookColumnIndex(const std::string& ref) {
     return i == 0 ? -1 : col - 1;
 }
 
-std::optional<std::string> WorkbookSheet::Cell(int row, int column) const {
-    if (row < 0 || row >= RowCount() || column < 0) return std::nullopt;
+std::string WorkbookColumnName(int column) {
+    std::string letters;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return letters;
+}
+
+std::string WorkbookSheetName(const std::string& sheet) {
+    bool plain = !sheet.empty();
+    for (char c : sheet)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') plain = false;
+    if (plain) return sheet;
+    std::string quoted = "'";
+    for (char c : sheet) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return quoted + "'";
+}
+
+std::string WorkbookCellName(const std::string& sheet, int row, int column) {
+    return WorkbookSheetName(sheet) + "!" + WorkbookColumnName(column) + std::to_string(row + 1);
+}
+
+std::string WorkbookRangeName(const std::string& sheet, int firstRow, int firstColumn, int lastRow,
+                              int lastColumn) {
+    return WorkbookCellName(sheet, firstRow, firstColumn) + ":" + WorkbookColumnName(lastColumn) +
+           std::to_string(lastRow + 1);
+}
+
+const WorkbookCell* WorkbookSheet::At(int row, int column) const {
+    if (row < 0 || row >= RowCount() || column < 0) return nullptr;
     const auto& r = rows[static_cast<std::size_t>(row)];
-    if (static_cast<std::size_t>(column) >= r.size()) return std::nullopt;
-    return r[static_cast<std::size_t>(column)];
+    if (static_cast<std::size_t>(column) >= r.size()) return nullptr;
+    const auto& cell = r[static_cast<std::size_t>(column)];
+    return cell ? &*cell : nullptr;
+}
+
+std::optional<std::string> WorkbookSheet::Cell(int row, int column) const {
+    const WorkbookCell* cell = At(row, column);
+    if (!cell) return std::nullopt;
+    return cell->text;
 }
 
 std::optional<Workbook> Workbook::Open(const std::filesystem::path& path, std::string* error) {
@@ -105,6 +140,9 @@ std::optional<Workbook> Workbook::Open(const std::filesystem::path& path, std::s
     pugi::xml_document wb, rels;
     if (!ParseXml(*workbookXml, wb, "xl/workbook.xml", why)) return fail(why);
     if (!ParseXml(*relsXml, rels, "xl/_rels/workbook.xml.rels", why)) return fail(why);
+    // A file that asks to be worked out on opening holds no trustworthy formula results.
+    const bool resultsStale =
+        wb.child("workbook").child("calcPr").attribute("fullCalcOnLoad").as_bool();
     std::map<std::string, std::string> targets;
     for (pugi::xml_node r : rels.child("Relationships").children("Relationship"))
         targets[r.attribute("Id").value()] = ResolveTarget(r.attribute("Target").value());
@@ -145,10 +183,16 @@ std::optional<Workbook> Workbook::Open(const std::filesystem::path& path, std::s
                 if (col < 0) return fail("sheet \"" + sheet.name + "\" has a bad cell reference");
                 nextCol = col + 1;
                 std::string type = c.attribute("t").value();
-                std::optional<std::string> value;
+                pugi::xml_node formula = c.child("f");
+                pugi::xml_node v = c.child("v");
+                std::optional<WorkbookCell> value;
+                using Kind = WorkbookCell::Kind;
                 if (type == "inlineStr") {
-                    value = ItemText(c.child("is"));
-                } else if (pugi::xml_node v = c.child("v")) {
+                    value = WorkbookCell{Kind::Text, ItemText(c.child("is"))};
+                } else if (formula && (!v || resultsStale)) {
+                    value = WorkbookCell{Kind::UncachedFormula,
+                                         std::string("=") + formula.text().get()};
+                } else if (v) {
                     std::string raw = v.text().get();
                     if (type == "s") {
                         std::size_t index = 0;
@@ -157,11 +201,15 @@ std::optional<Workbook> Workbook::Open(const std::filesystem::path& path, std::s
                         if (err != std::errc() || end != raw.data() + raw.size() ||
                             index >= shared.size())
                             return fail("sheet \"" + sheet.name + "\" refers to a missing string");
-                        value = shared[index];
+                        value = WorkbookCell{Kind::Text, shared[index]};
                     } else if (type == "b") {
-                        value = raw == "1" ? "TRUE" : "FALSE";
+                        value = WorkbookCell{Kind::Boolean, raw == "1" ? "TRUE" : "FALSE"};
+                    } else if (type == "e") {
+                        value = WorkbookCell{Kind::Error, raw};
+                    } else if (type == "str") {
+                        value = WorkbookCell{Kind::Text, raw};
                     } else {
-                        value = raw;
+                        value = WorkbookCell{Kind::Number, raw};
                     }
                 }
                 if (!value) continue;

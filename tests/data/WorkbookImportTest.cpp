@@ -79,14 +79,26 @@ protected:
 
 TEST_F(WorkbookImportTest, TheCardSheetFillsItsColumnsAndLeavesTheFlagsFalse) {
     const char* s = "Data Stats";
-    MakeWorkbook(book, {T(s, 0, 0, "ID"), T(s, 1, 0, "7"), T(s, 1, 1, "ember_fox"), N(s, 1, 2, 3),
-                        T(s, 1, 3, "Ember Fox"), T(s, 1, 4, "Warm."), N(s, 1, 5, 2), N(s, 1, 6, 4),
-                        N(s, 1, 7, 12.5), T(s, 1, 8, "HP 30"), N(s, 1, 9, 1), N(s, 1, 10, 2),
-                        T(s, 1, 11, "true"), N(s, 2, 0, 8)});
+    auto card = [&](int r, const std::string& id) {
+        return std::vector<Cell>{
+            T(s, r, 0, id),      T(s, r, 1, "ember_fox"), N(s, r, 2, 3),  T(s, r, 3, "Ember Fox"),
+            T(s, r, 4, "Warm."), N(s, r, 5, 2),           N(s, r, 6, 4),  N(s, r, 7, 12),
+            N(s, r, 8, 30),      N(s, r, 9, 1),           N(s, r, 10, 2), T(s, r, 11, "true")};
+    };
+    std::vector<Cell> cells = card(1, "7");
+    cells.push_back(T(s, 0, 0, "ID"));
+    for (Cell& c : card(2, "8")) cells.push_back(c);
+    for (Cell& c : card(3, "9")) cells.push_back(c);
+    for (Cell& c : cells) {
+        if (c.row == 2 && c.col == 7) c = N(s, 2, 7, 12.5);     // a fraction
+        if (c.row == 2 && c.col == 8) c = T(s, 2, 8, "HP 30");  // text
+        if (c.row == 3 && c.col == 2) c = T(s, 3, 2, "");       // a formula never worked out
+    }
+    MakeWorkbook(book, cells);
     DataCardStatsSO table;
     table.DataStatsBase.push_back({});  // emptied first
     ASSERT_TRUE(table.Setup());         // the data folder's workbook
-    ASSERT_EQ(table.DataStatsBase.size(), 2u);
+    ASSERT_EQ(table.DataStatsBase.size(), 1u) << "the rows with a bad cell are skipped";
     const CardDataSO& c = table.DataStatsBase[0];
     EXPECT_EQ(c.ID, "7");
     EXPECT_EQ(c.NameID, "ember_fox");
@@ -95,46 +107,61 @@ TEST_F(WorkbookImportTest, TheCardSheetFillsItsColumnsAndLeavesTheFlagsFalse) {
     EXPECT_EQ(c.Description, "Warm.");
     EXPECT_EQ(c.Rarity, 2);
     EXPECT_EQ(c.Star, 4);
-    EXPECT_EQ(c.ATK, 12);  // half to even
-    EXPECT_EQ(c.HP, 30);   // letters dropped
+    EXPECT_EQ(c.ATK, 12);
+    EXPECT_EQ(c.HP, 30);
     EXPECT_EQ(c.TypeAttack, 1);
     EXPECT_EQ(c.themeCard, 2);
     EXPECT_FALSE(c.rareItem);
     EXPECT_FALSE(c.shinyBadge);
-    // A row with only an id: every other cell reads as "0".
-    const CardDataSO& d = table.DataStatsBase[1];
-    EXPECT_EQ(d.ID, "8");
-    EXPECT_EQ(d.NameCard, "0");
-    EXPECT_EQ(d.Star, 0);
+    EXPECT_EQ(log.Count("KQ31.xlsx: 'Data Stats'!H3: ATK must be a whole number; found the "
+                        "number 12.5"),
+              1);
+    EXPECT_EQ(log.Count("KQ31.xlsx: 'Data Stats'!I3: HP must be a whole number; found the text "
+                        "\"HP 30\""),
+              1);
+    EXPECT_EQ(log.Count("KQ31.xlsx: 'Data Stats'!C4: Class must be a whole number; found the "
+                        "formula =\"\" with no saved result"),
+              1);
+    EXPECT_EQ(log.Count("Unable to convert"), 0);
 }
 
 TEST_F(WorkbookImportTest, TheScriptedSheetStartsAtItsThirdRowAndKeepsTheCollection) {
     const char* s = "Rate Unlock Card";
-    MakeWorkbook(book, {T(s, 0, 0, "title"), T(s, 1, 0, "heads"), N(s, 2, 0, 11), T(s, 2, 2, ""),
-                        N(s, 2, 3, 5), N(s, 2, 4, 2), N(s, 2, 5, 1), N(s, 2, 14, 4), N(s, 3, 0, 12),
-                        T(s, 3, 2, "Gift")});
+    std::vector<Cell> cells{T(s, 0, 0, "title"), T(s, 1, 0, "heads"), N(s, 2, 0, 11),
+                            T(s, 3, 2, "Gift"),  N(s, 3, 0, 12),      N(s, 4, 0, 13)};
+    for (int r = 2; r <= 4; ++r)
+        for (int c = 3; c < 15; ++c) cells.push_back(N(s, r, c, r * 100 + c));
+    cells.back() = T(s, 4, 14, "four");  // the last row's last cell
+    MakeWorkbook(book, cells);
     RateUnlockCardSOExcel packs;
-    packs.rateCardUnlockData.resize(3);
+    packs.rateCardUnlockData.resize(4);
     packs.rateCardUnlockData[0].theme = 2;
-    packs.rateCardUnlockData[2].note = "untouched";
+    packs.rateCardUnlockData[2].note = "kept: its row has a bad cell";
+    packs.rateCardUnlockData[3].note = "untouched";
     ASSERT_TRUE(packs.AddRateUnlockCard(book));
     const RateCardUnlockData& first = packs.rateCardUnlockData[0];
     EXPECT_EQ(first.theme, 2);
     EXPECT_EQ(first.level, 11);
-    EXPECT_EQ(first.note, "Pack Normal");  // an empty cell
+    EXPECT_EQ(first.note, "Pack Normal");  // a blank cell
     ASSERT_EQ(first.infoCardUnlock.size(), 4u);
-    EXPECT_EQ(first.infoCardUnlock[0], (InfoCardUnlock{"Card 0", 5, 2, 1}));
-    EXPECT_EQ(first.infoCardUnlock[1], (InfoCardUnlock{"Card 1", 0, 0, 0}));
-    EXPECT_EQ(first.infoCardUnlock[3], (InfoCardUnlock{"Card 3", 0, 0, 4}));
+    EXPECT_EQ(first.infoCardUnlock[0], (InfoCardUnlock{"Card 0", 203, 204, 205}));
+    EXPECT_EQ(first.infoCardUnlock[3], (InfoCardUnlock{"Card 3", 212, 213, 214}));
     EXPECT_EQ(packs.rateCardUnlockData[1].note, "Gift");
-    EXPECT_EQ(packs.rateCardUnlockData[2].note, "untouched");
-    EXPECT_EQ(log.Count("dataTableStats.Rows.Count: 4"), 1);
+    EXPECT_EQ(packs.rateCardUnlockData[2].note, "kept: its row has a bad cell");
+    EXPECT_EQ(packs.rateCardUnlockData[3].note, "untouched");
+    EXPECT_EQ(log.Count("KQ31.xlsx: 'Rate Unlock Card'!O5: rarity must be a whole number; found "
+                        "the text \"four\""),
+              1);
+    EXPECT_EQ(log.Count("dataTableStats.Rows.Count: 5"), 1);
     EXPECT_EQ(log.Count("Row 2: 3 - 4 - 5"), 1);
     EXPECT_EQ(log.Count("Row 3: 12 - 13 - 14"), 1);
 
     packs.rateCardUnlockData.resize(1);  // fewer entries than data rows
     EXPECT_FALSE(packs.AddRateUnlockCard(book));
     EXPECT_EQ(packs.rateCardUnlockData[0].level, 11);
+    EXPECT_EQ(log.Count("KQ31.xlsx: 'Rate Unlock Card'!A4:O4: the sheet has more rows than the 1 "
+                        "scripted packs of the table"),
+              1);
 }
 
 TEST_F(WorkbookImportTest, TheQuestSheetReadsRewardsByTheWordCoin) {
@@ -179,9 +206,6 @@ TEST_F(WorkbookImportTest, TheCombatSheetReadsSheetRowsThirtyToFiftyNine) {
     // Rows 29 and 60 of the sheet hold numbers too, and are left out.
     std::vector<Cell> cells = CombatRows(28, 59);
     cells.push_back(T("Combat", 0, 0, "Battle table"));
-    std::erase_if(cells, [](const Cell& c) { return c.row == 40 && c.col == 4; });  // no cell
-    cells.push_back(T("Combat", 35, 3, "about 120"));  // letters dropped
-    cells.push_back(T("Combat", 36, 5, ""));           // an empty text reads as no number
     MakeWorkbook(book, cells);
     ConfigGameBattleSOExcel table;
     table.dataGameBattles.resize(40);  // emptied first
@@ -189,9 +213,6 @@ TEST_F(WorkbookImportTest, TheCombatSheetReadsSheetRowsThirtyToFiftyNine) {
     ASSERT_EQ(table.dataGameBattles.size(), 30u);
     EXPECT_EQ(table.dataGameBattles.front(), (DataGameBattle{1, 1, 15, {6, 20}}));
     EXPECT_EQ(table.dataGameBattles.back(), (DataGameBattle{30, 0, 450, {35, 20}}));
-    EXPECT_EQ(table.dataGameBattles[6].Score, 120);
-    EXPECT_EQ(table.dataGameBattles[7].Reward.Gem, -999);
-    EXPECT_EQ(table.dataGameBattles[11].Reward.Gold, 0);
     EXPECT_EQ(log.Count("dataGameBattles.Count: 30"), 1);
     EXPECT_EQ(ConfigGameBattleSOExcel::Parse(
                   ConfigGameBattleSOExcel::TableText(table.dataGameBattles), "battle_table.json")
@@ -199,22 +220,33 @@ TEST_F(WorkbookImportTest, TheCombatSheetReadsSheetRowsThirtyToFiftyNine) {
               table.dataGameBattles);
 }
 
-TEST_F(WorkbookImportTest, MissingCombatRowsAreLoggedAndSkipped) {
+TEST_F(WorkbookImportTest, ABadCombatCellOrABlankRowIsLoggedByItsCellsAndSkipped) {
     std::vector<Cell> cells = CombatRows(29, 39);
-    for (Cell& c : CombatRows(41, 45)) cells.push_back(c);
+    for (Cell& c : CombatRows(41, 58)) cells.push_back(c);
+    std::erase_if(cells, [](const Cell& c) { return c.row == 43 && c.col == 4; });  // no cell
+    cells.push_back(T("Combat", 35, 3, "about 120"));
+    cells.push_back(N("Combat", 36, 5, 99999999999.0));
     MakeWorkbook(book, cells);
     ConfigGameBattleSOExcel table;
     EXPECT_TRUE(table.Setup(book));
-    EXPECT_EQ(table.dataGameBattles.size(), 16u);
-    EXPECT_EQ(log.Count("Exception: the sheet has no such row at row 41"), 1);
-    EXPECT_EQ(log.Count("Exception: the sheet has no such row at row 47"), 1);
-    EXPECT_EQ(log.Count("Exception: the sheet has no such row at row 59"), 1);
-    EXPECT_EQ(log.Count("the sheet has no such row"), 14);
-    EXPECT_EQ(log.Count("dataGameBattles.Count: 16"), 1);
+    EXPECT_EQ(table.dataGameBattles.size(), 26u);
+    EXPECT_EQ(log.Count("KQ31.xlsx: Combat!B41:F41: the row is blank; rows 30 to 59 each hold a "
+                        "battle"),
+              1);
+    EXPECT_EQ(log.Count("KQ31.xlsx: Combat!E44: Gold must be a whole number; found a blank cell"),
+              1);
+    EXPECT_EQ(log.Count("KQ31.xlsx: Combat!D36: Score must be a whole number; found the text "
+                        "\"about 120\""),
+              1);
+    EXPECT_EQ(log.Count("KQ31.xlsx: Combat!F37: Gem must be a whole number from -2147483648 to "
+                        "2147483647; found the number 99999999999"),
+              1);
+    EXPECT_EQ(log.Count("dataGameBattles.Count: 26"), 1);
 
-    // The importer refuses a table the game would refuse, and says why.
+    // The importer refuses the sheet and says why.
     DesignerTableImport import = DesignerTableImport::Run(book, AssetFiles::Folder());
     EXPECT_FALSE(import.ok);
+    EXPECT_NE(import.error.find("Combat!E44"), std::string::npos) << import.error;
 }
 
 TEST_F(WorkbookImportTest, AMissingWorkbookIsReportedAndWhatEachTableKeeps) {
@@ -291,15 +323,17 @@ TEST(ShippedWorkbook, ADamagedOrForeignWorkbookChangesNoAsset) {
             for (int r = 0; r < sheet->RowCount(); ++r)
                 for (int c = 0; c < static_cast<int>(sheet->rows[static_cast<size_t>(r)].size());
                      ++c)
-                    if (auto v = sheet->Cell(r, c)) cells.push_back(T(name, r, c, *v));
+                    if (const platform::WorkbookCell* v = sheet->At(r, c))
+                        cells.push_back(v->kind == platform::WorkbookCell::Kind::Number
+                                            ? N(name, r, c, std::stod(v->text))
+                                            : T(name, r, c, v->text));
         }
     }
     std::filesystem::remove(shippedCopy);
     MakeWorkbook(shippedCopy, cells);
     DesignerTableImport repeated = DesignerTableImport::Run(shippedCopy, assets);
     EXPECT_FALSE(repeated.ok);
-    EXPECT_NE(repeated.error.find("battle_table.json"), std::string::npos) << repeated.error;
-    EXPECT_NE(repeated.error.find("TimePlay 1 appears twice"), std::string::npos) << repeated.error;
+    EXPECT_EQ(repeated.error, "repeated.xlsx: Combat!B31: TimePlay 1 appears twice");
 
     for (const auto& e : std::filesystem::directory_iterator(assets))
         EXPECT_EQ(ReadFile(e.path()), before[e.path().filename().string()]) << e.path();

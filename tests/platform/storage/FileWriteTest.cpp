@@ -5,11 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <map>
 #include <string>
 
-#include "support/TempDir.h"
 #include "platform/storage/DurableWrites.h"
 #include "platform/storage/FileWrite.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
@@ -116,6 +117,80 @@ TEST(WholeFileWrite, TheCrashSettingEndsTheProcessAtTheChosenWrite) {
         for (int i = 1; i <= 3; ++i)
             EXPECT_EQ(std::filesystem::exists(dir / ("f" + std::to_string(i))), i < k) << i;
     }
+}
+
+// The files of a folder, by name, and their bytes.
+std::map<std::string, std::string> Contents(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        out[e.path().filename().string()] = ReadFile(e.path());
+    return out;
+}
+
+class FilesTogether : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::filesystem::path folder = dir / "assets";
+    const std::map<std::string, std::string> old{
+        {"a.json", "old a"}, {"b.json", "old b"}, {"kept.json", "kept"}};
+    const std::map<std::string, std::string> update{{"a.json", "new a"}, {"b.json", "new b"}};
+
+    void SetUp() override {
+        std::filesystem::create_directory(folder);
+        for (const auto& [name, text] : old) WriteFile(folder / name, text);
+    }
+    std::map<std::string, std::string> Updated() const {
+        auto out = old;
+        for (const auto& [name, text] : update) out[name] = text;
+        return out;
+    }
+};
+
+TEST_F(FilesTogether, ReplacesTheSetAndKeepsTheOtherFiles) {
+    std::string error;
+    ASSERT_TRUE(ReplaceFilesTogether(folder, update, &error)) << error;
+    EXPECT_EQ(Contents(folder), Updated());
+    EXPECT_EQ(FilesIn(dir.path()), 1u) << "nothing left beside the folder";
+}
+
+TEST_F(FilesTogether, AFailureAtAnyWriteLeavesTheOldSetWhole) {
+    // Two file writes, then the exchange of the folders.
+    for (const char* step : {"1:write", "2:flush", "2:rename", "3"}) {
+        SCOPED_TRACE(step);
+        FaultSetting fail("TALLYFOLD_FAIL_AT_WRITE", step);
+        std::string error;
+        EXPECT_FALSE(ReplaceFilesTogether(folder, update, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(Contents(folder), old);
+        EXPECT_EQ(FilesIn(dir.path()), 1u) << "the new folder is removed";
+    }
+}
+
+TEST_F(FilesTogether, AKillAtAnyWriteLeavesTheOldSetAndTheNextCallTidiesUp) {
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE(k);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::setenv("TALLYFOLD_CRASH_AT_WRITE", std::to_string(k).c_str(), 1);
+            DurableWrites::ReloadSettings();
+            ReplaceFilesTogether(folder, update);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(Contents(folder), old);
+    }
+    EXPECT_TRUE(ReplaceFilesTogether(folder, update));
+    EXPECT_EQ(Contents(folder), Updated());
+    EXPECT_EQ(FilesIn(dir.path()), 1u);
+}
+
+TEST_F(FilesTogether, AMissingFolderIsAnError) {
+    std::string error;
+    EXPECT_FALSE(ReplaceFilesTogether(dir / "none", update, &error));
+    EXPECT_NE(error.find("none"), std::string::npos) << error;
 }
 
 }  // namespace
