@@ -49,6 +49,8 @@ TEST(BattleTableTest, ABrokenTableFailsNamingTheFileAndTheRow) {
     noReward["dataGameBattles"][9].erase("Reward");
     json text = Rows(20);
     text["dataGameBattles"][1]["DefineWinLose"] = "1";
+    json mode = Rows(20);
+    mode["dataGameBattles"][3]["DefineWinLose"] = 2;
     json badGem = Rows(20);
     badGem["dataGameBattles"][2]["Reward"]["Gem"] = 1.5;
     for (const Case& c : {
@@ -63,6 +65,9 @@ TEST(BattleTableTest, ABrokenTableFailsNamingTheFileAndTheRow) {
              Case{"a fraction", badGem,
                   "t.json: dataGameBattles row 3: Reward: \"Gem\" is not a whole number"},
              Case{"no list", json{{"rows", 1}}, "t.json: \"dataGameBattles\" is not a list"},
+             Case{"an opponent's play out of range", mode,
+                  "t.json: dataGameBattles row 4: DefineWinLose 2 is neither 0 (strongest on "
+                  "weakest) nor 1 (at random)"},
          }) {
         SCOPED_TRACE(c.name);
         auto result = ConfigGameBattleSOExcel::Parse(c.document.dump(), "t.json");

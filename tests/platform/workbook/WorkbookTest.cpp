@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "support/TempDir.h"
 #include "platform/workbook/Workbook.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
@@ -96,6 +96,87 @@ TEST(WorkbookColumns, LettersToIndices) {
     EXPECT_EQ(WorkbookColumnIndex("AA1"), 26);
     EXPECT_EQ(WorkbookColumnIndex("AB5"), 27);
     EXPECT_EQ(WorkbookColumnIndex("12"), -1);
+}
+
+TEST(WorkbookColumns, CellsAreNamedAsASpreadsheetShowsThem) {
+    EXPECT_EQ(WorkbookColumnName(0), "A");
+    EXPECT_EQ(WorkbookColumnName(25), "Z");
+    EXPECT_EQ(WorkbookColumnName(26), "AA");
+    EXPECT_EQ(WorkbookColumnName(16383), "XFD");
+    EXPECT_EQ(WorkbookCellName("Combat", 33, 5), "Combat!F34");
+    EXPECT_EQ(WorkbookCellName("Data Stats", 4, 7), "'Data Stats'!H5");
+    EXPECT_EQ(WorkbookCellName("Bob's", 0, 0), "'Bob''s'!A1");
+    EXPECT_EQ(WorkbookRangeName("Combat", 29, 1, 58, 1), "Combat!B30:B59");
+}
+
+namespace {
+
+// A package of one sheet written by hand, as other spreadsheet programs save one: `cells` is
+// the XML of row 1, `calc` the workbook's calculation setting.
+void MakeByHand(const std::filesystem::path& file, const std::string& cells,
+                const std::string& calc) {
+    const std::string parts[][2] = {
+        {"xl/workbook.xml",
+         "<workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets>" + calc +
+             "</workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<Relationships><Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/>"
+         "</Relationships>"},
+        {"xl/worksheets/sheet1.xml",
+         "<worksheet><sheetData><row r=\"1\">" + cells + "</row></sheetData></worksheet>"},
+    };
+    int err = 0;
+    zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [name, text] : parts) {
+        zip_source_t* src = zip_source_buffer(z, text.data(), text.size(), 0);
+        ASSERT_GE(zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE), 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+}  // namespace
+
+TEST(WorkbookCells, EachCellSaysWhatItHolds) {
+    TempDir dir;
+    using Kind = WorkbookCell::Kind;
+    const std::string cells =
+        R"(<c r="A1"><v>12</v></c><c r="B1" t="inlineStr"><is><t>hi</t></is></c>)"
+        R"(<c r="C1" t="b"><v>0</v></c><c r="D1" t="e"><v>#DIV/0!</v></c>)"
+        R"(<c r="E1"><f>A1*2</f><v>24</v></c><c r="F1" t="str"><f>B1</f><v>hi</v></c>)"
+        R"(<c r="G1" t="e"><f>1/0</f><v>#DIV/0!</v></c><c r="H1"><f>A1+1</f></c>)";
+    struct Expected {
+        int column;
+        Kind kind;
+        const char* text;
+    };
+    MakeByHand(dir / "saved.xlsx", cells, "");
+    auto book = Workbook::Open(dir / "saved.xlsx", nullptr);
+    ASSERT_TRUE(book.has_value());
+    const WorkbookSheet& s = *book->Sheet("S");
+    for (const Expected& e :
+         {Expected{0, Kind::Number, "12"}, Expected{1, Kind::Text, "hi"},
+          Expected{2, Kind::Boolean, "FALSE"}, Expected{3, Kind::Error, "#DIV/0!"},
+          Expected{4, Kind::Number, "24"}, Expected{5, Kind::Text, "hi"},
+          Expected{6, Kind::Error, "#DIV/0!"}, Expected{7, Kind::UncachedFormula, "=A1+1"}}) {
+        SCOPED_TRACE(e.column);
+        const WorkbookCell* cell = s.At(0, e.column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->kind, e.kind);
+        EXPECT_EQ(cell->text, e.text);
+    }
+    EXPECT_EQ(s.At(0, 8), nullptr);
+
+    // A file that asks for its formulas to be worked out on opening holds no results to trust.
+    MakeByHand(dir / "generated.xlsx", cells, R"(<calcPr fullCalcOnLoad="1"/>)");
+    book = Workbook::Open(dir / "generated.xlsx", nullptr);
+    ASSERT_TRUE(book.has_value());
+    for (int column : {4, 5, 6}) {
+        const WorkbookCell* cell = book->Sheet("S")->At(0, column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->kind, Kind::UncachedFormula) << column;
+    }
+    EXPECT_EQ(book->Sheet("S")->At(0, 3)->kind, Kind::Error) << "a typed-in error stays one";
 }
 
 }  // namespace platform
