@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/world/SphereCollider.h"
 #include "ui/Tweener.h"
@@ -104,9 +106,39 @@ TEST_F(KitControlsTest, AShortHoldResetsAndALongOneFiresOnce) {
     platform::Input::SetKeyHeld(platform::KeyCode::Escape, false);
 }
 
+// The button type holds from the press to the release; the click that follows a tap (after
+// its release) starts nothing.
+TEST_F(KitControlsTest, AButtonHoldRunsFromThePressToTheReleaseAndATapNeverFires) {
+    auto* hold = GameObject::Create("hold")->AddComponent<HoldButtonInTime>();
+    hold->TypeHold = ETypeHold::Button;
+    int fired = 0;
+    hold->Completed.AddListener([&] { ++fired; });
+    engine.Step(kDt);
+    platform::PointerEventData event;
+    hold->OnPointerDown(event);
+    hold->OnPointerUp(event);
+    hold->OnPointerClick(event);  // a tap: the click comes last
+    RunFor(3);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(hold->escHeldFor, 0);
+    hold->OnPointerDown(event);
+    RunFor(0.9);
+    EXPECT_EQ(fired, 0);
+    RunFor(0.2);
+    EXPECT_EQ(fired, 1);
+    hold->OnPointerUp(event);
+    RunFor(2);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(hold->escHeldFor, 0);
+}
+
 TEST_F(KitControlsTest, FrameCounterTruncates) {
     EXPECT_EQ(FPSDisplay::Label(0.015f), "66 fps/15 msec ");
     EXPECT_EQ(FPSDisplay::Label(0.02f), "50 fps/20 msec ");
+    // A frame of no time has no rate that an int can hold.
+    for (float bad : {0.0f, -0.01f, std::numeric_limits<float>::quiet_NaN(),
+                      std::numeric_limits<float>::infinity()})
+        EXPECT_EQ(FPSDisplay::Label(bad), "0 fps/0 msec ") << bad;
     auto* fps = GameObject::Create("fps")->AddComponent<FPSDisplay>();
     engine.Step(0.015);
     engine.Step(0.015);

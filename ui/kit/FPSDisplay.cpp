@@ -27,8 +27,11 @@ void FPSDisplay::Start() {
 }
 
 std::string FPSDisplay::Label(float deltaTime) {
-    int ms = static_cast<int>(deltaTime * 1000.0f);
-    int fps = static_cast<int>(1.0f / deltaTime);
+    // Both numbers must fit an int: a delta of zero (an infinite rate), a negative or NaN one,
+    // or one beyond these bounds reads as 0 and 0.
+    const bool measurable = deltaTime >= 1e-6f && deltaTime <= 1e6f;
+    int ms = measurable ? static_cast<int>(deltaTime * 1000.0f) : 0;
+    int fps = measurable ? static_cast<int>(1.0f / deltaTime) : 0;
     return std::to_string(fps) + " fps/" + std::to_string(ms) + " msec ";
 }
 

@@ -15,7 +15,8 @@ public:
 
     void Start() override;
     void Update() override;
-    // "{fps} fps/{ms} msec " for a frame delta, both truncated.
+    // "{fps} fps/{ms} msec " for a frame delta, both truncated; "0 fps/0 msec " for a delta
+    // of zero, below zero or out of range.
     static std::string Label(float deltaTime);
 };
 

@@ -9,11 +9,13 @@ namespace Brask {
 
 enum class ETypeHold { Button = 0, Keyboard = 1 };
 
-// Fires once it has been held for timeCompleted seconds: the Escape key, or (Button) from a
-// click on it until the pointer is released.
+// Fires once it has been held for timeCompleted seconds: the Escape key, or (Button) the
+// pointer from its press on the control until its release. A click comes after the release,
+// so it starts no hold: a single tap never fires.
 class HoldButtonInTime : public platform::Behaviour,
                          public platform::IPointerEnterHandler,
                          public platform::IPointerExitHandler,
+                         public platform::IPointerDownHandler,
                          public platform::IPointerClickHandler,
                          public platform::IPointerUpHandler {
 public:
@@ -31,7 +33,8 @@ public:
     void Update() override;
     void OnPointerEnter(platform::PointerEventData&) override {}
     void OnPointerExit(platform::PointerEventData&) override {}
-    void OnPointerClick(platform::PointerEventData&) override { isProgress = true; }
+    void OnPointerDown(platform::PointerEventData&) override { isProgress = true; }
+    void OnPointerClick(platform::PointerEventData&) override {}
     void OnPointerUp(platform::PointerEventData&) override { isProgress = false; }
     void OnCompleted() { Completed.Invoke(); }
     void HideText() {}
