@@ -5,7 +5,6 @@
 #include <sstream>
 #include <string>
 
-#include "support/TempDir.h"
 #include "framework/kit/utils/TakeScreenShotUtils.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "support/TempDir.h"
 
 using Brask::Utils::TakeScreenShotUtils;
 
@@ -103,4 +103,26 @@ TEST_F(ScreenshotUtilsTest, AFailedWriteIsReportedAndTheNextRequestIsAccepted) {
     shot->ShareScreenshot();
     engine.Step();
     EXPECT_FALSE(shot->lastPath.empty());
+}
+
+TEST_F(ScreenshotUtilsTest, ACaptureCutOffByDeactivationLeavesTheNextRequestAccepted) {
+    shot->ShareScreenshot();
+    shot->gameObject().SetActive(false);
+    engine.Step();
+    EXPECT_FALSE(shot->isProcessing);
+    EXPECT_TRUE(platform::ShareSheet::requests().empty());
+    shot->gameObject().SetActive(true);
+    shot->ShareScreenshot();
+    engine.Step();
+    EXPECT_FALSE(shot->lastPath.empty());
+    EXPECT_EQ(platform::ShareSheet::requests().size(), 1u);
+}
+
+TEST_F(ScreenshotUtilsTest, AWriteToAMissingFolderIsRefusedAndCreatesNothing) {
+    std::string error;
+    const auto missing = dir.path() / "no" / "such";
+    EXPECT_FALSE(TakeScreenShotUtils::WriteScreenPng(missing / "x.png", error));
+    EXPECT_EQ(error, "no folder " + missing.string());
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "no"));
+    EXPECT_TRUE(TakeScreenShotUtils::WriteScreenPng(dir.path() / "x.png", error)) << error;
 }

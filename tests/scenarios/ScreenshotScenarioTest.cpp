@@ -101,3 +101,14 @@ TEST(ScreenshotScenario, AScreenshotWithoutAFileIsALineError) {
     EXPECT_EQ(r.exitCode, 2);
     EXPECT_NE(r.errors.find("screenshot needs a file"), std::string::npos) << r.errors;
 }
+
+TEST(ScreenshotScenario, AScreenshotIntoAMissingFolderIsRefusedAndMakesNoFolder) {
+    ScenarioRunner run;
+    const std::filesystem::path missing = run.dataDir().parent_path() / "no" / "such";
+    auto r = run.Run("screenshot " + (missing / "x.png").string() + "\n");
+    EXPECT_EQ(r.exitCode, 3);
+    EXPECT_NE(r.errors.find("screenshot not saved: no folder " + missing.string()),
+              std::string::npos)
+        << r.errors << r.output;
+    EXPECT_FALSE(std::filesystem::exists(missing.parent_path()));
+}

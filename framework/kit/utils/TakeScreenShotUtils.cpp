@@ -17,7 +17,18 @@ void TakeScreenShotUtils::ShareScreenshot() {
     StartCoroutine(CaptureScreenshot());
 }
 
+void TakeScreenShotUtils::OnDisable() {
+    // The capture's routine stops with the object: the next request starts a new one.
+    isProcessing = false;
+}
+
 bool TakeScreenShotUtils::WriteScreenPng(const std::filesystem::path& path, std::string& error) {
+    const std::filesystem::path folder = path.parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+        error = "no folder " + folder.string();
+        return false;
+    }
     std::string png = platform::EncodePng(platform::FrameRenderer::Render(), &error);
     if (png.empty()) return false;
     return platform::WriteWholeFile(path, png, &error);
