@@ -33,6 +33,11 @@ HttpOperation::HttpOperation(HttpRequest request) : request_(std::move(request))
 
 HttpOperation::~HttpOperation() {
     abort_ = true;
+    {
+        // The worker waits in curl_multi_poll; the wake-up ends its wait at once.
+        std::lock_guard lock(mutex_);
+        if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    }
     if (worker_.joinable()) worker_.join();
 }
 
@@ -47,6 +52,33 @@ std::string HttpOperation::body() const {
 std::string HttpOperation::error() const {
     std::lock_guard lock(mutex_);
     return error_;
+}
+
+int HttpOperation::Perform(void* easy) {
+    CURL* curl = static_cast<CURL*>(easy);
+    CURLM* multi = curl_multi_init();
+    if (!multi) return CURLE_OUT_OF_MEMORY;
+    {
+        std::lock_guard lock(mutex_);
+        multi_ = multi;
+    }
+    CURLcode code = CURLE_ABORTED_BY_CALLBACK;
+    curl_multi_add_handle(multi, curl);
+    for (int running = 1; running && !abort_;) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+        if (running && !abort_) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl)
+            code = message->data.result;
+    {
+        std::lock_guard lock(mutex_);
+        multi_ = nullptr;
+    }
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return static_cast<int>(code);
 }
 
 void HttpOperation::Run() {
@@ -76,7 +108,7 @@ void HttpOperation::Run() {
         if (request_.timeoutSeconds > 0)
             curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS,
                              static_cast<long>(request_.timeoutSeconds * 1000));
-        CURLcode code = curl_easy_perform(curl);
+        const auto code = static_cast<CURLcode>(Perform(curl));
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         if (code != CURLE_OK) {
             error = message[0] ? message : curl_easy_strerror(code);

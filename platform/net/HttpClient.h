@@ -18,7 +18,7 @@ struct HttpRequest {
 };
 
 // One request running on a worker thread. The main thread polls isDone each frame; releasing
-// the last handle before it completes cancels it and waits for the worker to stop.
+// the last handle before it completes cancels it: the worker is woken and stopped at once.
 class HttpOperation {
 public:
     explicit HttpOperation(HttpRequest request);
@@ -36,6 +36,9 @@ public:
 
 private:
     void Run();
+    // Runs the prepared transfer (a CURL easy handle) in a multi handle that the release can
+    // wake; returns its CURLcode.
+    int Perform(void* easy);
 
     HttpRequest request_;
     std::atomic<bool> done_{false};
@@ -44,6 +47,7 @@ private:
     long status_ = 0;
     std::string body_;
     std::string error_;
+    void* multi_ = nullptr;  // the worker's CURLM while it waits; guarded by mutex_
     std::thread worker_;
 };
 

@@ -70,5 +70,19 @@ TEST(HttpClient, ATimeoutEndsTheRequestAndReleasingCancelsIt) {
     pending.reset();
 }
 
+// The release of a waiting request wakes its worker: it does not wait for the transfer's next
+// progress report (about 100 ms or more apart while nothing arrives).
+TEST(HttpClient, ReleasingAWaitingRequestReturnsAtOnce) {
+    LocalHttpServer server("");  // never answers
+    for (int i = 0; i < 5; ++i) {
+        auto pending = HttpClient::Send({server.base() + "/slow", "GET", {}, 600});
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        const auto start = std::chrono::steady_clock::now();
+        pending.reset();
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(took, std::chrono::milliseconds(50)) << "release " << i;
+    }
+}
+
 }  // namespace
 }  // namespace platform
