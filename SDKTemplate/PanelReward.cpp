@@ -87,6 +87,7 @@ void PanelReward::Open(const PopupInfoReward& info) {
     if (txtOkButton) txtOkButton->SetText(info.okText);
     if (txtCancelButton) txtCancelButton->SetText(info.cancelText);
     rewards_ = info.listRewards;
+    claimed_ = false;
     std::vector<const ItemRewardData*> rows;
     for (const ItemRewardData& r : rewards_) rows.push_back(&r);
     SetDataSource(std::move(rows));
@@ -94,6 +95,10 @@ void PanelReward::Open(const PopupInfoReward& info) {
 }
 
 void PanelReward::ClaimReward() {
+    // One claim per opened set: a second call (a close animation still running, a double tap)
+    // pays nothing.
+    if (claimed_) return;
+    claimed_ = true;
     const std::vector<ItemRewardData> rewards = rewards_;
     const bool bought = std::any_of(rewards.begin(), rewards.end(), [](const ItemRewardData& r) {
         return IsEntitlement(r.rewardType);

@@ -34,6 +34,7 @@ public:
     void Start() override;
 
     void OnPopupInfoChanged();
+    // Pays the opened set once; later calls before the next opening do nothing.
     void ClaimReward();
     // Announces the claim and closes the panel.
     void UpdateView();
@@ -45,6 +46,7 @@ private:
 
     std::vector<ItemRewardData> rewards_;
     int listener_ = -1;
+    bool claimed_ = false;
 };
 
 // The pop-up, its panel closed, over the dialogs of `parent`.

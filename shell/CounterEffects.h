@@ -18,13 +18,13 @@ std::string AmountText(int amount);
 platform::GameObject* PopAmount(platform::GameObject* floatingTemplate, platform::Transform* parent,
                                 int amount);
 
-// Stores the balance c + n through `set`, then 0 when the stored balance is 0 or less (a
-// second write). Returns c.
+// Stores the balance c + n through `set`, then 0 when the stored balance is below 0 (a
+// second write; a balance of exactly 0 is written once). Returns c.
 template <class Get, class Set>
 int StoreAdd(Get get, Set set, int amount) {
     const int current = get();
     set(current + amount);
-    if (get() <= 0) set(0);
+    if (get() < 0) set(0);
     return current;
 }
 

@@ -222,6 +222,29 @@ TEST_F(ShopTest, TheVipPackGrantsNoAdsGemsAndFourPacks) {
                                    "EpicPack", "LegendPack"}));
 }
 
+TEST_F(ShopTest, AClaimCalledAgainPaysNothingMoreUntilTheNextOpening) {
+    ClaimListener claims;
+    EventBus<OnClaimIapRewardSuccess>::Subscribe(claims);
+    PopupInfoReward info;
+    info.listRewards = {{PictureLibrary::LoadSprite("Shop/icon_gem"), 40, RewardItemType::Currency},
+                        {nullptr, 0, RewardItemType::Rare}};
+    GlobalVariables::Instance()->eventPopupRewardVariable->SetValue(info);
+    MarkLog();
+    popup->ClaimReward();
+    const int packs = scene.manager->CountCardFillInPack;
+    popup->ClaimReward();
+    popup->btnOk->onClick.Invoke();
+    EXPECT_EQ(Gems(), 40);
+    EXPECT_EQ(scene.manager->CountCardFillInPack, packs);
+    EXPECT_EQ(Logged("resource_change").size(), 1u);
+    EXPECT_EQ(claims.heard, 1);
+    // A new set is claimed again.
+    GlobalVariables::Instance()->eventPopupRewardVariable->SetValue(info);
+    popup->ClaimReward();
+    EXPECT_EQ(Gems(), 80);
+    EventBus<OnClaimIapRewardSuccess>::Unsubscribe(claims);
+}
+
 TEST_F(ShopTest, AnEmptyPopUpStillClosesOnItsClaim) {
     ClaimListener claims;
     EventBus<OnClaimIapRewardSuccess>::Subscribe(claims);
