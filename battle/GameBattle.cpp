@@ -6,6 +6,7 @@
 #include "battle/IngamePVPDialog.h"
 #include "data/DataManager.h"
 #include "framework/kit/CustomDebug.h"
+#include "framework/kit/Hooks.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "framework/kit/utils/RandomUtils.h"
 #include "platform/core/Objects.h"
@@ -15,6 +16,7 @@
 #include "shell/AudioManager.h"
 #include "shell/CameraController.h"
 #include "shell/CameraManager.h"
+#include "shell/HomeHooks.h"
 
 using namespace platform;
 
@@ -75,12 +77,14 @@ void GameBattle::After(float seconds, std::function<void()> fn) {
 }
 
 bool GameBattle::Decided() const {
-    return battleState == EBattleState::Win || battleState == EBattleState::Lose;
+    return ended_ || battleState == EBattleState::Win || battleState == EBattleState::Lose;
 }
 
 // ---------------------------------------------------------------------------- set-up
 
 void GameBattle::Init(Action /*onInit*/) {
+    // The home table stays out of the match: its shelves would take taps behind the board.
+    Brask::RunHook(HomeHooks::Current().showHomeModel, false);
     isTurnPlayer = true;
     battleState = EBattleState::None;
     listCardUserOnBoard.clear();
@@ -160,6 +164,7 @@ void GameBattle::StartGame(Action /*onStart*/) {
                         ShowBanner(*this, IngamePVPDialog::kPlayerTurnBanner, 1, [this] {
                             AudioManager::Instance()->PlayBattle("battle_start_announcer");
                             ShowBanner(*this, IngamePVPDialog::kStartBanner, 1, [this] {
+                                if (ended_) return;
                                 battleState = EBattleState::Start;
                                 OnShowTut();
                             });
@@ -235,7 +240,7 @@ Routine GameBattle::FillCardGoToBoard(CardList& listCardOnHolder, CardList& list
 // ---------------------------------------------------------------------------- turns
 
 void GameBattle::Update() {
-    if (battleState != EBattleState::Start) return;
+    if (ended_ || battleState != EBattleState::Start) return;
     if (isTurnPlayer)
         TurnPlayer();
     else
@@ -351,6 +356,8 @@ void GameBattle::SetNewTurn(bool side) {
         ShowBanner(*this,
                    side ? IngamePVPDialog::kPlayerTurnBanner : IngamePVPDialog::kOpponentTurnBanner,
                    0.5f, [this, side] {
+                       // A match ended meanwhile (the debug key) takes no further turn.
+                       if (ended_) return;
                        battleState = EBattleState::Start;
                        isTurnPlayer = side;
                    });

@@ -4,10 +4,10 @@
 #include <typeinfo>
 
 #include "framework/kit/SingletonMono.h"
-#include "shell/IGameState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "shell/IGameState.h"
 
 // Hosts the playable modes of the game scene: copies a mode's template from its resource path,
 // keeps the copy's controller as the current mode and forwards start, end and destroy to it.
@@ -52,8 +52,11 @@ public:
 
     void StartGame();
     // Ends the current mode, then shows the reward screen with every other dialog hidden;
-    // without a current mode nothing happens.
+    // without a current mode, or once its round is over, nothing happens. A battle is only
+    // ended (as a loss while it is still on): it shows its own result screens.
     void EndGame();
+    // A mini-game round (card game or runner) that has ended; false for every other mode.
+    static bool RoundOver(const IGameState& game);
     void Destroyed();
     void LoseGame() {}
     void Init() {}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BattleFixture.h"
+#include "minigames/RewardMiniGameDialog.h"
+#include "platform/core/Input.h"
 #include "platform/core/Random.h"
 
 using namespace platform;
@@ -309,6 +311,43 @@ TEST_F(GameBattleTest, TheHostsEndDuringAMatchIsALoss) {
     engine.Advance(0.6, 0.01);
     EXPECT_EQ(Logged("pvp_lose").size(), 1u);
     EXPECT_EQ(Played("battle_lose"), 1);
+}
+
+// The debug key ends a match as a loss wherever it finds it: in the opening, or with the next
+// turn's banner due. No turn opens after it and no card attacks again.
+TEST_F(GameBattleTest, AMatchEndedByTheDebugKeyTakesNoFurtherTurn) {
+    struct Case {
+        const char* when;
+        bool opened;  // the first turn is open
+    };
+    for (const Case& c : {Case{"in the opening", false}, Case{"at the first turn", true}}) {
+        GameBattle* battle = Begin(Deck(Weak()), Deck(Strong()));
+        if (c.opened)
+            StepUntil([&] { return battle->battleState == EBattleState::Start; });
+        else
+            engine.Advance(0.6, 0.01);
+        ASSERT_EQ(battle->battleState, c.opened ? EBattleState::Start : EBattleState::None)
+            << c.when;
+        // The player's turn passes to the opponent: its banner is due when the key comes.
+        battle->isTurnPlayer = true;
+        battle->SetNewTurn(false);
+        Input::PressKey(KeyCode::Alpha0);
+        engine.Step(0.01);
+        EXPECT_EQ(battle->battleState, EBattleState::Lose) << c.when;
+        AudioRecorder::Current().Clear();
+        engine.Advance(8, 0.01);
+        EXPECT_EQ(battle->battleState, EBattleState::Lose) << c.when;
+        EXPECT_FALSE(battle->currentCardEnemy) << c.when << ": the opponent picked no attacker";
+        // Every card of the player is whole: none was attacked.
+        ASSERT_FALSE(battle->listCardUserOnHolder.empty());
+        const int whole = battle->listCardUserOnHolder.front()->Hp();
+        for (const auto& card : battle->listCardUserOnBoard) EXPECT_EQ(card->Hp(), whole) << c.when;
+        EXPECT_EQ(Played("battle_your_turn") + Played("battle_opponent_turn"), 0) << c.when;
+        EXPECT_FALSE(Shown<RewardMiniGameDialog>()) << c.when << ": no mini-game screen";
+        EXPECT_TRUE(Shown<DefeatPVPDialog>()) << c.when;
+        Destroy(&battle->gameObject());
+        engine.Step();
+    }
 }
 
 TEST_F(GameBattleTest, AShortDeckBattlesWithStacksOfItsSize) {

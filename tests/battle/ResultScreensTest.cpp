@@ -2,6 +2,7 @@
 
 #include "BattleFixture.h"
 #include "home/HomeUI.h"
+#include "minigames/RewardMiniGameDialog.h"
 #include "services/FakeAds.h"
 #include "services/GameGlobalManager.h"
 #include "services/GlobalVariables.h"
@@ -218,3 +219,36 @@ TEST_F(ResultScreensTest, SpaceShowsTheVictoryAgainWithAFreshClaim) {
     Tap(*victory->_btnClaimReward);
     EXPECT_EQ(Gold(), 120);
 }
+
+// The debug key over a result screen leaves it as it is: no mini-game reward over it, one
+// claim, and the match destroyed after it so the next one is alone on the board.
+class DebugKeyOverResultTest : public ResultScreensTest,
+                               public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DebugKeyOverResultTest, KeepsTheScreenAndItsOneClaim) {
+    const bool win = GetParam();
+    Finish(win);
+    Ref<GameBattle> battle = manager->gameBattle;
+    // The match's own end, as the last card falling leaves it (the screen is already up).
+    battle->battleState = win ? EBattleState::Win : EBattleState::Lose;
+    battle->EndGame(nullptr);
+    BattleResultDialog* screen =
+        win ? static_cast<BattleResultDialog*>(victory) : static_cast<BattleResultDialog*>(defeat);
+    UntilButtons();
+    const int gold = Gold() + std::stoi(screen->_txtGold->text());
+    MarkLog();
+    Input::PressKey(KeyCode::Alpha0);
+    engine.Step();
+    EXPECT_FALSE(Shown<RewardMiniGameDialog>());
+    ASSERT_TRUE(screen->gameObject().activeInHierarchy());
+    EXPECT_EQ(battle->battleState, win ? EBattleState::Win : EBattleState::Lose);
+    Tap(*screen->_btnClaimReward);
+    StepUntil([&] { return scene.home->gameObject().activeSelf(); }, 0.01, 5);
+    engine.Advance(1.1, 0.01);
+    EXPECT_FALSE(battle) << "the match destroyed after its claim";
+    EXPECT_EQ(Gold(), gold);
+    for (const LoggedEvent& e : ResourceEvents()) EXPECT_NE(e.Param("reason"), "minigame_end");
+    EXPECT_EQ(ResourceEvents().size(), win ? 0u : 1u);  // the victory logs at its showing
+}
+
+INSTANTIATE_TEST_SUITE_P(VictoryAndDefeat, DebugKeyOverResultTest, ::testing::Bool());

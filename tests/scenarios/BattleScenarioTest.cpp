@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -185,4 +188,86 @@ TEST(BattleScenario, AWeakDeckLosesAndTheDefeatPaysItsGold) {
     auto resources = Events(run, "resource_change");
     ASSERT_FALSE(resources.empty());
     EXPECT_EQ(Param(resources.back(), "reason"), "pvp_defeat");
+}
+
+// Key "0" over the victory screen (the mode host's debug end) leaves the screen with its one
+// claim: the reward is paid once, the match is removed, and the next match is alone on the
+// board.
+TEST(BattleScenario, TheDebugKeyOnTheVictoryScreenKeepsItsClaimAndTheNextMatchIsAlone) {
+    ScenarioRunner run;
+    std::vector<std::pair<std::string, int>> owned = {{"1", 1},  {"2", 1},  {"58", 5}, {"59", 5},
+                                                      {"60", 5}, {"61", 5}, {"62", 5}, {"63", 5}};
+    StoreBefore(run,
+                {{"CountPlayMiniGame", 5},
+                 {"CountPlayMiniGameEnd", 5},
+                 {"OnShowBottom", 1},
+                 {"CountCardBought", 3},
+                 {"Gold", 40}},
+                Collection(owned));
+    std::vector<std::string> script = {"wait 2", "tap PVP",   "tap Match",
+                                       "wait 1", "tap Fight", "wait 9"};
+    for (auto& line : Turns(14)) script.push_back(line);
+    for (const char* line :
+         {"wait 4", "key 0", "wait 1", "screen", "tap ClaimReward", "wait 4", "screen", "tap PVP",
+          "tap Match", "wait 1", "tap Fight", "wait 9", "screen"})
+        script.push_back(line);
+    auto r = run.Run(script);
+    ASSERT_EQ(r.exitCode, 3) << r.errors;  // the turns' taps on cards gone from the board
+    ASSERT_EQ(r.screens.size(), 3u) << r.output;
+    EXPECT_TRUE(Shows(r.screens[0], "VictoryPVPDialog")) << r.screens[0].Text();
+    EXPECT_FALSE(Shows(r.screens[0], "RewardMiniGameDialog")) << r.screens[0].Text();
+    EXPECT_TRUE(Shows(r.screens[1], "HomeUI")) << r.screens[1].Text();
+    EXPECT_EQ(StoreInt(run, "Gold", 10), 40 + 5);  // the 5-gold band, once
+    for (const auto& e : Events(run, "resource_change"))
+        EXPECT_NE(Param(e, "reason"), "minigame_end") << e.dump();
+    // One match on the board: three cards a side, their stacks of three.
+    const ScreenReport& next = r.screens[2];
+    int mine = 0, theirs = 0;
+    for (const auto& t : next.tappables) {
+        mine += t.rfind("Your card ", 0) == 0;
+        theirs += t.rfind("Opponent card ", 0) == 0;
+    }
+    EXPECT_EQ(mine, 3) << next.Text();
+    EXPECT_EQ(theirs, 3) << next.Text();
+    EXPECT_NE(next.Text().find("notice your stack: 3"), std::string::npos) << next.Text();
+}
+
+// A saved player's random inputs once reached the home screen, the album, the shop and the
+// settings with a battle still running behind them (its notices and cards listed and taking
+// taps): the home table's shelves took taps behind the board. No screen but the battle's own
+// may stand over a battle.
+TEST(BattleScenario, NoOtherScreenStandsOverARunningBattle) {
+    namespace fs = std::filesystem;
+    ScenarioRunner run;
+    const fs::path fixture = fs::path(TALLYFOLD_SCENARIO_DATA) / "battle-behind-screens";
+    fs::create_directories(run.dataDir());
+    for (const char* file : {"prefs.sqlite3", "save.sqlite3", "remote_config_active.json"})
+        fs::copy_file(fixture / file, run.dataDir() / file);
+    std::ifstream in(fixture / "script.txt");
+    std::vector<std::string> script;
+    for (std::string line; std::getline(in, line);) {
+        script.push_back(line);
+        script.push_back("screen");
+    }
+    ASSERT_GT(script.size(), 3000u);
+    const std::set<std::string> battleScreens = {"IngamePVPDialog", "VictoryPVPDialog",
+                                                 "DefeatPVPDialog", "GoldUI", "GemUI"};
+    int battles = 0, behind = 0;
+    std::string first;
+    run.args = {"--seed", "7"};
+    run.onScreen = [&](const ScreenReport& s) {
+        const bool battle = std::any_of(s.notices.begin(), s.notices.end(),
+                                        [](const auto& n) { return n.rfind("battle: ", 0) == 0; });
+        if (!battle) return;
+        ++battles;
+        for (const std::string& name : s.DialogNames())
+            if (!battleScreens.contains(name)) {
+                if (behind++ == 0) first = s.Text();
+                break;
+            }
+    };
+    auto r = run.Run(script);
+    EXPECT_EQ(r.exitCode, 3) << r.errors;  // random inputs: many are refused
+    EXPECT_GT(battles, 100) << "the script plays battles";
+    EXPECT_EQ(behind, 0) << "first seen:\n" << first;
 }
