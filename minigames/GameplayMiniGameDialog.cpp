@@ -1,20 +1,25 @@
 #include "minigames/GameplayMiniGameDialog.h"
 
-#include "services/GameGlobalManager.h"
 #include "framework/kit/utils/TimeUtils.h"
 #include "minigames/GameCollectionManager.h"
 #include "minigames/NoAdsFlag.h"
 #include "platform/core/Log.h"
 #include "platform/tween/UiTweens.h"
+#include "services/GameGlobalManager.h"
 
 using namespace platform;
 
 namespace {
 
-void EndCurrentRoundAsSkipped() {
+// The round that Skip would end: none once it has ended (its reward screen is on the way).
+IGameState* RunningRound() {
     GameCollectionManager* host = GameCollectionManager::Instance();
-    if (IGameState* game = host ? host->currentGame.get() : nullptr)
-        game->EndGame([] { Debug::Log("skip_level"); });
+    IGameState* game = host ? host->currentGame.get() : nullptr;
+    return game && !GameCollectionManager::RoundOver(*game) ? game : nullptr;
+}
+
+void EndCurrentRoundAsSkipped() {
+    if (IGameState* game = RunningRound()) game->EndGame([] { Debug::Log("skip_level"); });
 }
 
 }  // namespace
@@ -61,6 +66,8 @@ void GameplayMiniGameDialog::ShowSkipBtn() {
 }
 
 void GameplayMiniGameDialog::OnClickSkips() {
+    // Nothing to skip once the round has ended: no ad either.
+    if (!RunningRound()) return;
     if (BoughtNoAds()) {
         EndCurrentRoundAsSkipped();
         return;

@@ -35,7 +35,7 @@ public:
     void ShowProgressBar();
     void ShowSkipBtn();
     // Ends the current round at once when ads are removed, otherwise after a watched
-    // rewarded ad; the round counts as skipped.
+    // rewarded ad; the round counts as skipped. Does nothing once the round has ended.
     void OnClickSkips();
     void EndMiniGame();
     int GetStarLevel() const;

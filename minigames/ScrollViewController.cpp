@@ -57,13 +57,19 @@ void ScrollViewController::OnPositionChanged() {
     currItemIndex = index;
     const auto i = static_cast<size_t>(index);
     if (playBtn && i < selectMiniGameButtons.size() && selectMiniGameButtons[i])
-        playBtn->SetInteractable(selectMiniGameButtons[i]->isUnlock);
+        playBtn->SetInteractable(selectMiniGameButtons[i]->isUnlock || !AnyTileUnlocked());
     ScaleToScale(Visual(currItemIndex), {1, 1, 1});
     const int count = static_cast<int>(m_ListTransform.size());
     if (previousButton && nextButton) {
         previousButton->gameObject().SetActive(index > 0);
         nextButton->gameObject().SetActive(index < count - 1);
     }
+}
+
+bool ScrollViewController::AnyTileUnlocked() const {
+    return std::any_of(
+        selectMiniGameButtons.begin(), selectMiniGameButtons.end(),
+        [](const Ref<SelectMiniGameButton>& tile) { return tile && tile->isUnlock; });
 }
 
 void ScrollViewController::MoveTo(int index) {

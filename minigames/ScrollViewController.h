@@ -14,7 +14,9 @@
 #include "platform/ui/ScrollRect.h"
 
 // The hub's carousel: the tile nearest the horizontal scroll position is the current one (full
-// size, launched by the play button); the arrows scroll one tile at a time.
+// size, launched by the play button); the arrows scroll one tile at a time. The play button
+// takes taps on an unlocked tile, and on every tile while none is unlocked yet (a new player's
+// way into the first rounds).
 class ScrollViewController : public platform::Behaviour {
 public:
     platform::Ref<platform::ScrollRect> scrollRect;
@@ -41,6 +43,7 @@ public:
     void ScaleToScale(platform::Transform* tf, platform::Vector3 scale, float animationSpeed = 1);
 
 private:
+    bool AnyTileUnlocked() const;
     platform::Transform* Visual(int index) const;
     void MoveTo(int index);
     platform::Routine ScaleToScaleInternal(platform::Ref<platform::Transform> tf,

@@ -174,9 +174,34 @@ TEST_F(HubTest, TheCarouselRoundsItsIndexAndMovesOneTileAtATime) {
     engine.Advance(0.6);
     EXPECT_EQ(carousel->currItemIndex, 3);
     EXPECT_FALSE(carousel->nextButton->gameObject().activeSelf());
-    EXPECT_FALSE(carousel->playBtn->IsInteractable()) << "the locked picture puzzle";
+    EXPECT_TRUE(carousel->playBtn->IsInteractable()) << "no tile unlocked: Play stays usable";
     carousel->Previous();
     engine.Advance(0.6);
     EXPECT_EQ(carousel->currItemIndex, 2);
     EXPECT_TRUE(carousel->nextButton->gameObject().activeSelf());
+}
+
+// Play follows the current tile's lock once a tile is unlocked; before that it stays usable in
+// every position, and the tiles keep showing their locks.
+TEST_F(HubTest, PlayStaysUsableEverywhereUntilATileIsUnlocked) {
+    for (const int rounds : {0, 2, 3}) {
+        prefs.SetInt("CountPlayMiniGame", rounds);
+        ShowHub();
+        engine.Step();
+        auto* carousel = Hub().GetComponentInChildren<ScrollViewController>();
+        ASSERT_NE(carousel, nullptr);
+        const bool anyUnlocked = rounds >= 3;
+        carousel->Next();
+        engine.Advance(0.6);
+        ASSERT_EQ(carousel->currItemIndex, 1);
+        EXPECT_EQ(carousel->playBtn->IsInteractable(), !anyUnlocked) << rounds << " rounds";
+        EXPECT_TRUE(Tile(EMiniGame::MatchPair)._lockGame->activeSelf());
+        EXPECT_FALSE(Tile(EMiniGame::MatchPair)._btnSelectGame->IsInteractable());
+        carousel->Previous();
+        engine.Advance(0.6);
+        ASSERT_EQ(carousel->currItemIndex, 0);
+        EXPECT_TRUE(carousel->playBtn->IsInteractable()) << rounds << " rounds";
+        EXPECT_EQ(Tile(EMiniGame::CardEvolution).isUnlock, anyUnlocked);
+        Brask::DialogManager::Hide<MiniGameDialog>();
+    }
 }

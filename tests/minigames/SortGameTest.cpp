@@ -17,6 +17,9 @@
 #include "platform/core/LayerMask.h"
 #include "platform/world/Camera.h"
 #include "platform/world/WorldTaps.h"
+#include "services/FakeAds.h"
+#include "services/GameGlobalManager.h"
+#include "services/IAdsManager.h"
 
 using namespace platform;
 
@@ -327,6 +330,28 @@ TEST_F(SortGameTest, ASkipOrTheDebugKeyAfterTheWinChangesNothing) {
     EXPECT_EQ(Property("level_num_completed").size(), 1u);
     ASSERT_TRUE(RunUntil([&] { return Shown<RewardMiniGameDialog>(); }, 2));
     EXPECT_NEAR(engine.time().time - won, 2, 0.02) << "at the win's own time";
+}
+
+// In the 2 s between the win and the reward screen the HUD's Skip is still on screen; a tap on
+// it neither ends the round again nor shows a rewarded ad.
+TEST_F(SortGameTest, SkipAfterTheWinShowsNoAd) {
+    auto* ads = GameObject::Create("Ads")->AddComponent<FakeAds>();
+    IAdsManager::Register(ads);
+    StartOn({{B, A}, {A}, {B}});
+    TapHolder(1);
+    TapHolder(0);
+    engine.Advance(0.9);
+    TapHolder(0);
+    TapHolder(2);  // the win
+    ASSERT_TRUE(RunUntil([&] { return round->GameState() == EGameState::GameOver; }, 1));
+    MarkLog();
+    engine.Advance(1);
+    hud->OnClickSkips();
+    engine.Step();
+    EXPECT_TRUE(ads->rewardeds.empty()) << "no ad for a round that is over";
+    EXPECT_TRUE(Logged("level_completed").empty());
+    ASSERT_TRUE(RunUntil([&] { return Shown<RewardMiniGameDialog>(); }, 2));
+    IAdsManager::Register(nullptr);
 }
 
 TEST_F(SortGameTest, ASkipEndsTheRoundAsSkippedAndALateBreakAwayIsNotCounted) {
