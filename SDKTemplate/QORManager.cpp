@@ -119,14 +119,12 @@ void QORManager::LogAppEvent(LogEventOption logEventOption, std::string_view key
     QORFirebaseManager* firebase =
         firebaseManager ? firebaseManager.get() : QORFirebaseManager::Instance();
     const bool online = platform::Services::Device().hasNetwork();
-    if (!online && !isLogged) {
-        Debug::Log("Error. Check internet connection!");
-        if (firebase) firebase->LogEvent(LogEventOption::BOTH, "internet_off", {});
-        isLogged = true;
-    } else if (online && isLogged) {
-        Debug::Log("Internet available!");
-        if (firebase) firebase->LogEvent(LogEventOption::BOTH, "internet_on", {});
-        isLogged = false;
+    // A change is marked only when the analytics take its event: before they are ready the
+    // event would be dropped, so the change waits for a later event.
+    if (firebase && firebase->inited() && online == isLogged) {
+        isLogged = !online;
+        Debug::Log(online ? "Internet available!" : "Error. Check internet connection!");
+        firebase->LogEvent(LogEventOption::BOTH, online ? "internet_on" : "internet_off", {});
     }
     if (firebase) firebase->LogEvent(logEventOption, key, parameter);
 }

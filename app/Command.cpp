@@ -58,6 +58,7 @@ bool IsAction(CommandKind kind) {
         case CommandKind::Wait:
         case CommandKind::Pause:
         case CommandKind::CloseAd:
+        case CommandKind::Network:
         case CommandKind::ConfirmPurchase:
         case CommandKind::CancelPurchase:
             return true;
@@ -141,6 +142,11 @@ ParsedLine ParseCommandLine(std::string_view line) {
     } else if (word == "ad") {
         if (args.size() != 1 || args[0] != "close") return fail("ad takes one word: ad close");
         c.kind = CommandKind::CloseAd;
+    } else if (word == "network") {
+        if (args.size() != 1 || (args[0] != "on" && args[0] != "off"))
+            return fail("network takes one word: network on|off");
+        c.kind = CommandKind::Network;
+        c.on = args[0] == "on";
     } else if (word == "purchase") {
         if (args.size() != 1 || (args[0] != "confirm" && args[0] != "cancel"))
             return fail("purchase takes one word: purchase confirm|cancel");
@@ -249,6 +255,7 @@ std::string CommandHelp() {
            "                             also passes by itself; a script has only waits)\n"
            "  pause SECONDS              send the app to the background for a while\n"
            "  ad close                   close the ad on show before it ends\n"
+           "  network on|off             switch the device's network (--offline starts off)\n"
            "  purchase confirm|cancel    answer the store's purchase screen\n"
            "  screen                     show what is on the screen\n"
            "  screenshot FILE            save a picture of the screen as PNG\n"
@@ -268,6 +275,7 @@ std::string CommandHelp() {
            "                             (Bottom/BuyPack)\n"
            "  \"...\"                      quotes around a target are dropped\n"
            "A tappable listed with (drag X0 Y0 X1 Y1) is dragged: type that command.\n"
+           "While a full-screen ad shows, tap, press, release, drag and key are refused.\n"
            "Refused commands (no such target, not tapped, ...) change nothing; a script that\n"
            "had any ends with exit status 3.\n";
 }

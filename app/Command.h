@@ -17,6 +17,7 @@ enum class CommandKind {
     Wait,
     Pause,
     CloseAd,
+    Network,
     ConfirmPurchase,
     CancelPurchase,
     Screen,
@@ -34,6 +35,7 @@ struct Command {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     double seconds = 0;  // drag (its duration), wait, pause
     platform::KeyCode key = platform::KeyCode::None;
+    bool on = false;  // network
 };
 
 struct ParsedLine {

@@ -26,6 +26,8 @@ std::string UsageText() {
            "  --screen WxH          screen size in pixels (default 1080x1920; 1536x2048 is a "
            "tablet)\n"
            "  --ads fill|nofill|none  how the ad network answers (default fill)\n"
+           "  --offline             start with the device's network off (the command\n"
+           "                        'network on|off' switches it later)\n"
            "  --script FILE         read the commands from FILE\n"
            "  --verbose             show the log on standard error as well as in\n"
            "                        tallyfold.log in the data directory\n"
@@ -91,6 +93,8 @@ bool ParseOptions(const std::vector<std::string>& args, ProgramOptions& out, std
             if (!flag(out.version)) return false;
         } else if (arg == "--verbose") {
             if (!flag(out.verbose)) return false;
+        } else if (arg == "--offline") {
+            if (!flag(out.offline)) return false;
         } else if (arg == "--data-dir") {
             if (!takeValue()) return false;
             if (value.empty()) {

@@ -20,6 +20,7 @@ struct ProgramOptions {
     int screenWidth = 1080;
     int screenHeight = 1920;
     AdsMode ads = AdsMode::Fill;
+    bool offline = false;          // the device starts without network
     std::filesystem::path script;  // empty: standard input
     bool verbose = false;          // the log on standard error too
     bool help = false;

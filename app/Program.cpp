@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <random>
 
@@ -56,6 +58,16 @@ EngineConfig ConfigFor(const ProgramOptions& o) {
     c.dataDir = o.dataDir;
     return c;
 }
+
+// The refusal of an input while a full-screen ad shows, naming the ad.
+std::string AdCoverMessage(const ShownAd& ad) {
+    std::string what = std::string(ToString(ad.format)) + " ad";
+    if (!ad.placement.empty()) what += " \"" + ad.placement + "\"";
+    const auto left = static_cast<long long>(std::ceil(ad.secondsLeft - 1e-6));
+    return "not done: the " + what + " covers the game (" + std::to_string(left) +
+           " s left; 'ad close' closes it)";
+}
+
 }  // namespace
 
 Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
@@ -89,6 +101,7 @@ Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
     services.adFill = options_.ads == AdsMode::Fill     ? AdFillMode::Fill
                       : options_.ads == AdsMode::NoFill ? AdFillMode::NoFill
                                                         : AdFillMode::None;
+    if (options_.offline) services.reachability = Reachability::None;
     Services::Setup(services);
     hooks_.notices.push_back([] { return Describe(Services::Screen()); });
     hooks_.tappables.push_back([] {
@@ -279,6 +292,16 @@ void Program::Drag(const Command& c) {
 }
 
 bool Program::Execute(const Command& c) {
+    // A full-screen ad covers the game: no input reaches it until the ad closes.
+    const bool input = c.kind == CommandKind::Tap || c.kind == CommandKind::Press ||
+                       c.kind == CommandKind::Release || c.kind == CommandKind::Drag ||
+                       c.kind == CommandKind::Key;
+    if (input)
+        if (std::optional<ShownAd> ad = Services::Local().ads().Showing()) {
+            Refuse(AdCoverMessage(*ad));
+            out_.flush();
+            return true;
+        }
     switch (c.kind) {
         case CommandKind::Tap:
             Tap(c.target);
@@ -315,6 +338,12 @@ bool Program::Execute(const Command& c) {
             break;
         case CommandKind::CloseAd:
             if (!Services::CloseAdEarly()) Refuse("no ad on show");
+            Settle();
+            break;
+        case CommandKind::Network:
+            Services::Local().device().SetReachability(c.on ? Reachability::Wifi
+                                                            : Reachability::None);
+            out_ << "network " << (c.on ? "on" : "off") << "\n";
             Settle();
             break;
         case CommandKind::ConfirmPurchase:

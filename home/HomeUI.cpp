@@ -188,6 +188,10 @@ void HomeUI::OnClickSelectMode() {
     DialogManager::Show<MiniGameDialog>(false);
 }
 
+void HomeUI::ShowNoVideoToast() {
+    DialogManager::ShowNotification(kNoVideoToast, 1, -300, 0);
+}
+
 void HomeUI::OnClickPvp() {
     LogHomeClick("pvp");
     if (DataManager::Instance()->CountPlayMiniGame() < kPvpUnlockPlays) {

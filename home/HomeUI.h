@@ -16,6 +16,7 @@ public:
     static constexpr const char* kOnShowHand = "OnShowHand";
     static constexpr const char* kPvpLockedToast =
         "You need to play the mini game 5 times to unlock PVP mode! ";
+    static constexpr const char* kNoVideoToast = "No video available right now!";
     // Mini-game rounds to start before the battle opens.
     static constexpr int kPvpUnlockPlays = 5;
 
@@ -68,6 +69,8 @@ public:
     // With fewer than five mini-game rounds started, the toast and nothing else; otherwise the
     // battle lobby with every other dialog hidden.
     void OnClickPvp();
+    // The toast of the Spin button when no rewarded ad can be shown (bound by the scene).
+    void ShowNoVideoToast();
 
 private:
     void ShowFirstVisitHint();

@@ -66,6 +66,7 @@ HomeUI* BuildHomeUI(Transform& dialogRoot) {
     spinAd->placement = "home_spin";
     spinAd->gameState = "home";
     home->_btnSpin->onClick.AddPersistentListener(spinAd, &ShowRewardedController::Show);
+    spinAd->onRewardedAdsNotAvailable.AddPersistentListener(home, &HomeUI::ShowNoVideoToast);
 
     home->_btnPvp = HomeButton(root, "PVP", "PVP", {0, -300}, {420, 160});
     home->_btnPvp->onClick.AddPersistentListener(home, &HomeUI::OnClickPvp);

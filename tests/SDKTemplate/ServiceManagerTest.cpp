@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -135,6 +136,25 @@ TEST_F(ServiceManagerTest, TheNetworkLossAndReturnAreLoggedOnceBeforeTheNextAdEv
     EXPECT_EQ(on, 1);
     ASSERT_GE(events.size(), 3u);
     EXPECT_EQ(events[events.size() - 3], "internet_on");
+}
+
+// Offline from the launch: the ads start asks to log the loss before the analytics are ready;
+// the loss is logged once they are, and its return once, paired.
+TEST_F(ServiceManagerTest, ALossAtLaunchIsLoggedOnceTheAnalyticsAreReady) {
+    firebase = GameObject::Create("QORFirebaseManager")->AddComponent<QORFirebaseManager>();
+    local->device().SetReachability(Reachability::None);
+    MakeServiceManager(false);
+    engine.Advance(25);
+    std::vector<std::string> events = AdEvents();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events[0], "internet_off");
+    EXPECT_EQ(std::count(events.begin(), events.end(), "internet_off"), 1);
+    local->device().SetReachability(Reachability::Wifi);
+    ads->LoadInterstitial();
+    ads->LoadInterstitial();
+    events = AdEvents();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "internet_off"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "internet_on"), 1);
 }
 
 TEST_F(ServiceManagerTest, TheBannerIsRefusedWithNoAds) {

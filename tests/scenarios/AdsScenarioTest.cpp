@@ -66,4 +66,21 @@ TEST(AdsScenario, TheRewardedAdOfTheGiftBoxOnEachNetworkAnswer) {
     }
 }
 
+// A full-screen ad covers the game: while the gift box's rewarded ad shows, taps, presses,
+// drags and keys are refused with a message naming the ad, so the panel under it stays open
+// and the watched ad pays; once the ad has closed, input reaches the game again.
+TEST(AdsScenario, InputIsRefusedWhileAFullScreenAdShows) {
+    ScenarioRunner run;
+    StoreBefore(run, {{"card_evolution", 2}, {"OnShowBottom", 1}});
+    auto r = run.Run({"wait 302", "tap GiftBox", "tap Box1", "wait 4", "tap ClaimAll", "wait 1",
+                      "tap Close", "press 0.5 0.5", "release 0.5 0.5", "drag 0.1 0.1 0.9 0.9",
+                      "key 0", "wait 12", "screen", "state"});
+    ASSERT_EQ(r.exitCode, 3) << r.errors;
+    EXPECT_EQ(r.Count("not done: the rewarded ad \"default\" covers the game ("), 5) << r.output;
+    EXPECT_NE(r.errors.find("the first, at line 7: not done: the rewarded ad"), std::string::npos)
+        << r.errors;
+    EXPECT_EQ(r.lastScreen().Text().find("notice ad:"), std::string::npos);
+    EXPECT_GT(StateValue(r.output, "gold") + StateValue(r.output, "gems"), 10) << "the ad paid";
+}
+
 }  // namespace
