@@ -70,4 +70,19 @@ TEST(ShopScenario, ACancelledPurchaseOpensNoPopUp) {
     EXPECT_NE(failed.find("com.zentrovia.brightaisle.tallyfold.gems_small"), std::string::npos);
 }
 
+// The local store lists every product at the catalogue's price, as a real store lists the
+// prices set for the game: the shop rows and the store's purchase screen show them.
+TEST(ShopScenario, TheShopListsTheCataloguesPrices) {
+    ScenarioRunner run;
+    SeedReturningPlayer(run.dataDir());
+    auto r = run.Run({"wait 3", "tap Shop", "wait 1", "screen", "tap RemoveAds/Buy", "wait 1",
+                      "screen", "purchase cancel"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.screens.size(), 2u);
+    for (const char* price : {"$2.99", "$9.99", "$4.99", "$0.99", "$19.99"})
+        EXPECT_TRUE(r.screens[0].HasLabel(price)) << price << "\n" << r.screens[0].Text();
+    const std::string store = r.screens[1].Text();
+    EXPECT_NE(store.find("for $2.99, waiting for confirmation"), std::string::npos) << store;
+}
+
 }  // namespace
