@@ -12,8 +12,11 @@ namespace platform {
 
 namespace {
 
-Color Multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+// The part of the picture a sprite shows: its rect, or the whole of a placeholder.
+Rect Region(const PictureView* picture, const Sprite* sprite) {
+    if (!picture) return {};
+    if (sprite && !picture->placeholder) return sprite->rect();
+    return {0, 0, static_cast<float>(picture->width), static_cast<float>(picture->height)};
 }
 
 // The part of an image that a fill leaves out.
@@ -69,36 +72,32 @@ void DrawGraphic(RasterTarget& target, const Projection& projection, Graphic& gr
         DrawText(target, projection, *text, c, clip, mode);
         return;
     }
-    Color tint = graphic.color();
-    tint.a = graphic.visibleAlpha();
+    Color colour = graphic.color();
+    colour.a = graphic.visibleAlpha();
+    const Tint tint(colour);
     // Bottom-left, bottom-right, top-right, top-left.
     const Projection::Corner quad[4] = {{c[0], 0, 0}, {c[3], 1, 0}, {c[2], 1, 1}, {c[1], 0, 1}};
     if (auto* image = dynamic_cast<Image*>(&graphic)) {
         const Sprite* sprite = image->sprite();
-        const Texture2D* tex =
+        const PictureView* picture =
             sprite ? pictures.Resolve(sprite->texture.get(), sprite->name()) : nullptr;
-        Rect region = sprite && static_cast<const Object*>(tex) == sprite->texture.get()
-                          ? sprite->rect()
-                          : Rect{0, 0, static_cast<float>(tex ? tex->width() : 0),
-                                 static_cast<float>(tex ? tex->height() : 0)};
+        const Rect region = Region(picture, sprite);
         projection.Fill(target, quad, 4, clip, mode, [&](float u, float v) {
-            if (FilledOut(*image, u, v)) return Color::clear();
-            return tex ? Multiply(SamplePicture(*tex, region, u, v), tint) : tint;
+            if (FilledOut(*image, u, v)) return Color32{};
+            return picture ? tint.Of(SamplePicture(*picture, region, u, v)) : tint.Plain();
         });
     } else if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
         const Object* texture = raw->texture();
-        const Texture2D* tex = texture ? pictures.Resolve(texture, {}) : nullptr;
-        Rect uv = raw->uvRect();
-        Rect whole{0, 0, static_cast<float>(tex ? tex->width() : 0),
-                   static_cast<float>(tex ? tex->height() : 0)};
+        const PictureView* picture = texture ? pictures.Resolve(texture, {}) : nullptr;
+        const Rect uv = raw->uvRect(), whole = Region(picture, nullptr);
         projection.Fill(target, quad, 4, clip, mode, [&](float u, float v) {
-            return tex ? Multiply(
-                             SamplePicture(*tex, whole, uv.x + u * uv.width, uv.y + v * uv.height),
-                             tint)
-                       : tint;
+            return picture ? tint.Of(SamplePicture(*picture, whole, uv.x + u * uv.width,
+                                                   uv.y + v * uv.height))
+                           : tint.Plain();
         });
     } else {
-        projection.Fill(target, quad, 4, clip, mode, [&](float, float) { return tint; });
+        const Color32 plain = tint.Plain();
+        projection.Fill(target, quad, 4, clip, mode, [&](float, float) { return plain; });
     }
 }
 

@@ -68,7 +68,7 @@ inline Plane PlaneOf(const RasterVertex& p0, const RasterVertex& p1, const Raste
 }  // namespace raster
 
 // Fills a convex polygon of n corners (either winding). Texture coordinates and depth are
-// interpolated with perspective; `shade(u, v)` gives the colour, blended source-over. A
+// interpolated with perspective; `shade(u, v)` gives the 8-bit colour, blended source-over. A
 // pixel is drawn when its centre lies inside or on the polygon.
 template <class Shade>
 void FillPolygon(RasterTarget& target, const RasterVertex* p, int n, const Clip& clip,
@@ -118,7 +118,8 @@ void FillPolygon(RasterTarget& target, const RasterVertex* p, int n, const Clip&
         const double py = y + 0.5;
         if (py < minY || py > maxY) continue;
         // The span of the row inside every edge.
-        double from = x0 + 0.5, to = x1 - 0.5;
+        double from = std::max(x0 + 0.5, static_cast<double>(minX));
+        double to = std::min(x1 - 0.5, static_cast<double>(maxX));
         for (int i = 0; i < n && from <= to; ++i) {
             const RasterVertex& a = p[i];
             const RasterVertex& b = p[(i + 1) % n];
@@ -133,24 +134,35 @@ void FillPolygon(RasterTarget& target, const RasterVertex* p, int n, const Clip&
             else if (c < 0)
                 to = from - 1;
         }
-        int sx0 = std::max(x0, static_cast<int>(std::ceil(from - 0.5)));
-        int sx1 = std::min(x1 - 1, static_cast<int>(std::floor(to - 0.5)));
+        const int sx0 = std::max(x0, static_cast<int>(std::ceil(from - 0.5)));
+        const int sx1 = std::min(x1 - 1, static_cast<int>(std::floor(to - 0.5)));
+        if (sx0 > sx1) continue;
+        // The attributes at the span's first pixel centre, and their steps along the row.
+        const double px0 = sx0 + 0.5;
+        const float iw0 = static_cast<float>(invW.At(px0, py)),
+                    iwStep = static_cast<float>(invW.dx);
+        const float u0 = static_cast<float>(uw.At(px0, py)), uStep = static_cast<float>(uw.dx);
+        const float v0 = static_cast<float>(vw.At(px0, py)), vStep = static_cast<float>(vw.dx);
+        const float d0 = static_cast<float>(dw.At(px0, py)), dStep = static_cast<float>(dw.dx);
         const int row = img.height - 1 - y;
+        Color32* line = img.pixels.data() + static_cast<std::size_t>(row) * img.width;
+        float* depths = target.depth.empty()
+                            ? nullptr
+                            : target.depth.data() + static_cast<std::size_t>(row) * img.width;
         for (int x = sx0; x <= sx1; ++x) {
-            const double px = x + 0.5;
-            if (px < minX || px > maxX) continue;
-            const std::size_t at = static_cast<std::size_t>(row) * img.width + x;
-            const double iw = invW.At(px, py);
+            const float k = static_cast<float>(x - sx0);
+            const float iw = iw0 + iwStep * k;
             if (iw <= 0) continue;
-            const float depth = static_cast<float>(dw.At(px, py) / iw);
-            if (mode.depthTest && depth * (1 - mode.depthBias) > target.depth[at]) continue;
-            const Color c = shade(static_cast<float>(uw.At(px, py) / iw),
-                                  static_cast<float>(vw.At(px, py) / iw));
-            if (c.a <= 0) continue;
-            const Color32 c32(c);
-            if (c32.a == 0) continue;
-            img.Blend(x, row, c32);
-            if (mode.depthWrite && c32.a == 255) target.depth[at] = depth;
+            const float w = 1 / iw;
+            const float depth = (d0 + dStep * k) * w;
+            if (mode.depthTest && depth * (1 - mode.depthBias) > depths[x]) continue;
+            const Color32 c = shade((u0 + uStep * k) * w, (v0 + vStep * k) * w);
+            if (c.a == 0) continue;
+            if (c.a == 255)
+                line[x] = c;
+            else
+                img.Blend(x, row, c);
+            if (mode.depthWrite && c.a == 255) depths[x] = depth;
         }
     }
 }

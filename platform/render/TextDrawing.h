@@ -16,11 +16,12 @@ void DrawGlyphs(RasterTarget& target, const Projection& projection, const TextLa
                                             {place(g.x + w, g.y + h), 1, 1},
                                             {place(g.x + w, g.y), 1, 0},
                                             {place(g.x, g.y), 0, 0}};
-        Color ink = g.color;
-        ink.a *= alpha;
-        if (ink.a <= 0) continue;
+        Color colour = g.color;
+        colour.a *= alpha;
+        const Color32 ink(colour);
+        if (ink.a == 0) continue;
         projection.Fill(target, cell, 4, clip, mode, [&](float u, float v) {
-            return GlyphInk(g.code, u, v, g.bold) ? ink : Color::clear();
+            return GlyphInk(g.code, u, v, g.bold) ? ink : Color32{};
         });
     }
 }

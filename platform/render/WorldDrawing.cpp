@@ -24,10 +24,6 @@ namespace platform {
 
 namespace {
 
-Color Multiply(Color a, Color b) {
-    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
 // The corners of each face of a box (bit 0: +x, bit 1: +y, bit 2: +z), bottom-left,
 // bottom-right, top-right, top-left as seen from outside the face, with a picture upright.
 constexpr int kFaces[6][4] = {
@@ -62,14 +58,14 @@ void DrawBox(RasterTarget& target, const Projection& projection, const Renderer&
     const Vector3 size = r.localBounds.size();
     if (size.x == 0 && size.y == 0 && size.z == 0) return;
     const Material* material = r.sharedMaterial();
-    const Texture2D* picture =
+    const PictureView* picture =
         pictures.Resolve(material ? MaterialPicture(*material) : nullptr,
                          material && !material->name.empty() ? material->name : mesh);
-    const Color colour = material ? material->color() : Color::white();
+    const Tint tint(material ? material->color() : Color::white());
     const Vector2 scale = material ? material->mainTextureScale() : Vector2{1, 1};
     const Vector2 offset = material ? material->mainTextureOffset() : Vector2{0, 0};
-    const Rect whole{0, 0, static_cast<float>(picture ? picture->width() : 0),
-                     static_cast<float>(picture ? picture->height() : 0)};
+    const Rect whole{0, 0, static_cast<float>(picture ? picture->width : 0),
+                     static_cast<float>(picture ? picture->height : 0)};
 
     const Pose pose = WorldPose(r.transform());
     const Vector3 lo = r.localBounds.min(), hi = r.localBounds.max();
@@ -88,10 +84,9 @@ void DrawBox(RasterTarget& target, const Projection& projection, const Renderer&
         const Projection::Corner quad[4] = {
             {bl, 0, 0}, {br, 1, 0}, {corners[static_cast<std::size_t>(face[2])], 1, 1}, {tl, 0, 1}};
         projection.Fill(target, quad, 4, clip, {true, true}, [&](float u, float v) {
-            if (!picture) return colour;
-            return Multiply(
-                SamplePicture(*picture, whole, u * scale.x + offset.x, v * scale.y + offset.y),
-                colour);
+            if (!picture) return tint.Plain();
+            return tint.Of(
+                SamplePicture(*picture, whole, u * scale.x + offset.x, v * scale.y + offset.y));
         });
     }
 }
@@ -99,11 +94,11 @@ void DrawBox(RasterTarget& target, const Projection& projection, const Renderer&
 void DrawSprite(RasterTarget& target, const Projection& projection, const SpriteRenderer& r,
                 const Clip& clip, Pictures& pictures) {
     const Sprite* s = r.sprite.get();
-    const Texture2D* tex = pictures.Resolve(s->texture.get(), s->name());
-    const Rect region = tex && static_cast<const Object*>(tex) == s->texture.get()
-                            ? s->rect()
-                            : Rect{0, 0, static_cast<float>(tex ? tex->width() : 0),
-                                   static_cast<float>(tex ? tex->height() : 0)};
+    const PictureView* picture = pictures.Resolve(s->texture.get(), s->name());
+    const Rect region = !picture                ? Rect{}
+                        : !picture->placeholder ? s->rect()
+                                                : Rect{0, 0, static_cast<float>(picture->width),
+                                                       static_cast<float>(picture->height)};
     const float ppu = s->pixelsPerUnit() > 0 ? s->pixelsPerUnit() : 100;
     const float w = s->rect().width / ppu, h = s->rect().height / ppu;
     const float left = -s->pivot().x * w, bottom = -s->pivot().y * h;
@@ -112,11 +107,11 @@ void DrawSprite(RasterTarget& target, const Projection& projection, const Sprite
                                         {pose.TransformPoint({left + w, bottom, 0}), 1, 0},
                                         {pose.TransformPoint({left + w, bottom + h, 0}), 1, 1},
                                         {pose.TransformPoint({left, bottom + h, 0}), 0, 1}};
-    const Color tint = r.color;
+    const Tint tint(r.color);
     const bool fx = r.flipX, fy = r.flipY;
     projection.Fill(target, quad, 4, clip, kLaidOn, [&](float u, float v) {
-        if (!tex) return tint;
-        return Multiply(SamplePicture(*tex, region, fx ? 1 - u : u, fy ? 1 - v : v), tint);
+        if (!picture) return tint.Plain();
+        return tint.Of(SamplePicture(*picture, region, fx ? 1 - u : u, fy ? 1 - v : v));
     });
 }
 
