@@ -48,9 +48,9 @@ Tile* BuildTile(Transform& parent, const std::string& name, const std::string& t
         UiPrefabs::MakeButton(root->transform(), name, "", {0, 0}, size, {0.3f, 0.3f, 0.5f, 1});
     Transform& visual = button->transform();
     tile->_btnSelectGame = button;
-    tile->iconMinigame =
-        UiPrefabs::Panel(visual, "Icon", {0, 60}, {size.x / 2, size.x / 2}, {1, 1, 1, 1});
-    tile->iconMinigame->SetRaycastTarget(false);
+    // The game's icon when the hub shows it; until then, a picture named after the tile.
+    tile->iconMinigame = UiPrefabs::Picture(visual, "Icon", {0, 60}, {size.x / 2, size.x / 2},
+                                            "MiniGameIcon/" + name);
     UiPrefabs::Label(visual, "Title", title, 60, {0, size.y / 2 - 60}, {size.x, 90});
     tile->_txtSTT1 =
         UiPrefabs::Label(visual, "Levels", "0", 56, {0, -size.y / 2 + 60}, {size.x, 90});
