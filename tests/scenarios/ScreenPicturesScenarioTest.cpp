@@ -10,15 +10,19 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "battle/CardBattle.h"
 #include "cards/CardFill.h"
 #include "cards/CardPack.h"
 #include "cards/PromoCard.h"
+#include "data/AssetFiles.h"
 #include "minigames/runner/Gate.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/render/FrameImage.h"
 #include "platform/render/FrameRenderer.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -279,5 +283,159 @@ TEST_F(ScreenPicturesScenario, TheSettingsPanelShowsItsTexts) {
     for (const LabelInk& label : labels) {
         EXPECT_GT(label.inside, 0) << label.text;
         EXPECT_EQ(label.outside, 0) << label.text;
+    }
+}
+
+namespace {
+
+// A region of the screen in fractions from the top-left corner.
+struct Region {
+    float x0, y0, x1, y1;
+};
+
+// One screen of the road: the lines that reach it from the one before and where its content is.
+struct Stop {
+    std::string name;
+    std::vector<std::string> lines;
+    Region content;
+};
+
+// How a saved screen differs from a blank frame (the main camera's background alone) inside
+// its content region.
+struct Difference {
+    std::string name;
+    double share = 0;  // of the region's pixels
+    int colours = 0;   // distinct colours there
+};
+
+void Walk(Program& program, const std::vector<Stop>& stops, const std::filesystem::path& folder,
+          std::vector<Difference>& out) {
+    for (const Stop& stop : stops) {
+        for (const std::string& line : stop.lines) Execute(program, line);
+        const FrameImage shot = Shot(program, folder / (stop.name + ".png"));
+        platform::Camera* camera = platform::Camera::main();
+        platform::Color background = camera ? camera->backgroundColor() : platform::Color::black();
+        background.a = 1;
+        const Color32 blank(background);
+        const int x0 = static_cast<int>(stop.content.x0 * shot.width);
+        const int x1 = static_cast<int>(stop.content.x1 * shot.width);
+        const int y0 = static_cast<int>(stop.content.y0 * shot.height);
+        const int y1 = static_cast<int>(stop.content.y1 * shot.height);
+        int differ = 0, all = 0;
+        std::set<uint32_t> colours;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Color32 p = shot.At(x, y);  // rows from the top
+                ++all;
+                differ += p != blank;
+                colours.insert(p.ToUint32());
+            }
+        out.push_back({stop.name, all ? static_cast<double>(differ) / all : 0,
+                       static_cast<int>(colours.size())});
+    }
+}
+
+// The player's collection as stored: the cards of the designer table with these IDs and stars.
+std::string Collection(const std::vector<std::pair<std::string, int>>& idsAndStars) {
+    std::ifstream in(AssetFiles::Folder() / "DataCardStats.json");
+    nlohmann::json table = nlohmann::json::parse(in)["DataStatsBase"];
+    nlohmann::json items = nlohmann::json::array();
+    for (const auto& [id, star] : idsAndStars)
+        for (const auto& row : table)
+            if (row["ID"] == id) {
+                nlohmann::json card = row;
+                card["Star"] = star;
+                items.push_back(card);
+            }
+    return nlohmann::json{{"items", items}}.dump();
+}
+
+// A player with rounds behind them and a deck of strong cards, stored for the next start.
+void BattleReadyPlayer(int rounds) {
+    platform::PlayerPrefs::SetInt("CountPlayMiniGame", rounds);
+    platform::PlayerPrefs::SetInt("CountPlayMiniGameEnd", rounds);
+    platform::PlayerPrefs::SetInt("OnShowBottom", 1);
+    platform::PlayerPrefs::SetInt("CountCardBought", 3);
+    platform::PlayerPrefs::SetString("C_ListCardsUnlock", Collection({{"1", 1},
+                                                                      {"2", 1},
+                                                                      {"58", 5},
+                                                                      {"59", 5},
+                                                                      {"60", 5},
+                                                                      {"61", 5},
+                                                                      {"62", 5},
+                                                                      {"63", 5}}));
+}
+
+}  // namespace
+
+// A player on the battle-ready road: the board of the fight shows six cards.
+TEST_F(ScreenPicturesScenario, TheBattleBoardShowsSixCards) {
+    run.inspect = [](Program&) { BattleReadyPlayer(5); };
+    ASSERT_EQ(run.Run("wait 1\n").exitCode, 0);
+    std::vector<std::string> failures;
+    int cards = 0;
+    run.inspect = [&](Program& program) {
+        for (const char* line : {"tap PVP", "wait 1", "tap Match", "wait 1", "tap Fight", "wait 9"})
+            Execute(program, line);
+        FrameImage board = Shot(program, File("battle"));
+        cards = CountShown<CardBattle>([](CardBattle& c) { return c.cardMeshRenderer.get(); },
+                                       board, failures);
+    };
+    auto r = run.Run("wait 2\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors << r.output;
+    EXPECT_GE(cards, 6) << Join(failures);
+}
+
+// Every screen of the main road, each mini-game and the battle, saved as the player sees it:
+// each picture differs from a blank frame where that screen's content is, in more than a
+// flat fill.
+TEST_F(ScreenPicturesScenario, EveryScreenOfTheRoadShowsItsContent) {
+    const Region whole{0.05f, 0.15f, 0.95f, 0.85f}, middle{0.2f, 0.3f, 0.8f, 0.8f},
+        shelf{0.05f, 0.17f, 0.24f, 0.34f};
+    std::vector<Difference> seen;
+    const std::filesystem::path folder = run.dataDir().parent_path();
+    auto walk = [&](std::vector<Stop> stops) {
+        run.inspect = [&, stops](Program& program) { Walk(program, stops, folder, seen); };
+        auto r = run.Run("wait 2\n");
+        ASSERT_EQ(r.exitCode, 0) << r.errors << r.output;
+        EXPECT_EQ(r.Count("no such target"), 0) << r.output;
+    };
+    walk({{"home", {}, whole},
+          {"store", {"tap BuyPack"}, {0, 0.25f, 1, 0.8f}},
+          {"pack", {"tap Common 1", "wait 2"}, middle},
+          {"dealt", {"drag 0.5 0.4 0.5 0.7", "wait 3"}, whole},
+          {"revealed", {"tap Card 1", "tap Card 2", "tap Card 3", "tap Card 4", "wait 1"}, whole},
+          {"filed", {"tap FillAll", "wait 3"}, shelf},
+          {"runner start", {"tap MiniGame"}, middle},
+          {"runner", {"tap Start", "wait 2"}, middle}});
+    run.inspect = [](Program&) { BattleReadyPlayer(11); };
+    ASSERT_EQ(run.Run("wait 1\n").exitCode, 0);
+    walk({{"shelf", {"tap Collection", "wait 1"}, shelf},
+          {"album", {"tap LegendShelf", "wait 1"}, whole},
+          {"settings",
+           {"tap Back", "wait 1", "tap Home", "wait 1", "tap Settings", "wait 1"},
+           middle},
+          {"quests", {"tap Close", "wait 1", "tap Quests", "wait 1"}, whole},
+          {"shop", {"tap Close", "wait 1", "tap Shop", "wait 1"}, whole},
+          {"ranking", {"tap Close", "wait 1", "tap Ranking", "wait 1"}, whole},
+          {"lobby", {"tap CloseName", "tap Back", "wait 1", "tap PVP", "wait 1"}, middle},
+          {"opponents", {"tap Match", "wait 1"}, middle},
+          {"battle", {"tap Fight", "wait 9"}, middle}});
+    walk({{"hub", {"tap MiniGames", "wait 1"}, middle},
+          {"memory",
+           {"tap Next", "wait 1", "tap MatchPair", "wait 3"},
+           {0.25f, 0.25f, 0.75f, 0.6f}}});
+    walk({{"sort",
+           {"tap MiniGames", "tap Next", "wait 1", "tap Next", "wait 1", "tap SortPuzzle",
+            "wait 3.2"},
+           middle}});
+    walk({{"picture",
+           {"tap MiniGames", "wait 1", "tap Next", "wait 1", "tap Next", "wait 1", "tap Next",
+            "wait 1", "tap JigsawPuzzles", "wait 4"},
+           middle}});
+    ASSERT_EQ(seen.size(), 21u);
+    for (const Difference& d : seen) {
+        EXPECT_GT(d.share, 0.15) << d.name;
+        EXPECT_GE(d.colours, 3) << d.name;
     }
 }
