@@ -30,13 +30,17 @@ LocalRemoteConfig::LocalRemoteConfig(std::shared_ptr<ServiceRuntime> runtime,
     if (dataDir.empty()) return;
     serverFile_ = dataDir / kFileName;
     activeFile_ = dataDir / kActiveFileName;
+    std::error_code ec;
     if (auto text = ReadText(activeFile_)) {
         if (auto values = ParseValues(*text)) {
             active_ = std::move(*values);
+            cached_ = active_;
         } else {
             Debug::LogWarning(activeFile_.string() +
                               " is not a JSON object; the active remote values start empty");
         }
+    } else if (!std::filesystem::exists(activeFile_, ec) && !ec) {
+        cached_.emplace();  // no file holds no values
     }
 }
 
@@ -168,13 +172,15 @@ ServiceTask LocalRemoteConfig::FetchAndActivateAsync() {
     return outer;
 }
 
-void LocalRemoteConfig::SaveActive(const std::map<std::string, std::string>& values) const {
-    if (activeFile_.empty()) return;
+void LocalRemoteConfig::SaveActive(const std::map<std::string, std::string>& values) {
+    if (activeFile_.empty() || cached_ == values) return;
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& [key, value] : values) json[key] = value;
     // A failed write keeps the cache that was there.
     std::string error;
-    if (!WriteWholeFile(activeFile_, JsonLinesFile::Dump(json), &error))
+    if (WriteWholeFile(activeFile_, JsonLinesFile::Dump(json), &error))
+        cached_ = values;
+    else
         Debug::LogError("Remote configuration: the cache was not updated (" + error + ")");
 }
 

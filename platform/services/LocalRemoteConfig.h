@@ -64,7 +64,8 @@ private:
     void Finish(const ServiceTask& task, FetchFailureReason failure, std::string error,
                 bool fromServer = true);
     void Activate(ServiceTask task);
-    void SaveActive(const std::map<std::string, std::string>& values) const;
+    // Rewrites the cache file only when it holds other values.
+    void SaveActive(const std::map<std::string, std::string>& values);
 
     std::shared_ptr<ServiceRuntime> runtime_;
     const DeviceStatus& device_;
@@ -78,6 +79,8 @@ private:
     TimeSpan defaultExpiration_ = TimeSpan::FromHours(12);
 
     std::map<std::string, std::string> fetched_, active_;
+    // What the cache file holds; nothing when it could not be read.  Main thread only.
+    std::optional<std::map<std::string, std::string>> cached_;
     int fetchedGeneration_ = 0, activeGeneration_ = 0;
     std::optional<double> lastServerFetch_;  // real seconds
     int inFlight_ = 0;

@@ -150,6 +150,38 @@ TEST_F(RemoteConfigTest, ActiveValuesSurviveARestart) {
     }
 }
 
+// The cache file is written only when the active values differ from what it holds: no file
+// holds no values, and a restart reads back what it holds.
+TEST_F(RemoteConfigTest, TheCacheIsRewrittenOnlyWhenItsValuesChange) {
+    const auto cache = dir / LocalRemoteConfig::kActiveFileName;
+    auto activateWrites = [&] {
+        const long before = DurableWrites::Count();
+        EXPECT_TRUE(Await(client.FetchAsync(TimeSpan{})));
+        EXPECT_TRUE(Await(client.ActivateAsync()));
+        return DurableWrites::Count() - before;
+    };
+    // A restart that fetches and activates: the writes it made.
+    auto restartWrites = [&] {
+        Engine next;
+        Services::Setup({.dataDir = dir.path()});
+        const long before = DurableWrites::Count();
+        ServiceTask task = Services::RemoteConfig().FetchAndActivateAsync();
+        for (int i = 0; i < 600 && !task.IsCompleted(); ++i) next.Step();
+        EXPECT_TRUE(task.IsCompletedSuccessfully());
+        EXPECT_EQ(Services::RemoteConfig().GetValue("time_span_inter_ads").LongValue(), 45);
+        return DurableWrites::Count() - before;
+    };
+    EXPECT_EQ(activateWrites(), 0) << "no server values, no file";
+    EXPECT_FALSE(std::filesystem::exists(cache));
+    WriteServer(R"({"time_span_inter_ads":"45"})");
+    EXPECT_EQ(activateWrites(), 1);
+    EXPECT_EQ(activateWrites(), 0) << "the same values again";
+    EXPECT_EQ(restartWrites(), 0) << "a restart with the values the file holds";
+    WriteFile(cache, "not json");
+    EXPECT_EQ(restartWrites(), 1) << "an unreadable file is written anew";
+    EXPECT_NE(ReadFile(cache).find("45"), std::string::npos);
+}
+
 TEST_F(RemoteConfigTest, ContinuationsRunOnTheMainThreadOnceEach) {
     std::thread::id ranOn;
     int runs = 0;
