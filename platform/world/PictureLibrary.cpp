@@ -26,30 +26,30 @@ uint32_t Fnv1a(const std::string& s, uint32_t seed = 2166136261u) {
 
 std::unique_ptr<Texture2D> PictureLibrary::MakePlaceholder(const std::string& path, int width,
                                                            int height) {
-    auto tex = std::make_unique<Texture2D>(width, height);
-    tex->name = path;
-    uint32_t hue = Fnv1a(path);
-    uint32_t cells = Fnv1a(path, hue ^ 0x9e3779b9u);
-    Color base = Color::HSVToRGB(static_cast<float>(hue & 0xFFFF) / 65536.0f, 0.55f, 0.9f);
-    Color dark = base * 0.55f;
-    dark.a = 1;
-    Color border{0.1f, 0.1f, 0.12f, 1};
-    int w = tex->width(), h = tex->height();
-    std::vector<Color> px;
-    px.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            if (x < 2 || y < 2 || x >= w - 2 || y >= h - 2) {
-                px.push_back(border);
-                continue;
+    // The pixels are made when the picture is first drawn (or read).
+    auto tex = std::make_unique<Texture2D>(width, height, [path](int w, int h) {
+        uint32_t hue = Fnv1a(path);
+        uint32_t cells = Fnv1a(path, hue ^ 0x9e3779b9u);
+        Color base = Color::HSVToRGB(static_cast<float>(hue & 0xFFFF) / 65536.0f, 0.55f, 0.9f);
+        Color dark = base * 0.55f;
+        dark.a = 1;
+        const Color32 light32 = base, dark32 = dark, border = Color{0.1f, 0.1f, 0.12f, 1};
+        std::vector<Color32> px;
+        px.reserve(static_cast<size_t>(w) * static_cast<size_t>(h));
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (x < 2 || y < 2 || x >= w - 2 || y >= h - 2) {
+                    px.push_back(border);
+                    continue;
+                }
+                int cx = x * 4 / w, cy = y * 4 / h;
+                bool light = (cells >> (cy * 4 + cx)) & 1u;
+                px.push_back(light ? light32 : dark32);
             }
-            int cx = x * 4 / w, cy = y * 4 / h;
-            bool light = (cells >> (cy * 4 + cx)) & 1u;
-            px.push_back(light ? base : dark);
         }
-    }
-    tex->SetPixels(px);
-    tex->Apply();
+        return px;
+    });
+    tex->name = path;
     return tex;
 }
 

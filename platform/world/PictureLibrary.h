@@ -30,6 +30,7 @@ public:
 
     // The placeholder picture of a path, named after it: a tinted 4 x 4 grid of light and
     // dark cells inside a dark border, the colours and cells taken from a hash of the path.
+    // Its pixels are made when it is first drawn or read.
     static std::unique_ptr<Texture2D> MakePlaceholder(const std::string& path,
                                                       int width = kPlaceholderWidth,
                                                       int height = kPlaceholderHeight);

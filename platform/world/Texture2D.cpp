@@ -12,6 +12,18 @@ Texture2D::Texture2D(int width, int height)
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_),
               Color32(255, 255, 255, 255)) {}
 
+Texture2D::Texture2D(int width, int height, PixelMaker make)
+    : Texture(std::max(width, 0), std::max(height, 0)), make_(std::move(make)), applyCount_(1) {}
+
+std::vector<Color32>& Texture2D::Pixels() const {
+    if (make_) {
+        pixels_ = make_(width_, height_);
+        make_ = nullptr;
+        pixels_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    }
+    return pixels_;
+}
+
 Texture2D* Texture2D::Create(int width, int height, std::string name) {
     auto t = std::make_unique<Texture2D>(width, height);
     t->name = std::move(name);
@@ -41,10 +53,12 @@ int Texture2D::Wrap(int v, int size) const {
 }
 
 Color32 Texture2D::GetPixel32(int x, int y) const {
-    if (!Readable("GetPixel") || pixels_.empty()) return {};
+    if (!Readable("GetPixel")) return {};
+    const std::vector<Color32>& pixels = Pixels();
+    if (pixels.empty()) return {};
     x = Wrap(x, width_);
     y = Wrap(y, height_);
-    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
+    return pixels[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
@@ -60,23 +74,24 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int blockWidth, int blockH
                         std::to_string(y) + ") is outside texture '" + name + "'.");
         return {};
     }
+    const std::vector<Color32>& pixels = Pixels();
     std::vector<Color> out;
     out.reserve(static_cast<size_t>(blockWidth) * static_cast<size_t>(blockHeight));
     for (int row = y; row < y + blockHeight; ++row)
         for (int col = x; col < x + blockWidth; ++col)
-            out.push_back(pixels_[static_cast<size_t>(row) * static_cast<size_t>(width_) +
-                                  static_cast<size_t>(col)]);
+            out.push_back(pixels[static_cast<size_t>(row) * static_cast<size_t>(width_) +
+                                 static_cast<size_t>(col)]);
     return out;
 }
 
 std::vector<Color32> Texture2D::GetPixels32() const {
     if (!Readable("GetPixels32")) return {};
-    return pixels_;
+    return Pixels();
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = color;
+    Pixels()[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = color;
     pending_ = true;
 }
 
@@ -93,22 +108,24 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight,
                         std::to_string(blockHeight) + " in texture '" + name + "'.");
         return;
     }
+    std::vector<Color32>& pixels = Pixels();
     size_t i = 0;
     for (int row = y; row < y + blockHeight; ++row)
         for (int col = x; col < x + blockWidth; ++col)
-            pixels_[static_cast<size_t>(row) * static_cast<size_t>(width_) +
-                    static_cast<size_t>(col)] = colors[i++];
+            pixels[static_cast<size_t>(row) * static_cast<size_t>(width_) +
+                   static_cast<size_t>(col)] = colors[i++];
     pending_ = true;
 }
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
-    if (colors.size() != pixels_.size()) {
+    std::vector<Color32>& pixels = Pixels();
+    if (colors.size() != pixels.size()) {
         Debug::LogError("SetPixels32: " + std::to_string(colors.size()) +
                         " colours given for texture '" + name + "' of " +
-                        std::to_string(pixels_.size()) + " pixels.");
+                        std::to_string(pixels.size()) + " pixels.");
         return;
     }
-    pixels_ = colors;
+    pixels = colors;
     pending_ = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,13 @@ namespace platform {
 // an error and change nothing.
 class Texture2D : public Texture {
 public:
+    // Makes the width x height pixels, row by row from the bottom.
+    using PixelMaker = std::function<std::vector<Color32>(int width, int height)>;
+
     Texture2D(int width, int height);
+    // A picture uploaded once whose pixels `make` gives the first time they are read or
+    // written; until then it holds no pixel data.
+    Texture2D(int width, int height, PixelMaker make);
     Texture2D(const Texture2D&) = default;
     // A texture kept by the engine (see WorldAssets).
     static Texture2D* Create(int width, int height, std::string name = "");
@@ -47,8 +54,11 @@ public:
 private:
     bool Readable(const char* what) const;
     int Wrap(int v, int size) const;
+    // The pixel data, made first when it is still to be made.
+    std::vector<Color32>& Pixels() const;
 
-    std::vector<Color32> pixels_;
+    mutable std::vector<Color32> pixels_;
+    mutable PixelMaker make_;
     bool readable_ = true;
     bool pending_ = false;
     int applyCount_ = 0;

@@ -109,6 +109,30 @@ TEST(TextureTest, SpritesAreRectanglesOfATexture) {
     EXPECT_TRUE(SpritePixels(*s).empty());
 }
 
+// A picture made on first use: nothing is made until its pixels are read or written, and
+// then once.
+TEST(TextureTest, MadePixelsAreMadeOnFirstUseOnly) {
+    int made = 0;
+    auto maker = [&made](int w, int h) {
+        ++made;
+        return std::vector<Color32>(static_cast<size_t>(w * h), Color32(10, 20, 30, 255));
+    };
+    Texture2D read(2, 2, maker);
+    EXPECT_EQ(read.width(), 2);
+    EXPECT_EQ(read.applyCount(), 1);
+    EXPECT_FALSE(read.hasPendingWrites());
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(read.GetPixel32(1, 1).g, 20);
+    EXPECT_EQ(read.GetPixels32().size(), 4u);
+    EXPECT_EQ(made, 1);
+
+    Texture2D written(2, 2, maker);
+    written.SetPixel(0, 0, Color(1, 1, 1, 1));
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(written.GetPixel32(0, 0).r, 255);
+    EXPECT_EQ(written.GetPixel32(1, 0).r, 10);
+}
+
 TEST(TextureTest, PlaceholderPicturesAreDeterministicPerPath) {
     auto a = PictureLibrary::MakePlaceholder("Icons/Card_1");
     auto b = PictureLibrary::MakePlaceholder("Icons/Card_1");
