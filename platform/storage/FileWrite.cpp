@@ -37,13 +37,6 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 bool MakeFolder(const std::filesystem::path& path, std::string* error) {
@@ -58,6 +51,22 @@ bool MakeFolder(const std::filesystem::path& path, std::string* error) {
         return false;
     }
     return true;
+}
+
+bool SyncFile(const std::filesystem::path& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fdatasync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool SyncFolder(const std::filesystem::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 bool MakeOwnerOnly(const std::filesystem::path& path) {

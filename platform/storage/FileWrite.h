@@ -32,6 +32,10 @@ int OpenForAppend(const std::filesystem::path& path);
 // Creates a folder and its parents, new ones owner-only; false with `error` on failure.
 bool MakeFolder(const std::filesystem::path& path, std::string* error = nullptr);
 
+// Syncs a file's data (not its name in the folder) or a folder's entries; false on failure.
+bool SyncFile(const std::filesystem::path& path);
+bool SyncFolder(const std::filesystem::path& folder);
+
 // Makes an existing file owner-only (read and write); false when it cannot be changed.
 bool MakeOwnerOnly(const std::filesystem::path& path);
 

@@ -182,10 +182,31 @@ struct SqliteOpener {
         return {};
     }
 
+    // Whether the file has no table of the store yet (a new file, or one whose first write
+    // never committed).
+    static Attempt TableMissing(SqliteKeyValueFile& f, std::string_view table, bool& missing) {
+        sqlite3_stmt* st = nullptr;
+        const char* sql = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1";
+        int rc = sqlite3_prepare_v2(f.db_, sql, -1, &st, nullptr);
+        if (rc != SQLITE_OK) return Failed(f.db_, rc, "reading the schema");
+        sqlite3_bind_text64(st, 1, table.data(), table.size(), SQLITE_STATIC, SQLITE_UTF8);
+        rc = sqlite3_step(st);
+        missing = rc == SQLITE_DONE;
+        Attempt a = rc == SQLITE_ROW || rc == SQLITE_DONE ? Attempt{}
+                                                          : Failed(f.db_, rc, "reading the schema");
+        sqlite3_finalize(st);
+        return a;
+    }
+
     static Attempt Setup(SqliteKeyValueFile& f, const StoreOptions& options,
                          const StoreFileSchema& schema) {
         // Checked before SQLite opens the file, which would delete a log file beside it.
         if (!HasDatabaseHeader(f.path_)) return {Failure::Damaged, "file is not a database"};
+        // A log left by an earlier run counts as unsynced: that run may have been killed.
+        std::error_code ec;
+        const auto logSize = std::filesystem::file_size(WithSuffix(f.path_, "-wal"), ec);
+        f.logNameSynced_ = !ec;
+        f.unsynced_ = !ec && logSize > 0;
         // SQLite gives its log files the mode of the database file.
         if (int fd = ::open(f.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
             ::fchmod(fd, 0600);
@@ -200,23 +221,36 @@ struct SqliteOpener {
 
         std::string answer;
         if (Attempt a = Check(f, schema.table, answer); a.failure != Failure::None) return a;
+        bool fresh = false;
+        if (Attempt a = TableMissing(f, schema.table, fresh); a.failure != Failure::None) return a;
+        // A new file holds nothing to lose yet: it is made without syncs, and its first sync
+        // (a save, or closing) covers the file and its log together.
+        const char* sync = fresh                    ? "PRAGMA synchronous=OFF"
+                           : options.syncEveryWrite ? "PRAGMA synchronous=FULL"
+                                                    : "PRAGMA synchronous=NORMAL";
+        if (Attempt a = Exec(f, sync, "setting synchronous"); a.failure != Failure::None) return a;
         if (Attempt a = Query(f, "PRAGMA journal_mode=WAL", answer); a.failure != Failure::None)
             return a;
         if (answer != "wal") return {Failure::Unusable, "write-ahead log not available"};
-        const char* sync =
-            options.syncEveryWrite ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL";
-        if (Attempt a = Exec(f, sync, "setting synchronous"); a.failure != Failure::None) return a;
-        if (Attempt a = Exec(f, std::string(schema.createSql).c_str(), "creating the table");
-            a.failure != Failure::None)
-            return a;
+        // Closing syncs the log alone; the next start reads it back.
+        sqlite3_db_config(f.db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        f.syncEveryWrite_ = options.syncEveryWrite;
+        f.createSql_ = schema.createSql;
+        if (fresh) {
+            // The table is committed with the store's first write, in one transaction.
+            if (!f.StartCreation())
+                return Failed(f.db_, sqlite3_errcode(f.db_), "creating the table");
+        }
 
         std::string table(schema.table);
         if (Attempt a = Prepare(f, "SELECT rowid, key, type, value FROM " + table, &f.select_);
             a.failure != Failure::None)
             return a;
-        if (Attempt a = Prepare(
-                f, "INSERT OR REPLACE INTO " + table + "(key, type, value) VALUES (?1, ?2, ?3)",
-                &f.put_);
+        if (Attempt a = Prepare(f,
+                                "INSERT INTO " + table +
+                                    "(key, type, value) VALUES (?1, ?2, ?3) ON CONFLICT(key) DO "
+                                    "UPDATE SET type = excluded.type, value = excluded.value",
+                                &f.put_);
             a.failure != Failure::None)
             return a;
         if (Attempt a = Prepare(f, "DELETE FROM " + table + " WHERE key = ?1", &f.erase_);
@@ -284,6 +318,12 @@ std::unique_ptr<SqliteKeyValueFile> SqliteKeyValueFile::Open(const StoreOptions&
 }
 
 SqliteKeyValueFile::~SqliteKeyValueFile() {
+    // A table never written to is not kept: the next start creates it with its first write.
+    if (creating_ || inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (neverSynced_)
+        Checkpoint();
+    else if (unsynced_)
+        SyncLog();
     for (sqlite3_stmt* st : {select_, put_, erase_, eraseAll_}) sqlite3_finalize(st);
     sqlite3_close_v2(db_);
 }
@@ -329,18 +369,34 @@ bool SqliteKeyValueFile::Finish(sqlite3_stmt* statement) {
 }
 
 bool SqliteKeyValueFile::Step(sqlite3_stmt* statement, std::string_view key) {
-    if (!inTransaction_ && DurableWrites::Begin(label_, key) != WriteStep::None) {
+    if (inTransaction_) return Finish(statement);
+    // The first write of a new file commits its table with it.
+    if (creating_) return Finish(statement) && CommitOpen(key);
+    if (DurableWrites::Begin(label_, key) != WriteStep::None) {
         sqlite3_reset(statement);
         injectedFailure_ = true;
         return false;
     }
     injectedFailure_ = false;
-    return Finish(statement);
+    if (!Finish(statement)) return false;
+    Committed();
+    return true;
+}
+
+bool SqliteKeyValueFile::StartCreation() {
+    creating_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (creating_ && sqlite3_exec(db_, createSql_.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    if (creating_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    creating_ = false;
+    return false;
 }
 
 bool SqliteKeyValueFile::Begin() {
     if (inTransaction_) return true;
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    // A new file's table is still uncommitted: the transaction joins its creation.
+    if (!creating_ && sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
     inTransaction_ = true;
     return true;
 }
@@ -348,15 +404,43 @@ bool SqliteKeyValueFile::Begin() {
 bool SqliteKeyValueFile::Commit() {
     if (!inTransaction_) return true;
     inTransaction_ = false;
-    if (DurableWrites::Begin(label_, "commit") != WriteStep::None) {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return CommitOpen("commit");
+}
+
+bool SqliteKeyValueFile::CommitOpen(std::string_view detail) {
+    if (DurableWrites::Begin(label_, detail) != WriteStep::None) {
+        RollBack();
         injectedFailure_ = true;
         return false;
     }
     injectedFailure_ = false;
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        Committed();
+        return true;
+    }
+    if (!sqlite3_get_autocommit(db_)) RollBack();
     return false;
+}
+
+void SqliteKeyValueFile::RollBack() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    // The table of a new file goes with it: the next write brings it again.
+    if (creating_ && !StartCreation())
+        Debug::LogError(label_ + ": cannot create the table in " + Quoted(path_) + " (" +
+                        LastError() + ")");
+}
+
+void SqliteKeyValueFile::Committed() {
+    if (creating_) {
+        creating_ = false;
+        neverSynced_ = true;
+        sqlite3_exec(db_, syncEveryWrite_ ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL",
+                     nullptr, nullptr, nullptr);
+        if (syncEveryWrite_) Checkpoint();
+        return;
+    }
+    // Every commit syncs the log itself when each write is to survive a power loss.
+    if (!syncEveryWrite_) unsynced_ = true;
 }
 
 namespace {
@@ -399,8 +483,23 @@ bool SqliteKeyValueFile::EraseAll() {
 }
 
 bool SqliteKeyValueFile::Checkpoint() {
-    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
-           SQLITE_OK;
+    if (!unsynced_ && !neverSynced_) return true;
+    if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+        SQLITE_OK)
+        return false;
+    // SQLite's first sync of a log in a session syncs the folder as well.
+    unsynced_ = neverSynced_ = false;
+    logNameSynced_ = true;
+    return true;
+}
+
+bool SqliteKeyValueFile::SyncLog() {
+    if (!SyncFile(WithSuffix(path_, "-wal"))) return Checkpoint();
+    // A log made in this session is named in the folder for good once the folder is synced.
+    if (!logNameSynced_ && !SyncFolder(path_.parent_path())) return false;
+    logNameSynced_ = true;
+    unsynced_ = false;
+    return true;
 }
 
 namespace {
@@ -445,7 +544,7 @@ bool SqliteKeyValueFile::KeepAside(const std::vector<std::pair<std::int64_t, std
     for (sqlite3_stmt* st : {taken, copy, remove}) sqlite3_finalize(st);
     if (outer) return ok;
     if (!ok) {
-        if (inTransaction_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (inTransaction_) RollBack();
         inTransaction_ = false;
         return false;
     }

@@ -26,7 +26,10 @@ struct StoreFileSchema {
 // One SQLite file with a table (key TEXT PRIMARY KEY, type TEXT, value). Every statement is
 // prepared once with bound parameters; stored text is never part of SQL. A file that is not a
 // database, fails its quick check or has a table of another shape is moved aside and a new one
-// is started. Not thread-safe.
+// is started. A new file gets its table in one transaction with its first write, and nothing is
+// synced until a checkpoint or the close. Closing syncs the log once when it holds writes that
+// are not synced yet (the whole file when it was never synced), and leaves it to the next
+// open. Not thread-safe.
 class SqliteKeyValueFile {
 public:
     // NULL or BLOB columns come back as monostate.
@@ -59,7 +62,8 @@ public:
     bool KeepAside(const std::vector<std::pair<std::int64_t, std::string>>& rows);
     std::string AsideTable() const { return table_ + "_aside"; }
 
-    // Copies the write-ahead log into the database file and syncs both.
+    // Copies the write-ahead log into the database file and syncs both; nothing when every
+    // commit is synced already.
     bool Checkpoint();
 
     // Groups the writes up to Commit into one transaction, committed as one durable write.
@@ -76,6 +80,15 @@ private:
     bool Finish(sqlite3_stmt* statement);
     // A single write: counted as a durable write unless inside a transaction.
     bool Step(sqlite3_stmt* statement, std::string_view key);
+    // Opens the transaction that creates the table of a new file.
+    bool StartCreation();
+    // Commits the open transaction as one durable write named `detail`.
+    bool CommitOpen(std::string_view detail);
+    void RollBack();
+    // After each commit: what is left to sync.
+    void Committed();
+    // Syncs the write-ahead log alone (and the folder, for a log made in this session).
+    bool SyncLog();
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
@@ -85,8 +98,14 @@ private:
     sqlite3_stmt* eraseAll_ = nullptr;
     std::string label_;
     std::string table_;
+    std::string createSql_;
     bool inTransaction_ = false;
     bool injectedFailure_ = false;
+    bool syncEveryWrite_ = false;
+    bool creating_ = false;       // the table of a new file is not committed yet
+    bool neverSynced_ = false;    // the file was made in this session and is not synced yet
+    bool unsynced_ = false;       // commits since the last sync
+    bool logNameSynced_ = false;  // the log was there at the open, or the folder is synced since
 
     friend struct SqliteOpener;
 };

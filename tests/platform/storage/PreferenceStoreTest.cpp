@@ -8,8 +8,8 @@
 #include <limits>
 #include <memory>
 
-#include "support/TempDir.h"
 #include "platform/core/Log.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
@@ -188,6 +188,19 @@ TEST_F(PreferenceStoreFile, EachSetIsInTheFileBeforeItReturns) {
     store->SetFloat("gold", 2.5f);
     EXPECT_EQ(QueryFile(File(), "SELECT type || '=' || value FROM prefs WHERE key = 'gold'"),
               "float=2.5");
+}
+
+// A write of a key that is there updates its row in place.
+TEST_F(PreferenceStoreFile, AWriteUpdatesTheRowOfItsKeyInPlace) {
+    auto store = Open();
+    store->SetInt("gold", 10);
+    store->SetInt("gems", 2);
+    const std::string row = QueryFile(File(), "SELECT rowid FROM prefs WHERE key = 'gold'");
+    store->SetString("gold", "many");
+    EXPECT_EQ(QueryFile(File(), "SELECT rowid FROM prefs WHERE key = 'gold'"), row);
+    EXPECT_EQ(QueryFile(File(), "SELECT type || '=' || value FROM prefs WHERE key = 'gold'"),
+              "string=many");
+    EXPECT_EQ(QueryFile(File(), "SELECT count(*) FROM prefs"), "2");
 }
 
 TEST_F(PreferenceStoreFile, SaveCheckpointsTheLogIntoTheDatabase) {

@@ -6,11 +6,11 @@
 
 #include <functional>
 
-#include "support/TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DurableWrites.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PreferenceStore.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
@@ -122,6 +122,50 @@ TEST(StoreTransaction, ACommitThatFailsKeepsTheValuesForTheSessionAndNoneInTheFi
     PreferenceStore after(options);
     EXPECT_EQ(after.GetInt("Gold"), 10);
     EXPECT_FALSE(after.HasKey("mark"));
+}
+
+// A new file gets its table with its first write, in one durable write. A store closed before
+// any write, or killed at that first write, leaves no table behind, and the next start makes
+// the file the same way.
+TEST(StoreTransaction, ANewFileGetsItsTableWithItsFirstWriteInOneDurableWrite) {
+    TempDir dir;
+    const StoreOptions options{.dataDir = dir.path()};
+    { PreferenceStore unused(options); }
+    EXPECT_TRUE(RunKilled([&] {
+        ::setenv("TALLYFOLD_CRASH_AT_WRITE", "1", 1);
+        DurableWrites::ReloadSettings();
+        PreferenceStore store(options);
+        store.SetInt("Gold", 5);
+    }));
+    const long before = DurableWrites::Count();
+    {
+        PreferenceStore store(options);
+        EXPECT_FALSE(store.HasKey("Gold"));
+        store.SetInt("Gold", 6);
+        EXPECT_EQ(DurableWrites::Count() - before, 1);
+    }
+    EXPECT_EQ(PreferenceStore(options).GetInt("Gold"), 6);
+}
+
+// A first write that fails takes the new table with it; the next write brings it again.
+TEST(StoreTransaction, AFailedFirstWriteOfANewFileLeavesTheNextOneWhole) {
+    TempDir dir;
+    const StoreOptions options{.dataDir = dir.path()};
+    {
+        PreferenceStore store(options);
+        LogCapture log;
+        ::setenv("TALLYFOLD_FAIL_AT_WRITE", "1", 1);
+        DurableWrites::ReloadSettings();
+        store.SetInt("Gold", 5);
+        ::unsetenv("TALLYFOLD_FAIL_AT_WRITE");
+        DurableWrites::ReloadSettings();
+        EXPECT_EQ(log.Count("writing 'Gold'"), 1);
+        store.SetInt("Gems", 3);
+        EXPECT_EQ(store.GetInt("Gold"), 5) << "kept for the session";
+    }
+    PreferenceStore after(options);
+    EXPECT_FALSE(after.HasKey("Gold"));
+    EXPECT_EQ(after.GetInt("Gems"), 3);
 }
 
 }  // namespace
