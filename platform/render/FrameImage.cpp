@@ -63,10 +63,48 @@ void OnPngError(png_structp png, png_const_charp message) {
 }
 void OnPngWarning(png_structp, png_const_charp) {}
 
+// The libpng calls of a write, in a function of their own: after a longjmp back to its
+// setjmp, no local with a destructor or changed since is read.
+bool WriteRows(png_structp png, png_infop info, const FrameImage& image, std::string* out,
+               png_bytep* rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, out, WriteToString, NoFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
+                 static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    return true;
+}
+
+// Reads the header and sets the reading up for 8-bit RGBA rows.
+bool ReadHeader(png_structp png, png_infop info, ReadCursor* cursor, png_uint_32* w,
+                png_uint_32* h) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, cursor, ReadFromString);
+    png_read_info(png, info);
+    *w = png_get_image_width(png, info);
+    *h = png_get_image_height(png, info);
+    if (*w > 16384 || *h > 16384) png_error(png, "image too large");
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    return true;
+}
+
+bool ReadRows(png_structp png, png_bytep* rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    png_read_end(png, nullptr);
+    return true;
+}
+
 }  // namespace
 
 std::string EncodePng(const FrameImage& image, std::string* error) {
-    std::string out;
     PngMessage message;
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, &message, OnPngError, OnPngWarning);
@@ -77,23 +115,17 @@ std::string EncodePng(const FrameImage& image, std::string* error) {
         return {};
     }
     std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        if (error) *error = "PNG encoding failed: " + message.text;
-        return {};
-    }
-    png_set_write_fn(png, &out, WriteToString, NoFlush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width),
-                 static_cast<png_uint_32>(image.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
     for (int y = 0; y < image.height; ++y)
         rows[static_cast<std::size_t>(y)] = reinterpret_cast<png_bytep>(
             const_cast<Color32*>(image.pixels.data() + static_cast<std::size_t>(y) *
                                                            static_cast<std::size_t>(image.width)));
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
+    std::string out;
+    bool written = WriteRows(png, info, image, &out, rows.data());
     png_destroy_write_struct(&png, &info);
+    if (!written) {
+        if (error) *error = "PNG encoding failed: " + message.text;
+        return {};
+    }
     return out;
 }
 
@@ -112,30 +144,22 @@ bool DecodePng(const std::string& bytes, FrameImage& out, std::string* error) {
         return false;
     }
     ReadCursor cursor{&bytes};
+    png_uint_32 w = 0, h = 0;
+    bool read = ReadHeader(png, info, &cursor, &w, &h);
     FrameImage image;
-    std::vector<png_bytep> rows;
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
+    if (read) {
+        image = FrameImage(static_cast<int>(w), static_cast<int>(h));
+        std::vector<png_bytep> rows(h);
+        for (png_uint_32 y = 0; y < h; ++y)
+            rows[y] =
+                reinterpret_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * w);
+        read = ReadRows(png, rows.data());
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!read) {
         if (error) *error = "PNG decoding failed: " + message.text;
         return false;
     }
-    png_set_read_fn(png, &cursor, ReadFromString);
-    png_read_info(png, info);
-    png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (w > 16384 || h > 16384) png_error(png, "image too large");
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
-    png_read_update_info(png, info);
-    image = FrameImage(static_cast<int>(w), static_cast<int>(h));
-    rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y)
-        rows[y] =
-            reinterpret_cast<png_bytep>(image.pixels.data() + static_cast<std::size_t>(y) * w);
-    png_read_image(png, rows.data());
-    png_read_end(png, nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
     out = std::move(image);
     return true;
 }
