@@ -320,6 +320,23 @@ TEST_F(WorldFrameTest, TextsAndSpritesStandInTheWorldBehindNearerMeshes) {
     EXPECT_EQ(Px(img, 126, 56), Color32(0, 0, 255, 255));    // its upper half is hidden
 }
 
+TEST_F(WorldFrameTest, WorldSpaceCanvasesStandInTheWorld) {
+    auto* board = CreateUIObject<Canvas>("Board");
+    board->renderMode = RenderMode::WorldSpace;
+    RectTransform* rt = board->rectTransform();
+    rt->SetSizeDelta({2, 2});
+    rt->transform().SetLocalScale(Vector3::one());  // a canvas unit to the world unit
+    rt->transform().SetPosition({3, 0, 0});
+    auto* panel = CreateUIObject<Image>("panel", &board->transform());
+    panel->rectTransform()->Stretch();
+    panel->SetColor(Color(0, 1, 0, 1));
+    Box("cover", {3, 1, -1}, {2, 2, 0.1f}, Color(0, 0, 1, 1));
+    FrameImage img = Frame();
+    EXPECT_EQ(Px(img, 126, 44), Color32(0, 255, 0, 255));  // where the camera sees it
+    EXPECT_EQ(Px(img, 126, 56), Color32(0, 0, 255, 255));  // behind the nearer box
+    EXPECT_EQ(Px(img, 1, 1), Color32(0, 0, 0, 255));       // not at its size in pixels
+}
+
 TEST_F(WorldFrameTest, TheSameFrameGivesTheSamePngBytes) {
     Box("near", {0, 0, 0}, {2, 2, 2}, Color(1, 0, 0, 1));
     auto* text = At<Text>("label", 20, 20, 160, 60);
