@@ -439,3 +439,26 @@ TEST_F(ScreenPicturesScenario, EveryScreenOfTheRoadShowsItsContent) {
         EXPECT_GE(d.colours, 3) << d.name;
     }
 }
+
+// Two runs of one script with the same seed and clock save the same picture, byte for byte.
+TEST(ScreenPicturesDeterminism, TheSameScriptSavesTheSamePngBytes) {
+    std::string bytes[2];
+    for (std::string& saved : bytes) {
+        ScenarioRunner run;
+        run.args = {"--screen", std::to_string(kWidth) + "x" + std::to_string(kHeight)};
+        const std::filesystem::path file = run.dataDir().parent_path() / "revealed.png";
+        std::vector<std::string> script = {
+            "wait 2", "tap BuyPack", "tap Common 1", "wait 2",     "drag 0.5 0.4 0.5 0.7",
+            "wait 3", "tap Card 1",  "tap Card 2",   "tap Card 3", "tap Card 4",
+            "wait 1"};
+        script.push_back("screenshot " + file.string());
+        auto r = run.Run(script);
+        ASSERT_EQ(r.exitCode, 0) << r.errors << r.output;
+        std::ifstream in(file, std::ios::binary);
+        std::stringstream content;
+        content << in.rdbuf();
+        saved = content.str();
+    }
+    ASSERT_FALSE(bytes[0].empty());
+    EXPECT_EQ(bytes[0], bytes[1]);
+}
