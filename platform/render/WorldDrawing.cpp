@@ -152,7 +152,10 @@ void DrawWorld(RasterTarget& target, const Camera& camera, Pictures& pictures) {
     clip.Intersect(projection.pixelRect());
     if (clip.empty()) return;
     target.StartDepth();
-    auto seen = [&](const GameObject& go) { return (camera.cullingMask() >> go.layer()) & 1; };
+    auto seen = [&](const GameObject& go) {
+        const int layer = go.layer();
+        return layer >= 0 && layer < 32 && ((camera.cullingMask() >> layer) & 1);
+    };
     auto depthOf = [&](const Vector3& p) {
         return Vector3::Dot(p - projection.cameraPosition(), projection.cameraForward());
     };
