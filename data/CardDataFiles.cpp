@@ -126,13 +126,14 @@ std::optional<TableFault> InRange(const char* field, int value, int low, int hig
 
 // What is wrong with a card row on its own.
 std::optional<TableFault> CheckCard(const CardDataSO& card) {
-    auto fault = [](const char* field, const char* what) {
-        return TableFault{.field = field, .what = what};
+    auto fault = [](const char* field, std::string what) {
+        return TableFault{.field = field, .what = std::move(what)};
     };
     if (!IsDecimalId(card.ID))
-        return fault("ID", "ID must be the decimal text of a positive number");
+        return fault("ID", "ID \"" + card.ID + "\" is not the decimal text of a positive number");
     if (card.NameID.empty() || card.NameID.find('/') != std::string::npos)
-        return fault("NameID", "NameID must be a picture name without \"/\"");
+        return fault("NameID",
+                     "NameID \"" + card.NameID + "\" is not a picture name without \"/\"");
     if (card.NameCard.empty()) return fault("NameCard", "NameCard is empty");
     if (card.Description.empty()) return fault("Description", "Description is empty");
     for (auto problem :

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -142,13 +143,15 @@ DesignerTableImport DesignerTableImport::Run(const std::filesystem::path& workbo
     }
     if (auto fault = SO_QuestData::Check(quests.QuestDatas())) {
         const TableSheet sheet{book, SO_QuestData::kSheet, 1,
-                               static_cast<int>(quests.QuestDatas().size()), 7};
+                               static_cast<int>(quests.QuestDatas().size()),
+                               static_cast<int>(std::size(SO_QuestData::kColumns))};
         return fail(sheet.Describe(*fault, ColumnOf(SO_QuestData::kColumns, fault->field)));
     }
     if (auto fault = ConfigGameBattleSOExcel::Check(battles.dataGameBattles)) {
         const TableSheet sheet{book, ConfigGameBattleSOExcel::kSheet,
                                ConfigGameBattleSOExcel::kFirstSheetRow,
-                               static_cast<int>(battles.dataGameBattles.size()), 6};
+                               static_cast<int>(battles.dataGameBattles.size()),
+                               static_cast<int>(std::size(ConfigGameBattleSOExcel::kColumns))};
         return fail(
             sheet.Describe(*fault, ColumnOf(ConfigGameBattleSOExcel::kColumns, fault->field)));
     }

@@ -229,7 +229,7 @@ TEST(BrokenCardTable, FailsWithTheFileAndTheRow) {
         {"rarity", [&](json& j) { j[row(5)]["Rarity"] = 9; },
          R"(: row 5 (ID "5"): Rarity 9 is outside 0 to 5)"},
         {"leading zero", [&](json& j) { j[row(7)]["ID"] = "07"; },
-         R"(: row 7 (ID "07"): ID must be the decimal text of a positive number)"},
+         R"(: row 7 (ID "07"): ID "07" is not the decimal text of a positive number)"},
         {"duplicate id", [&](json& j) { j[row(9)]["ID"] = "3"; },
          R"(: row 9 (ID "3"): the ID is already used by row 3)"},
         {"missing field", [&](json& j) { j[row(2)].erase("ATK"); },

@@ -163,6 +163,9 @@ TEST_F(ImportTool, ADamagedWorkbookIsRefusedByItsCellAndChangesNoFile) {
          "KQ31.xlsx: 'Data Stats'!D9: NameCard is empty"},
         {"an ID twice", Cell("Data Stats", "A10", TextCell("3")),
          "KQ31.xlsx: 'Data Stats'!A10: the ID is already used by 'Data Stats'!A4"},
+        {"an ID that is no whole number", Cell("Data Stats", "A11", NumberCell("10.5")),
+         "KQ31.xlsx: 'Data Stats'!A11: ID \"10.5\" is not the decimal text of a positive "
+         "number"},
         {"a blank card row", [](const auto& book) { RemoveRow(book, "Data Stats", 20); },
          "KQ31.xlsx: 'Data Stats'!A20:K20: the row is blank; every row after the first holds a "
          "card"},
