@@ -134,11 +134,18 @@ void AtRest(benchmark::State& state, const Screen& screen) {
         state.SkipWithError(("the screen was not reached: " + run.output()).c_str());
         return;
     }
+    // A minute of frames first: buffers filled at a first use (a tile's first shine) are kept.
+    for (int i = 0; i < 3600; ++i) run.engine().Step(GameRun::kFrame);
     int64_t allocatedBefore = allocations.load();
     for (auto _ : state) run.engine().Step(GameRun::kFrame);
+    const int64_t allocated = allocations.load() - allocatedBefore;
     state.counters["objects"] = static_cast<double>(run.engine().liveObjectCount());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - allocatedBefore) /
-                                         static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocated) / static_cast<double>(state.iterations());
+    if (allocated > 0)
+        state.SkipWithError(("frames at rest allocated " + std::to_string(allocated) +
+                             " times in " + std::to_string(state.iterations()) + " frames")
+                                .c_str());
 }
 
 // The frames from the tear of the first pack until its four cards lie face down (3 s).
