@@ -166,6 +166,9 @@ TEST_F(ImportTool, ADamagedWorkbookIsRefusedByItsCellAndChangesNoFile) {
         {"an ID that is no whole number", Cell("Data Stats", "A11", NumberCell("10.5")),
          "KQ31.xlsx: 'Data Stats'!A11: ID \"10.5\" is not the decimal text of a positive "
          "number"},
+        {"an error value for a name",
+         Cell("Data Stats", "D12", "<c r=\"{ref}\" t=\"e\"><v>#N/A</v></c>"),
+         "KQ31.xlsx: 'Data Stats'!D12: NameCard must be a text; found the error #N/A"},
         {"a blank card row", [](const auto& book) { RemoveRow(book, "Data Stats", 20); },
          "KQ31.xlsx: 'Data Stats'!A20:K20: the row is blank; every row after the first holds a "
          "card"},
@@ -179,6 +182,9 @@ TEST_F(ImportTool, ADamagedWorkbookIsRefusedByItsCellAndChangesNoFile) {
         {"an error value for a level",
          Cell("Rate Unlock Card", "A6", "<c r=\"{ref}\" t=\"e\"><v>#N/A</v></c>"),
          "KQ31.xlsx: 'Rate Unlock Card'!A6: level must be a whole number; found the error #N/A"},
+        {"a pack fewer than the table has",
+         [](const auto& book) { RemoveRow(book, "Rate Unlock Card", 12); },
+         "KQ31.xlsx: 'Rate Unlock Card'!A12: no row for scripted pack 10; the table has 10"},
         {"text for a quest's target", Cell("Main Quest", "D3", TextCell("ten")),
          "KQ31.xlsx: 'Main Quest'!D3: TargetProgress must be a whole number; found the text "
          "\"ten\""},
