@@ -18,7 +18,6 @@
 #include "platform/world/Camera.h"
 #include "platform/world/WorldTaps.h"
 #include "services/FakeAds.h"
-#include "services/GameGlobalManager.h"
 #include "services/IAdsManager.h"
 
 using namespace platform;
