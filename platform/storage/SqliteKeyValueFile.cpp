@@ -125,6 +125,15 @@ bool HasDatabaseHeader(const std::filesystem::path& path) {
     return in.gcount() == sizeof header && std::memcmp(header, kMagic, sizeof header) == 0;
 }
 
+// Page caches start empty instead of with a block of 20 pages: the store files are a few
+// pages, and each write's type check builds a short-lived index whose cache would take and
+// give back that block every time. Only possible before SQLite's first use; later it is
+// refused and nothing changes.
+void StartPageCachesEmpty() {
+    [[maybe_unused]] static const int configured =
+        sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+}
+
 }  // namespace
 
 struct SqliteOpener {
@@ -275,6 +284,7 @@ struct SqliteOpener {
 
 std::unique_ptr<SqliteKeyValueFile> SqliteKeyValueFile::Open(const StoreOptions& options,
                                                              const StoreFileSchema& schema) {
+    StartPageCachesEmpty();
     const std::filesystem::path path = options.dataDir / schema.fileName;
     const std::string label(schema.label);
     const std::string memoryOnly = "; values are kept in memory for this session only";
