@@ -23,8 +23,7 @@ using namespace tallyfold::bench;
 
 namespace {
 
-// The number of the track with the farthest finish, read from the designer data the running
-// program uses (so from any working directory).
+// The number of the track with the farthest finish.
 int LongestTrack() {
     const RunnerTracks tracks = RunnerTracks::Load();
     size_t best = 0;
@@ -37,7 +36,7 @@ void RunnerRoundFrameOnTheLongestTrack(benchmark::State& state) {
     GameData data;
     FrameClock clock;
     size_t colliders = 0;
-    int track = 0;
+    const int track = LongestTrack();
     for (auto _ : state) {
         data.Clear();
         {
@@ -47,7 +46,6 @@ void RunnerRoundFrameOnTheLongestTrack(benchmark::State& state) {
         }
         GameRun run(data);
         run.Run({"wait 2"});
-        track = LongestTrack();
         auto* round = GameCollectionManager::Create<CardEvolution>(
             CardEvolution::kResourcePathPrefix + std::to_string(track));
         if (!round) {

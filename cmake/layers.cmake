@@ -1,8 +1,12 @@
 # The layer table: one static library per folder and the libraries each one may use.
 #
-# Dependencies point down only, and scripts/check-layers (run by scripts/test before the
-# build) fails on any #include that the DEPS below do not allow, followed down: a library may
-# include its own headers and those of every library it reaches through DEPS.
+# Dependencies point down only: a library may use its own code and that of every library it
+# reaches through DEPS. Libraries that do not use each other are peers (ui beside services and
+# data; SDKTemplate beside battle). scripts/check-layers BUILD_DIR (run by scripts/test after
+# the default build, and as the test LayerTable) holds a built tree to the table: the #include
+# lines, every header each object read (the compiler's dependency files), every target's links,
+# and every symbol a library leaves undefined (defined only in its own or a lower layer).
+# docs/ARCHITECTURE.md maps the layers, the frame and the seams.
 #
 # From the bottom:
 #   platform     our engine, device and service stand-ins (math, core, ui, world, ...)
@@ -15,20 +19,21 @@
 #   ui           UI building blocks: the prefab helpers, motion components, tweens, texts
 #   shell        counters (gold, gems), audio, camera, tutorial, quests, gift box, settings
 #   cards        store, pack opening, card screens, shelf, album
-#   SDKTemplate  ads, purchases and the shop (it grants gems and packs)
+#   SDKTemplate  ads, purchases and the shop (it grants gems and packs); beside battle
 #   battle       battles, decks, lobby, leaderboard (the deck editor shows the cards' screens)
-#   minigames    the hub, the mini-games and the mode collection (it creates the battle)
+#   minigames    the hub, the mini-games and the mode collection (it creates the battle and
+#                shows the ads' medium banner in its reward dialog)
 #   home         the home screen and the first-screen choice: it opens every screen above
 #   app          the program: the game scene, the terminal front end, the headless runner
 #   importers    the designer-table importers (workbook to asset files) and the workbook
 #                reader under them: linked by the import tool (tools/) and the tests, never
 #                by the program, which so carries no zip or XML library (the test
 #                ProgramLinksNoImporter checks the built program)
+#   tools        the designer tools (tools/): on the importers only
 #
 # Tests and benchmarks stand above app and may use every library: tests/ also its own headers
 # (the test kit in tests/support among them), bench/ its own but nothing of tests/. Nothing in
-# the game includes tests/ or bench/. The check also runs as the test LayerTable, so ctest
-# fails on a new upward include as well.
+# the game includes tests/ or bench/.
 #
 # The seam rule: where a lower layer must call a higher one (back to the home screen, open the
 # mini-game hub, make the leaderboard's top rows), the lower layer owns a small hooks struct
@@ -66,8 +71,8 @@ tallyfold_library(game_ui ui DEPS framework)
 tallyfold_library(game_shell shell DEPS game_data game_ui)
 tallyfold_library(game_cards cards DEPS game_shell)
 tallyfold_library(game_sdk SDKTemplate DEPS game_cards)
-tallyfold_library(game_battle battle DEPS game_sdk)
-tallyfold_library(game_minigames minigames DEPS game_battle)
+tallyfold_library(game_battle battle DEPS game_cards)
+tallyfold_library(game_minigames minigames DEPS game_battle game_sdk)
 tallyfold_library(game_home home DEPS game_minigames)
 
 # the designer tools' importers, beside the game rather than in it
@@ -75,3 +80,6 @@ tallyfold_library(game_importers importers DEPS game_shell platform_workbook)
 
 # app (app/CMakeLists.txt builds the program library tallyfold_app on these)
 set(TALLYFOLD_APP_DEPS game_home)
+
+# the designer tools (tools/)
+set(TALLYFOLD_TOOLS_DEPS game_importers)

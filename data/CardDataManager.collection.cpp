@@ -5,16 +5,11 @@
 #include "platform/storage/PlayerPrefs.h"
 
 std::vector<CardDataSO> CardDataManager::GetListCardUnlock() const {
-    return ListCardUnlock();
-}
-
-const std::vector<CardDataSO>& CardDataManager::ListCardUnlock() const {
     if (!platform::PlayerPrefs::HasKey(C_ListCardsUnlock)) {
         platform::Debug::LogWarning("No data found in PlayerPrefs");
-        return noCards_;
+        return {};
     }
-    const std::vector<CardDataSO>* cards = ownedCards_.Read();
-    return cards ? *cards : noCards_;
+    return ownedCards_.Read().value_or(std::vector<CardDataSO>{});
 }
 
 bool CardDataManager::AddCardUnlock(const CardDataSO& cardSO) {
@@ -41,7 +36,5 @@ std::optional<std::vector<CardDataSO>> CardDataManager::GetListCardUseOnBattleMo
         Brask::CustomDebug::Log("No data found in PlayerPrefs");
         return std::nullopt;
     }
-    const std::vector<CardDataSO>* cards = deckCards_.Read();
-    if (!cards) return std::nullopt;
-    return *cards;
+    return deckCards_.Read();
 }

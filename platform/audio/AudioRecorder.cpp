@@ -26,11 +26,10 @@ const char* ToString(AudioEventKind kind) {
 
 AudioRecorder::AudioRecorder() {
     Engine::Current().AddSystem(FramePhase::Tween, [this] {
-        advancing_.assign(sources_.begin(), sources_.end());
+        std::vector<Ref<AudioSource>> sources(sources_.begin(), sources_.end());
         float dt = Time::unscaledDeltaTime();
-        for (auto& s : advancing_)
+        for (auto& s : sources)
             if (s && s->isActiveAndEnabled()) s->Advance(dt);
-        advancing_.clear();
     });
 }
 

@@ -36,10 +36,11 @@ Animator::~Animator() {
 
 void Animator::StartSystem(Registry<Animator>& registry) {
     Engine::Current().AddSystem(FramePhase::Tween, [&registry] {
-        registry.ForEachActive([](Animator& a) {
-            a.Advance(a.updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
-                                                                       : Time::deltaTime());
-        });
+        for (auto& a : registry.ActiveSnapshot())
+            if (a && a->isActiveAndEnabled())
+                a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime
+                               ? Time::unscaledDeltaTime()
+                               : Time::deltaTime());
     });
 }
 

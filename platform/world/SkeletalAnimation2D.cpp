@@ -38,7 +38,8 @@ SkeletalAnimation2D::~SkeletalAnimation2D() {
 
 void SkeletalAnimation2D::StartSystem(Registry<SkeletalAnimation2D>& registry) {
     Engine::Current().AddSystem(FramePhase::Tween, [&registry] {
-        registry.ForEachActive([](SkeletalAnimation2D& s) { s.Advance(Time::deltaTime()); });
+        for (auto& s : registry.ActiveSnapshot())
+            if (s && s->isActiveAndEnabled()) s->Advance(Time::deltaTime());
     });
 }
 

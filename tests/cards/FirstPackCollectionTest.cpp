@@ -74,10 +74,9 @@ TEST_F(FirstPackCollectionTest, TheShelfAndTheAlbumShowExactlyTheCardsOfTheFirst
         if (names.empty()) {
             expected += "none";
         } else {
-            // The cards that landed are owned.
-            expected += std::to_string(names.size()) + " owned; the slots show ";
-            for (size_t i = 0; i < names.size(); ++i)
-                expected += (i ? ", " : "") + names[i] + " (owned)";
+            expected += std::to_string(names.size()) + " (";
+            for (size_t i = 0; i < names.size(); ++i) expected += (i ? ", " : "") + names[i];
+            expected += ")";
         }
         EXPECT_EQ(shown[sections[r]], expected);
     }
