@@ -8,6 +8,7 @@
 #include "platform/storage/TypedSave.h"
 #include "services/EventBus.h"
 #include "services/IAdsManager.h"
+#include "services/InterstitialPacing.h"
 #include "services/OnHideInterOrRewardVideo.h"
 #include "services/PendingIapRewards.h"
 #include "services/PurchaseRewards.h"
@@ -133,17 +134,8 @@ void GameGlobalManager::ShowInterstitialProxy(bool /*check*/) {
 }
 
 bool GameGlobalManager::ShouldShowInterstitial() {
-    const DateTime now = Clock::Now();
-    const DateTime lastInterstitial =
-        SDKHelper::GetDateTime(SDKConstants::PREF_INTERSTITIAL_LAST_SHOWN, now.AddDays(-1));
-    const DateTime lastReward =
-        SDKHelper::GetDateTime(SDKConstants::PREF_REWARD_LAST_SHOWN, now.AddDays(-1));
-    const int interval = RemoteInt(SDKConstants::RC_INTERSTITIAL_INTERVAL_SECONDS);
-    const int delay = RemoteInt(SDKConstants::RC_INTER_REWARD_DELAY);
     QORFirebaseManager* firebase = QORFirebaseManager::Instance();
-    const bool enabled = firebase && firebase->EnableInterstitial();
-    return (now - lastInterstitial).TotalSeconds() > interval &&
-           (now - lastReward).TotalSeconds() > delay && !isNoAds() && enabled;
+    return InterstitialPacingAllows() && firebase && firebase->EnableInterstitial();
 }
 
 void GameGlobalManager::InterClosed(bool /*success*/) {
