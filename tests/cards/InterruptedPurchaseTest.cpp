@@ -216,7 +216,7 @@ TEST(InterruptedRewardPacks, AnOwedRecordThatNamesNoPackIsDropped) {
     }
 }
 
-// A run that stops while the coins fly: the next start records and opens the pack (D12).
+// A run that stops while the coins fly: the next start records and opens the pack.
 TEST(InterruptedGoldPurchase, TheNextStartRecordsThePackAndTheGoldStaysSpent) {
     TempDir dir{"tallyfold-services"};
     {

@@ -142,7 +142,7 @@ TEST_F(PackOpeningTest, ANewPlayersMiniGameButtonStartsTheFirstGameAtOnce) {
     EXPECT_TRUE(scene.hub->gameObject().activeSelf()) << "no game starts once one was played";
 }
 
-// Leaving by the mini-game button pays the duplicates that were not filed (D13).
+// Leaving by the mini-game button pays the duplicates that were not filed.
 TEST_F(PackOpeningTest, LeavingWithUnfiledDuplicatesPaysTheirGems) {
     DealtPack();
     Extensions::DestroyAllChildren(scene.manager->parrentCardPack->transform());

@@ -74,7 +74,7 @@ protected:
 
 }  // namespace
 
-// A call through the base runs the base Init only; through the card, the card's (D8).
+// A call through the base runs the base Init only; through the card, the card's.
 TEST_F(PromoCardTest, TheCardsInitHasASlotOfItsOwn) {
     PromoCard* card = Instantiate(*CardTemplates::Card());
     CardDataSO row = scene.cards->Table().front();

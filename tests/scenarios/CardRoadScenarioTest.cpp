@@ -252,7 +252,7 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
                            {{"game_mode", "cardevolution"}, {"total_num_play", "0"}}}));
 }
 
-// The program stops while the coins fly; the next start records the pack and opens it (D12).
+// The program stops while the coins fly; the next start records the pack and opens it.
 TEST(CardRoadScenario, AStopDuringTheCoinStreamIsCompletedAtTheNextStart) {
     ScenarioRunner run;
     auto first = run.Run({"wait 2", "tap BuyPack", "tap Common 1", "quit"});
