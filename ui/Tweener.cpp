@@ -44,12 +44,9 @@ Tweener::Action Tweener::Append(Action action) {
     return action;
 }
 
-Tweener::Action Tweener::AddTween(Transform* obj, Vector3 target, TweenAction::Type type,
-                                  float duration, float delay, Ease ease, int easeIndex,
-                                  bool removeOld) {
-    if (removeOld) RemoveOld(obj, false, type);
+Tweener::Action Tweener::Make(Vector3 target, TweenAction::Type type, float duration, float delay,
+                              Ease ease, int easeIndex) {
     auto a = std::make_shared<TweenAction>();
-    a->theObject = obj;
     a->type = type;
     a->targetPos = target;
     a->tweenPos = 0.0f;
@@ -57,6 +54,15 @@ Tweener::Action Tweener::AddTween(Transform* obj, Vector3 target, TweenAction::T
     a->tweenDelay = delay;
     a->customEasing = easeIndex;
     a->easeFunction = std::move(ease);
+    return a;
+}
+
+Tweener::Action Tweener::AddTween(Transform* obj, Vector3 target, TweenAction::Type type,
+                                  float duration, float delay, Ease ease, int easeIndex,
+                                  bool removeOld) {
+    if (removeOld) RemoveOld(obj, false, type);
+    Action a = Make(target, type, duration, delay, std::move(ease), easeIndex);
+    a->theObject = obj;
     return Append(std::move(a));
 }
 
@@ -64,15 +70,8 @@ Tweener::Action Tweener::AddTween(platform::Rigidbody2D* obj, Vector3 target,
                                   TweenAction::Type type, float duration, float delay, Ease ease,
                                   int easeIndex, bool removeOld) {
     if (removeOld) RemoveOld(obj, true, type);
-    auto a = std::make_shared<TweenAction>();
+    Action a = Make(target, type, duration, delay, std::move(ease), easeIndex);
     a->body = obj;
-    a->type = type;
-    a->targetPos = target;
-    a->tweenPos = 0.0f;
-    a->tweenDuration = duration;
-    a->tweenDelay = delay;
-    a->customEasing = easeIndex;
-    a->easeFunction = std::move(ease);
     return Append(std::move(a));
 }
 

@@ -88,6 +88,9 @@ public:
 private:
     static Tweener* Registered(const char* operation);
     void RemoveOld(const platform::Object* target, bool byBody, TweenAction::Type type);
+    // A new action with everything but its target set.
+    static Action Make(platform::Vector3 target, TweenAction::Type type, float duration,
+                       float delay, Ease ease, int easeIndex);
     Action Append(Action action);
 
     inline static platform::Ref<Tweener> instance;
