@@ -74,9 +74,6 @@ void AlphaTrack::SetCurrent(float v) {
     }
 }
 
-ColorTrack::ColorTrack(Graphic* t, Color fromValue, Color toValue)
-    : TrackClone(fromValue, toValue), target(t) {}
-
 Color ColorTrack::current() const {
     Graphic* g = target.get();
     return g ? g->color() : Color{};

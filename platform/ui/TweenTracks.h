@@ -15,87 +15,76 @@ namespace platform {
 
 class Graphic;
 
-// Local position of a transform, or its world position with `world`.
-class PositionTrack final : public TrackClone<PositionTrack, ValueTrack<Vector3>> {
+// A value track on one target object of type Target.
+template <class Derived, class Target, class T>
+class TargetTrack : public TrackClone<Derived, ValueTrack<T>> {
 public:
-    Ref<Transform> target;
+    Ref<Target> target;
+
+    TargetTrack() = default;
+    TargetTrack(Target* t, T fromValue, T toValue)
+        : TrackClone<Derived, ValueTrack<T>>(fromValue, toValue), target(t) {}
+};
+
+// Local position of a transform, or its world position with `world`.
+class PositionTrack final : public TargetTrack<PositionTrack, Transform, Vector3> {
+public:
     bool world = false;
 
     PositionTrack() = default;
     PositionTrack(Transform* t, Vector3 fromValue, Vector3 toValue, bool worldSpace = false)
-        : TrackClone(fromValue, toValue), target(t), world(worldSpace) {}
+        : TargetTrack(t, fromValue, toValue), world(worldSpace) {}
     Vector3 current() const override;
     void SetCurrent(Vector3 v) override;
 };
 
 // Anchored position of a UI rectangle.
-class AnchoredPositionTrack final : public TrackClone<AnchoredPositionTrack, ValueTrack<Vector2>> {
+class AnchoredPositionTrack final
+    : public TargetTrack<AnchoredPositionTrack, RectTransform, Vector2> {
 public:
-    Ref<RectTransform> target;
-
-    AnchoredPositionTrack() = default;
-    AnchoredPositionTrack(RectTransform* t, Vector2 fromValue, Vector2 toValue)
-        : TrackClone(fromValue, toValue), target(t) {}
+    using TargetTrack::TargetTrack;
     Vector2 current() const override;
     void SetCurrent(Vector2 v) override;
 };
 
 // Size delta of a UI rectangle.
-class SizeDeltaTrack final : public TrackClone<SizeDeltaTrack, ValueTrack<Vector2>> {
+class SizeDeltaTrack final : public TargetTrack<SizeDeltaTrack, RectTransform, Vector2> {
 public:
-    Ref<RectTransform> target;
-
-    SizeDeltaTrack() = default;
-    SizeDeltaTrack(RectTransform* t, Vector2 fromValue, Vector2 toValue)
-        : TrackClone(fromValue, toValue), target(t) {}
+    using TargetTrack::TargetTrack;
     Vector2 current() const override;
     void SetCurrent(Vector2 v) override;
 };
 
 // Local scale.
-class ScaleTrack final : public TrackClone<ScaleTrack, ValueTrack<Vector3>> {
+class ScaleTrack final : public TargetTrack<ScaleTrack, Transform, Vector3> {
 public:
-    Ref<Transform> target;
-
-    ScaleTrack() = default;
-    ScaleTrack(Transform* t, Vector3 fromValue, Vector3 toValue)
-        : TrackClone(fromValue, toValue), target(t) {}
+    using TargetTrack::TargetTrack;
     Vector3 current() const override;
     void SetCurrent(Vector3 v) override;
 };
 
 // Local rotation as Euler angles in degrees, blended angle by angle (so 0 to 360 turns
 // once about that axis).
-class RotationTrack final : public TrackClone<RotationTrack, ValueTrack<Vector3>> {
+class RotationTrack final : public TargetTrack<RotationTrack, Transform, Vector3> {
 public:
-    Ref<Transform> target;
-
-    RotationTrack() = default;
-    RotationTrack(Transform* t, Vector3 fromEuler, Vector3 toEuler)
-        : TrackClone(fromEuler, toEuler), target(t) {}
+    using TargetTrack::TargetTrack;
     Vector3 current() const override;  // the target's angles as the rotation gives them
     void SetCurrent(Vector3 euler) override;
 };
 
-// Alpha of a canvas group, or the colour alpha of a graphic (image, text, ...).
-class AlphaTrack final : public TrackClone<AlphaTrack, ValueTrack<float>> {
+// Alpha of a canvas group, or the colour alpha of a graphic (image, text, ...): the target
+// is a CanvasGroup or a Graphic.
+class AlphaTrack final : public TargetTrack<AlphaTrack, Component, float> {
 public:
-    Ref<Component> target;  // a CanvasGroup or a Graphic
-
-    AlphaTrack() = default;
-    AlphaTrack(Component* t, float fromValue, float toValue)
-        : TrackClone(fromValue, toValue), target(t) {}
+    using TargetTrack::TargetTrack;
     float current() const override;
     void SetCurrent(float v) override;
 };
 
 // Colour of a graphic, alpha included.
-class ColorTrack final : public TrackClone<ColorTrack, ValueTrack<Color>> {
+class ColorTrack final : public TargetTrack<ColorTrack, Graphic, Color> {
 public:
-    Ref<Graphic> target;
-
-    ColorTrack() = default;
-    ColorTrack(Graphic* t, Color fromValue, Color toValue);
+    using TargetTrack::TargetTrack;
     Color current() const override;
     void SetCurrent(Color v) override;
 };
