@@ -87,14 +87,23 @@ void LayoutGroup::SignatureInto(std::vector<double>& sig) {
     Rect r = rt->rect();
     sig.insert(sig.end(), {r.width, r.height});
     AppendSettings(sig);
+    // Written in place: with the buffer kept from frame to frame, a frame only fills it.
+    constexpr size_t kPerChild = 15;
+    size_t at = sig.size();
+    sig.resize(at + rectChildren_.size() * kPerChild);
     for (RectTransform* c : rectChildren_) {
         Vector2 s = c->sizeDelta(), amin = c->anchorMin(), amax = c->anchorMax(), p = c->pivot();
-        sig.insert(sig.end(), {double(c->GetInstanceID()), s.x, s.y, amin.x, amin.y, amax.x, amax.y,
-                               p.x, p.y});
+        double* out = sig.data() + at;
+        for (double v : {double(c->GetInstanceID()), double(s.x), double(s.y), double(amin.x),
+                         double(amin.y), double(amax.x), double(amax.y), double(p.x), double(p.y)})
+            *out++ = v;
         for (int axis = 0; axis < 2; ++axis) {
             LayoutSizes l = LayoutUtility::GetLayoutSizes(*c, axis);
-            sig.insert(sig.end(), {l.min, l.preferred, l.flexible});
+            *out++ = l.min;
+            *out++ = l.preferred;
+            *out++ = l.flexible;
         }
+        at += kPerChild;
     }
 }
 
