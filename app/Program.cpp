@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -24,6 +25,7 @@
 #include "platform/services/JsonLinesFile.h"
 #include "platform/services/Services.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/storage/TypedSave.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -91,8 +93,14 @@ Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
     stores.timestamp = [] { return Clock::UtcNow().ToString("yyyyMMdd-HHmmss"); };
     prefs_ = std::make_unique<PreferenceStore>(stores);
     saves_ = std::make_unique<SaveStore>(stores);
+    StoreTransaction::Recover(*prefs_, *saves_);
     PlayerPrefs::SetStore(prefs_.get());
     TypedSave::SetStore(saves_.get());
+    // A tap, a key or a drag is one player action: what its handling writes is one commit.
+    engine_->SetInputScope([](const std::function<void()>& phase) {
+        StoreTransaction action;
+        phase();
+    });
     if (!std::getenv("TALLYFOLD_ASSETS")) AssetFiles::SetFolder(TALLYFOLD_ASSETS_DIR);
     hooks_.screens = DefaultScreens;
     hooks_.state.push_back(DefaultState);

@@ -69,7 +69,10 @@ void Engine::Step(double dt) {
     RunStarts();
 
     SetStage(Stage::Input);
-    RunSystems(FramePhase::Input);
+    if (inputScope_)
+        inputScope_([this] { RunSystems(FramePhase::Input); });
+    else
+        RunSystems(FramePhase::Input);
 
     SetStage(Stage::Fixed);
     RunFixedSteps();

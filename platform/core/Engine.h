@@ -75,6 +75,10 @@ public:
 
     int AddSystem(FramePhase phase, std::function<void()> fn);
     void RemoveSystem(int id);
+    // Runs each frame's input phase through `scope`, which calls the phase it is given once
+    // (the program makes the handling of a frame's input one commit of its stores).
+    using PhaseScope = std::function<void(const std::function<void()>&)>;
+    void SetInputScope(PhaseScope scope) { inputScope_ = std::move(scope); }
 
     // Thread-safe: runs on the main thread at the start of the next frame.
     void Post(std::function<void()> fn) { scheduler_.Post(std::move(fn)); }
@@ -248,6 +252,7 @@ private:
 
     SceneRegistry scenes_;
     std::vector<std::function<void(Scene&)>> sceneLoaded_;
+    PhaseScope inputScope_;
     Scene* buildTarget_ = nullptr;  // scene being built
     bool buildingTemplate_ = false;
     std::vector<GameObject*> templateRoots_;

@@ -77,7 +77,7 @@ bool LocalAnalytics::Accept() {
 
 void LocalAnalytics::LogEvent(std::string_view name, std::vector<AnalyticsParameter> parameters) {
     if (!Accept()) return;
-    runtime_->OnMain(
+    runtime_->Record(
         [this, name = std::string(name), parameters = std::move(parameters)]() mutable {
             Record("event", std::move(name), std::move(parameters));
         });
@@ -87,7 +87,7 @@ void LocalAnalytics::SetUserProperty(std::string_view name, std::string_view val
     if (!Accept()) return;
     std::vector<AnalyticsParameter> params;
     params.emplace_back("value", std::string(value));
-    runtime_->OnMain([this, name = std::string(name), params = std::move(params)]() mutable {
+    runtime_->Record([this, name = std::string(name), params = std::move(params)]() mutable {
         Record("user_property", std::move(name), std::move(params));
     });
 }

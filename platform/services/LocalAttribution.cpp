@@ -27,13 +27,13 @@ bool LocalAttribution::started() const {
 }
 
 void LocalAttribution::SendEvent(std::string_view name, TextParameters parameters) {
-    runtime_->OnMain([this, name = std::string(name), parameters = std::move(parameters)] {
+    runtime_->Record([this, name = std::string(name), parameters = std::move(parameters)] {
         Add({LogSeconds(runtime_->Now()), "event", name, parameters, {}});
     });
 }
 
 void LocalAttribution::LogAdRevenue(AdRevenue revenue) {
-    runtime_->OnMain([this, revenue = std::move(revenue)] {
+    runtime_->Record([this, revenue = std::move(revenue)] {
         Add({LogSeconds(runtime_->Now()), "ad_revenue", revenue.monetizationNetwork,
              revenue.additional, revenue});
     });

@@ -362,7 +362,11 @@ void LocalPurchases::Finish(const std::string& txId) {
         tx->finished = true;
         productId = tx->productId;
     }
-    Write({{"kind", "finished"}, {"product", productId}, {"transaction", txId}});
+    // The game finishes a purchase once it has stored the rewards: the record follows that
+    // commit. The store's own records (charged, failed, ...) are made as they happen.
+    runtime_->Record([this, productId, txId] {
+        Write({{"kind", "finished"}, {"product", productId}, {"transaction", txId}});
+    });
 }
 
 void LocalPurchases::ConfirmPendingPurchase(const Product& product) {

@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/storage/StoreTransaction.h"
 
 namespace platform {
 
@@ -78,6 +79,15 @@ void ServiceRuntime::OnMain(std::function<void()> fn) {
     }
     std::weak_ptr<ServiceRuntime> weak = weak_from_this();
     engine_.Post([weak, fn = std::move(fn)] {
+        auto self = weak.lock();
+        if (self && !self->stopped_) fn();
+    });
+}
+
+void ServiceRuntime::Record(std::function<void()> fn) {
+    if (!IsMainThread()) return OnMain(std::move(fn));
+    std::weak_ptr<ServiceRuntime> weak = weak_from_this();
+    StoreTransaction::AfterCommit([weak, fn = std::move(fn)] {
         auto self = weak.lock();
         if (self && !self->stopped_) fn();
     });

@@ -41,6 +41,9 @@ public:
 
     // Runs fn on the main thread: at once on it, else at the start of the next frame.
     void OnMain(std::function<void()> fn);
+    // Makes a record that leaves the device: as OnMain, but on the main thread after the commit
+    // of the store transaction open there, so it describes committed changes only.
+    void Record(std::function<void()> fn);
     // Runs fn on the main thread in the first frame whose real time reaches now + seconds, at
     // the earliest the next frame. From another thread the delay starts at the next frame.
     void After(double seconds, std::function<void()> fn);

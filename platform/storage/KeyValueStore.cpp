@@ -1,5 +1,6 @@
 #include "platform/storage/KeyValueStore.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -130,11 +131,13 @@ void KeyValueStore::Put(std::string_view key, StoredValue value) {
         it = values_.emplace(std::string(key), std::move(value)).first;
     else
         it->second = std::move(value);
+    Touch(key);
     if (file_) Written(Write(key, it->second), key);
 }
 
 void KeyValueStore::Erase(std::string_view key) {
     if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    Touch(key);
     // Also clears a row that could not be read.
     if (file_) Written(file_->Erase(key), key);
 }
@@ -142,6 +145,11 @@ void KeyValueStore::Erase(std::string_view key) {
 void KeyValueStore::EraseAll() {
     values_.clear();
     reported_.clear();
+    if (depth_ > 0) {
+        Touch({});
+        touched_.clear();
+        erasedAll_ = true;
+    }
     if (file_) Written(file_->EraseAll(), "*");
 }
 
@@ -162,15 +170,24 @@ void KeyValueStore::Sync() {
 }
 
 void KeyValueStore::BeginTransaction() {
-    if (depth_++ > 0 || !file_) return;
-    if (!file_->Begin())
+    ++depth_;
+}
+
+// Inside a transaction: notes the key, and starts the file's transaction at the first write.
+void KeyValueStore::Touch(std::string_view key) {
+    if (depth_ == 0) return;
+    if (touched_.empty() && !erasedAll_ && file_ && !file_->Begin())
         Debug::LogError(std::string(schema_.file.label) + ": cannot start a transaction on '" +
                         path_.string() + "' (" + file_->LastError() +
                         "); its writes are made one by one");
+    if (std::find(touched_.begin(), touched_.end(), key) == touched_.end())
+        touched_.emplace_back(key);
 }
 
 void KeyValueStore::CommitTransaction() {
     if (depth_ == 0 || --depth_ > 0) return;
+    touched_.clear();
+    erasedAll_ = false;
     if (file_ && file_->InTransaction()) Written(file_->Commit(), "(transaction)");
     if (std::exchange(syncAfterCommit_, false)) Sync();
 }

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/storage/SqliteKeyValueFile.h"
 #include "platform/storage/StoreOptions.h"
@@ -56,10 +58,24 @@ public:
 
     // Writes between Begin and the matching Commit reach the file as one transaction, durable
     // when the outermost Commit returns; reads see them at once. Nested pairs join the outer
-    // one. A failed commit is logged, and the values stay in memory as with a failed write.
+    // one; a transaction that writes nothing writes nothing to the file. A failed commit is
+    // logged, and the values stay in memory as with a failed write.
     void BeginTransaction();
     void CommitTransaction();
     bool InTransaction() const { return depth_ > 0; }
+    int TransactionDepth() const { return depth_; }
+    // The keys written or erased in the open transaction, and whether it erased everything.
+    const std::vector<std::string>& TouchedKeys() const { return touched_; }
+    bool ErasedAll() const { return erasedAll_; }
+    // The stored value of a key, nullptr when absent.
+    const StoredValue* Value(std::string_view key) const {
+        auto it = values_.find(key);
+        return it == values_.end() ? nullptr : &it->second;
+    }
+
+    // Work to do once the open transaction has committed (see StoreTransaction).
+    void Defer(std::function<void()> work) { deferred_.push_back(std::move(work)); }
+    std::vector<std::function<void()>> TakeDeferred() { return std::exchange(deferred_, {}); }
 
     // False when the store is in memory only (by choice or because its file was unusable).
     bool Persistent() const { return file_ != nullptr; }
@@ -77,6 +93,7 @@ private:
     bool Write(std::string_view key, const StoredValue& value);
     void Written(bool ok, std::string_view key);
     void Sync();
+    void Touch(std::string_view key);
     void ReportWrongType(std::string_view key, size_t stored, size_t wanted) const;
 
     KeyValueSchema schema_;
@@ -87,6 +104,9 @@ private:
     mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> reported_;
     int saveCount_ = 0;
     int depth_ = 0;
+    std::vector<std::string> touched_;
+    bool erasedAll_ = false;
+    std::vector<std::function<void()>> deferred_;
     bool syncAfterCommit_ = false;
     bool failing_ = false;
 };

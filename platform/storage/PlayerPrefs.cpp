@@ -85,12 +85,4 @@ void PlayerPrefs::Save() {
     if (auto* s = ForWrite("Save", "")) s->Save();
 }
 
-PlayerPrefs::Transaction::Transaction() : store_(current().store) {
-    if (store_) store_->BeginTransaction();
-}
-
-PlayerPrefs::Transaction::~Transaction() {
-    if (store_) store_->CommitTransaction();
-}
-
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/storage/PreferenceStore.h"
+#include "platform/storage/StoreTransaction.h"
 
 namespace platform {
 
@@ -28,18 +29,9 @@ public:
     static void DeleteAll();
     static void Save();
 
-    // Makes every write of the current store during its lifetime one durable write, committed
-    // when it ends (nested ones join the outermost). Without a store it does nothing.
-    class Transaction {
-    public:
-        Transaction();
-        ~Transaction();
-        Transaction(const Transaction&) = delete;
-        Transaction& operator=(const Transaction&) = delete;
-
-    private:
-        PreferenceStore* store_;
-    };
+    // Makes every write of the current stores during its lifetime one commit (see
+    // StoreTransaction).
+    using Transaction = StoreTransaction;
 
     // Makes a store current for its lifetime, then restores the one before.
     class Scope {

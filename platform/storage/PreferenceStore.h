@@ -54,6 +54,9 @@ public:
     bool Persistent() const { return core_.Persistent(); }
     const std::filesystem::path& FilePath() const { return core_.FilePath(); }
 
+    // The shared store core, for StoreTransaction.
+    KeyValueStore& Core() { return core_; }
+
 private:
     KeyValueStore core_;
 };

@@ -60,8 +60,16 @@ public:
     void Save() { core_.Save(); }
     int SaveCount() const { return core_.SaveCount(); }
 
+    // See KeyValueStore: the writes up to the matching commit are one durable write.
+    void BeginTransaction() { core_.BeginTransaction(); }
+    void CommitTransaction() { core_.CommitTransaction(); }
+    bool InTransaction() const { return core_.InTransaction(); }
+
     bool Persistent() const { return core_.Persistent(); }
     const std::filesystem::path& FilePath() const { return core_.FilePath(); }
+
+    // The shared store core, for StoreTransaction.
+    KeyValueStore& Core() { return core_; }
 
     template <class T>
     static constexpr bool kStorable = std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> ||

@@ -10,6 +10,7 @@
 #include "platform/storage/PreferenceStore.h"
 #include "platform/storage/SaveStore.h"
 #include "platform/storage/StoreOptions.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/storage/TypedSave.h"
 
 // One preference value to seed a store with: an int, a float or a text.
@@ -58,7 +59,9 @@ struct TestStores {
     // The stores in `dataDir`, as a run of the program on the same device finds them.
     explicit TestStores(const std::filesystem::path& dataDir)
         : prefs(platform::StoreOptions{.dataDir = dataDir}),
-          save(platform::StoreOptions{.dataDir = dataDir}) {}
+          save(platform::StoreOptions{.dataDir = dataDir}) {
+        platform::StoreTransaction::Recover(prefs, save);
+    }
     TestStores(const TestStores&) = delete;
     TestStores& operator=(const TestStores&) = delete;
 

@@ -5,11 +5,16 @@
 #include <unistd.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/storage/DurableWrites.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PreferenceStore.h"
+#include "platform/storage/SaveStore.h"
+#include "platform/storage/StoreTransaction.h"
+#include "platform/storage/TypedSave.h"
 #include "support/TempDir.h"
 
 namespace platform {
@@ -166,6 +171,100 @@ TEST(StoreTransaction, AFailedFirstWriteOfANewFileLeavesTheNextOneWhole) {
     PreferenceStore after(options);
     EXPECT_FALSE(after.HasKey("Gold"));
     EXPECT_EQ(after.GetInt("Gems"), 3);
+}
+
+// One player action over both stores: gems in the preference store, a flag and a counter in
+// the save store, an erased save key.
+void BuyNoAds() {
+    StoreTransaction tx;
+    PlayerPrefs::SetInt("Gem", 30);
+    TypedSave::Set("boughtNoAds", true);
+    TypedSave::Set("countWatch", 4);
+    TypedSave::DeleteKey("offer");
+}
+
+struct BothStores {
+    explicit BothStores(const StoreOptions& options) : prefs(options), save(options) {}
+    PreferenceStore prefs;
+    SaveStore save;
+    PlayerPrefs::Scope prefsScope{prefs};
+    TypedSave::Scope saveScope{save};
+};
+
+TEST(StoreTransaction, ACommitOverBothStoresIsWholeOrAbsentWhereverAKillFalls) {
+    // Kills in place of the preference store's commit, the save store's commit, and after both.
+    for (int k = 1; k <= 3; ++k) {
+        SCOPED_TRACE("killed at write " + std::to_string(k));
+        TempDir dir;
+        const StoreOptions options{.dataDir = dir.path()};
+        {
+            BothStores before(options);
+            before.prefs.SetInt("Gem", 10);
+            before.save.SetInt("countWatch", 3);
+            before.save.SetBool("offer", true);
+        }
+        ASSERT_TRUE(RunKilled([&] {
+            BothStores stores(options);
+            ::setenv("TALLYFOLD_CRASH_AT_WRITE", std::to_string(k).c_str(), 1);
+            DurableWrites::ReloadSettings();
+            BuyNoAds();
+        }));
+        BothStores after(options);
+        EXPECT_EQ(StoreTransaction::Recover(after.prefs, after.save), k == 2);
+        const bool done = k > 1;
+        EXPECT_EQ(after.prefs.GetInt("Gem"), done ? 30 : 10);
+        EXPECT_EQ(after.save.GetBool("boughtNoAds"), done);
+        EXPECT_EQ(after.save.GetInt("countWatch"), done ? 4 : 3);
+        EXPECT_EQ(after.save.HasKey("offer"), !done);
+        // Once finished, the kept part is never written again over later values.
+        after.save.SetInt("countWatch", 9);
+        EXPECT_FALSE(StoreTransaction::Recover(after.prefs, after.save));
+        EXPECT_EQ(after.save.GetInt("countWatch"), 9);
+    }
+}
+
+TEST(StoreTransaction, WritesOnlyTheStoresItChangesAndNothingWhenEmpty) {
+    TempDir dir;
+    BothStores stores({.dataDir = dir.path()});
+    const long start = DurableWrites::Count();
+    { StoreTransaction nothing; }
+    EXPECT_EQ(DurableWrites::Count() - start, 0);
+    {
+        StoreTransaction one;
+        TypedSave::Set("countWatch", 1);
+        TypedSave::Set("countWatch", 2);
+    }
+    EXPECT_EQ(DurableWrites::Count() - start, 1);
+    EXPECT_FALSE(stores.prefs.HasKey(StoreTransaction::kSavePartKey));
+    BuyNoAds();
+    EXPECT_EQ(DurableWrites::Count() - start, 3);
+}
+
+TEST(StoreTransaction, RecordsWaitForTheOutermostCommitAndRunOnce) {
+    TempDir dir;
+    BothStores stores({.dataDir = dir.path()});
+    std::vector<std::string> seen;
+    StoreTransaction::AfterCommit([&] { seen.push_back("outside"); });
+    EXPECT_EQ(seen, std::vector<std::string>{"outside"});
+    {
+        StoreTransaction outer;
+        PlayerPrefs::SetInt("Gold", 5);
+        {
+            StoreTransaction inner;
+            StoreTransaction::AfterCommit([&] {
+                // The commit is in the file when a record is made.
+                seen.push_back(
+                    "gold " +
+                    std::to_string(PreferenceStore({.dataDir = dir.path()}).GetInt("Gold")));
+            });
+        }
+        EXPECT_TRUE(StoreTransaction::Open());
+        EXPECT_EQ(seen.size(), 1u);
+    }
+    EXPECT_FALSE(StoreTransaction::Open());
+    EXPECT_EQ(seen, (std::vector<std::string>{"outside", "gold 5"}));
+    { StoreTransaction again; }
+    EXPECT_EQ(seen.size(), 2u);
 }
 
 }  // namespace
