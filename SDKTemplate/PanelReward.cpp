@@ -106,11 +106,10 @@ void PanelReward::ClaimReward() {
     std::vector<int> gemsAdded;
     bool packsClaimed = false;
     {
-        // The gems, the first pack's cards, the packs still owed and forgetting the kept
-        // rewards are one write; the entitlement flags (another store) are written on the way
-        // and do no harm twice.
-        // The gem events follow the write, so a stop before it logs none.
-        platform::PlayerPrefs::Transaction write;
+        // The gems, the entitlement flags, the first pack's cards with its duplicates' gems,
+        // the packs still owed and forgetting the kept rewards are one commit; the gem events
+        // follow it, so a stop before it logs none.
+        platform::StoreTransaction write;
         for (const ItemRewardData& r : rewards) {
             if (r.rewardType == RewardItemType::Currency) {
                 GemUI* counter = Brask::DialogManager::Show<GemUI>(false);

@@ -2,9 +2,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/Services.h"
+#include "platform/storage/StoreTransaction.h"
 #include "services/EventBus.h"
 #include "services/GameGlobalManager.h"
 #include "services/OnBuyIapSuccess.h"
+#include "services/PendingIapRewards.h"
 
 using platform::Debug;
 
@@ -136,9 +138,12 @@ platform::ProcessingResult QORIAPManager::ProcessPurchase(const platform::Produc
     Debug::Log("IAP TESTING: ProcessPurchase");
     if (platform::Services::Purchases().IsPurchaseDeferred(product))
         return platform::ProcessingResult::Pending;
-    GameGlobalManager::LogEventProxy("purchase_item_success",
-                                     {"purchase_item_id", product.definition.id});
-    // The listeners store the purchase's rewards before this returns.
+    // The listeners store the purchase's rewards before this returns; the success is logged
+    // once they are, and not again for a purchase the store reports again.
+    platform::StoreTransaction keep;
+    if (!PendingIapRewards::Rewarded(product.transactionId))
+        GameGlobalManager::LogEventProxy("purchase_item_success",
+                                         {"purchase_item_id", product.definition.id});
     EventBus<OnBuyIapSuccess>::Publish({product});
     return platform::ProcessingResult::Complete;
 }

@@ -8,6 +8,7 @@
 #include "data/MyRankData.h"
 #include "framework/kit/Hooks.h"
 #include "framework/kit/dialog/DialogManager.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/tween/Tweens.h"
 #include "shell/AudioManager.h"
 #include "shell/CameraController.h"
@@ -49,6 +50,8 @@ void BattleResultDialog::Show(Action onShow) {
     ++showing_;
     paid_ = false;
     finished_ = false;
+    storedGold_ = 0;
+    storedGems_ = 0;
     // Coins still flying from an earlier showing end nothing of this one.
     StopStreams();
     ResetAnim();
@@ -129,10 +132,19 @@ bool BattleResultDialog::Pay() {
     AudioManager::Instance()->PlayOneShot("ui_confirm", 1, 1);
     ActiveButton(false);
     PlayStreams();
-    ResData* money = DataManager::Instance()->resData.get();
-    money->SetGold(money->Gold() + _rewards->Gold());
-    if (int gems = GemsPaid(); gems != 0) money->SetGem(money->Gem() + gems);
+    StoreReward();
     return true;
+}
+
+void BattleResultDialog::StoreReward() {
+    if (!_rewards) return;
+    const int gold = _rewards->Gold() - storedGold_, gems = GemsPaid() - storedGems_;
+    storedGold_ += gold;
+    storedGems_ += gems;
+    platform::StoreTransaction reward;  // gold and gems together
+    ResData* money = DataManager::Instance()->resData.get();
+    if (gold != 0) money->SetGold(money->Gold() + gold);
+    if (gems != 0) money->SetGem(money->Gem() + gems);
 }
 
 void BattleResultDialog::OnFillReward() {

@@ -69,8 +69,11 @@ protected:
 
     // False once this showing has paid (or before a reward is known).
     bool CanPay() const { return !paid_ && _rewards.has_value(); }
-    // Pays the reward (once per showing) and starts the streams; false when it had paid.
+    // Pays the reward (once per showing) and starts the streams; false when it had paid. What
+    // StoreReward stored already is not paid again.
     bool Pay();
+    // Stores the reward as it stands now, in one commit, before its claim shows it arriving.
+    void StoreReward();
     int showing() const { return showing_; }
 
 private:
@@ -78,6 +81,8 @@ private:
     int showing_ = 0;
     bool paid_ = false;
     bool finished_ = false;
+    int storedGold_ = 0;  // of this showing's reward, stored before the claim
+    int storedGems_ = 0;
 };
 
 // The layout both screens share under the screen's banner: the fighters (tw_Name), the reward

@@ -1,6 +1,7 @@
 #include "battle/DefeatPVPDialog.h"
 
 #include "data/TrackingData.h"
+#include "platform/storage/StoreTransaction.h"
 #include "services/GameGlobalManager.h"
 
 using namespace platform;
@@ -26,6 +27,7 @@ void DefeatPVPDialog::HideBanner() {
 void DefeatPVPDialog::OnClickClaimReward() {
     if (!CanPay()) return;
     GameGlobalManager::Instance()->ShowInterstitialProxy(kInterstitialPlacement, true);
+    platform::StoreTransaction claim;  // the gold with its log
     GameGlobalManager::LogEventProxy(
         "resource_change",
         {TrackingData::CurrencyTypeParamName, "gold", TrackingData::ChangeTypeParamName, "increase",

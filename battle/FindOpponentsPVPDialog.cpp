@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "services/GameGlobalManager.h"
@@ -51,6 +52,7 @@ void FindOpponentsPVPDialog::Show(Action onShow) {
 }
 
 void FindOpponentsPVPDialog::ShowInfo() {
+    platform::StoreTransaction match;  // the opponent's name, avatar and power together
     GameBattleManager* battles = GameBattleManager::Instance();
     battles->GetInfoUser();
     battles->GetInfoOpponents();

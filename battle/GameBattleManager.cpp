@@ -13,6 +13,7 @@
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/storage/StoreTransaction.h"
 #include "services/GameGlobalManager.h"
 #include "shell/IGameState.h"
 
@@ -110,6 +111,8 @@ void GameBattleManager::LoseBattle() {
 void GameBattleManager::FinishBattle(bool isWin) {
     if (!gameBattle || scored_.get() == gameBattle.get()) return;
     scored_ = gameBattle;
+    // The win, the counts, the level, the score and a victory's reward: one commit.
+    platform::StoreTransaction end;
     DataManager* progress = DataManager::Instance();
     double seconds = (platform::Clock::Now() - timeStartBattle).TotalSeconds();
     int duration = seconds > 0 ? static_cast<int>(seconds) : 0;

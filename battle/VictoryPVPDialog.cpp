@@ -5,6 +5,7 @@
 #include "data/TrackingData.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/storage/StoreTransaction.h"
 #include "services/GameGlobalManager.h"
 #include "shell/ShellServices.h"
 
@@ -36,6 +37,10 @@ void VictoryPVPDialog::OnShown() {
     if (_txtX2Gold) _txtX2Gold->SetText(std::to_string(2 * _rewards->Gold()));
     SetShown(_btnX2Reward, true);
     SetShown(_btnClaimReward, true);
+    // Logged as given when shown, so stored with the log (and the battle's end): a stop
+    // before the claim loses nothing; the claim shows it arriving.
+    platform::StoreTransaction reward;
+    StoreReward();
     LogResource("gem", _rewards->GemPerWin(), "pvp_victory");
     LogResource("gold", _rewards->Gold(), "pvp_victory");
 }
@@ -78,6 +83,7 @@ void VictoryPVPDialog::PlayStreams() {
 
 void VictoryPVPDialog::Double(const char* reason) {
     if (!CanPay()) return;
+    platform::StoreTransaction doubled;  // the extra gold with its log
     LogResource("gold", _rewards->Gold(), reason);
     _isGetReward = true;
     _rewards->SetGold(2 * _rewards->Gold());

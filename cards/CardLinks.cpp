@@ -1,5 +1,7 @@
 #include "cards/CardLinks.h"
 
+#include <algorithm>
+
 #include "cards/FillCardCtrl.h"
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
@@ -61,11 +63,17 @@ void CardLinks::AddGem(int amount, float delay) {
         gem->AddGem(amount, delay);
         return;
     }
+    StoreGem(amount);
+}
+
+void CardLinks::ShowGemAdded(int amount, float delay) {
+    if (auto* gem = DialogManager::Get<GemUI>()) gem->ShowAdded(amount, delay);
+}
+
+void CardLinks::StoreGem(int amount) {
     DataManager* data = Data();
-    if (ResData* res = data ? data->resData.get() : nullptr) {
-        res->SetGem(res->Gem() + amount);
-        if (res->Gem() <= 0) res->SetGem(0);
-    }
+    if (ResData* res = data ? data->resData.get() : nullptr)
+        res->SetGem(std::max(0, res->Gem() + amount));
 }
 
 platform::Transform* CardLinks::GemIcon() {

@@ -34,6 +34,10 @@ struct CardLinks {
     static void AddGold(int amount);
     // Gems added through the counter after `delay`; without it the balance is stored.
     static void AddGem(int amount, float delay);
+    // Gems already stored, counted up on the counter after `delay` when it is there.
+    static void ShowGemAdded(int amount, float delay);
+    // Gems stored at once, with no counter.
+    static void StoreGem(int amount);
     // The gem counter's icon, where flying gems land.
     static platform::Transform* GemIcon();
     // The home screen, other dialogs hidden when asked.

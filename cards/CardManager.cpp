@@ -213,11 +213,7 @@ void CardManager::AddCardToParrent(Transform& card) {
 
 void CardManager::DestroydCardForParrent() {
     if (!parrentCardPack) return;
-    Transform& parent = parrentCardPack->transform();
-    for (int i = 0; i < parent.childCount(); ++i)
-        if (auto* card = parent.GetChild(i)->gameObject().GetComponent<PromoCard>())
-            card->PayUnfiledDuplicate();
-    Extensions::DestroyAllChildren(parent);
+    Extensions::DestroyAllChildren(parrentCardPack->transform());
 }
 
 void CardManager::AnimateRegularCard(Transform& card, Action onCompleted) {

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/tween/Tweens.h"
 #include "platform/world/Collider.h"
 #include "shell/AudioManager.h"
@@ -70,6 +71,9 @@ void CardPack::NewOpenCard() {
         return;
     }
     CardDataManager* cards = CardLinks::Cards();
+    // The cards and their duplicates' gems are recorded together (with the caller's record of
+    // the pack when it has one open).
+    platform::StoreTransaction landing;
     std::vector<int> slots{0, 1, 2, 3};
     for (size_t i = 0; i < listPromoCard.size(); ++i) {
         const int at = platform::Random::Range(0, static_cast<int>(slots.size()));
@@ -92,6 +96,8 @@ void CardPack::NewOpenCard() {
         CardManager::Instance()->AddCardToParrent(card->transform());
         card->transform().SetPosition(kParked);
     }
+    for (const auto& card : listPromoCard)
+        if (card) card->PayDuplicateOnLanding();
 }
 
 PromoCard* CardPack::MakeCard(const PromoCard& prefab, const CardDataSO& record,

@@ -18,6 +18,7 @@
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/StoreTransaction.h"
 #include "services/GameGlobalManager.h"
 #include "shell/ShellServices.h"
 
@@ -174,7 +175,9 @@ void ItemPackShopUI::OnBuyButtonClick() {
                                                       : "ads";
     LogBuy(TrackingData::CardStoreBuyPackEventName, packId, type);
 
+    // Each success is logged with the record of its pack, after its commit.
     if (isSpecial) {
+        platform::StoreTransaction record;
         LogBuy(TrackingData::CardStoreBuyPackSuccessEventName, packId, type);
         OnClickPackSpecial();
         return;
@@ -182,6 +185,7 @@ void ItemPackShopUI::OnBuyButtonClick() {
     Ref<ItemPackShopUI> self = this;
     if (isShowWithAds) {
         if (type == "no_ads") {
+            platform::StoreTransaction record;
             LogBuy(TrackingData::CardStoreBuyPackSuccessEventName, packId, type);
             OnClickPackNormal();
             return;
@@ -189,6 +193,7 @@ void ItemPackShopUI::OnBuyButtonClick() {
         GameGlobalManager::ShowRewardAdsProxy(
             kAdPlacement,
             [self, packId, type] {
+                platform::StoreTransaction record;
                 LogBuy(TrackingData::CardStoreBuyPackSuccessEventName, packId, type);
                 if (self) self->OnClickPackNormal();
             },
@@ -215,7 +220,6 @@ void ItemPackShopUI::OnBuyButtonClick() {
         LogFailed(packId, type, "not_enough_gold");
         return;
     }
-    LogBuy(TrackingData::CardStoreBuyPackSuccessEventName, packId, type);
     PendingPackPurchase pending;
     pending.rarityCard = static_cast<int>(itemPackShop.rarityCard);
     pending.ID = itemPackShop.ID;
@@ -227,6 +231,7 @@ void ItemPackShopUI::OnBuyButtonClick() {
     // The mark and the payment are stored together: after a stop either both are there (the
     // next start completes the purchase) or neither.
     platform::PlayerPrefs::Transaction payment;
+    LogBuy(TrackingData::CardStoreBuyPackSuccessEventName, packId, type);
     PackPurchase::Remember(pending);
     platform::Vector3 target = iconCoin ? iconCoin->transform().position() : transform().position();
     FillGold(target, [self] {

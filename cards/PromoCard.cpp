@@ -14,6 +14,7 @@
 #include "platform/core/Application.h"
 #include "platform/core/Objects.h"
 #include "platform/math/Quaternion.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/world/Collider.h"
@@ -276,23 +277,26 @@ int PromoCard::GetRewardByRarityUnlock() {
     return 0;
 }
 
-void PromoCard::PayDuplicateGems(int gems) {
+void PromoCard::PayDuplicateOnLanding() {
+    if (isNewCard()) return;
+    duplicateGems_ = GetRewardByRarityUnlock();
+    platform::StoreTransaction landing;
+    CardLinks::StoreGem(duplicateGems_);
     GameGlobalManager::LogEventProxy(
         TrackingData::ResourceChangeEventName,
         {TrackingData::CurrencyTypeParamName, "gem", TrackingData::ChangeTypeParamName, "increase",
-         TrackingData::ValueParamName, std::to_string(gems), TrackingData::ReasonParamName,
-         "open_card_duplicate"});
+         TrackingData::ValueParamName, std::to_string(duplicateGems_),
+         TrackingData::ReasonParamName, "open_card_duplicate"});
 }
 
 void PromoCard::CheckDuplicateCard() {
-    if (filed_) return;  // already paid (a tap and the fill-all button in one frame)
+    if (filed_) return;  // already shown (a tap and the fill-all button in one frame)
     filed_ = true;
-    int gems = GetRewardByRarityUnlock();
-    PayDuplicateGems(gems);
+    const int gems = duplicateGems_;
     StartCoroutine(ShrinkAtEndOfFrame());  // the card's scale becomes 0
     CheckFullAllCards();
     CardLinks::ShowGem();
-    CardLinks::AddGem(gems, 1);
+    CardLinks::ShowGemAdded(gems, 1);
 
     Brask::DialogManager* dialogs = Brask::DialogManager::Instance();
     platform::RectTransform* canvasRect =
@@ -305,14 +309,6 @@ void PromoCard::CheckDuplicateCard() {
             .SetTimeDestroyed(2)
             .BuildWithPosition();
     platform::Destroy(&gameObject());
-}
-
-void PromoCard::PayUnfiledDuplicate() {
-    if (filed_ || isNewCard()) return;
-    filed_ = true;
-    int gems = GetRewardByRarityUnlock();
-    PayDuplicateGems(gems);
-    CardLinks::AddGem(gems, 0);
 }
 
 void PromoCard::FillToShelf() {

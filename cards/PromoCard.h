@@ -84,7 +84,8 @@ public:
     void OnMouseUp() override;
 
     void OpenCard();
-    // Pays the duplicate's gems, counts the card as filed and destroys it.
+    // Shows the duplicate's gems (paid when its pack was recorded), counts the card as filed
+    // and destroys it.
     void CheckDuplicateCard();
     // The fill-all button's filing of this card (cards already flying or filed are left).
     void FillToShelf();
@@ -99,9 +100,9 @@ public:
 
     // True once the card was turned into gems or landed (or started its flight).
     bool filed() const { return filed_; }
-    // Pays a duplicate that is destroyed unfiled (leaving the opening view): the gems and the
-    // event of a filing, without the counting. Nothing for a new or already filed card.
-    void PayUnfiledDuplicate();
+    // Pays a duplicate's gems in the commit that records its pack's cards, so a stop or a quit
+    // before it is filed loses none. Nothing for a new card.
+    void PayDuplicateOnLanding();
 
 private:
     void FileTap();
@@ -112,11 +113,11 @@ private:
     void RaiseEvents(int number);
     platform::Routine DisableColliderAtEndOfFrame();
     platform::Routine ShrinkAtEndOfFrame();
-    void PayDuplicateGems(int gems);
     void Describe(const std::string& text);
     platform::AudioClip* FlipClip() const;
 
     int idSelect_ = 0;
     bool filed_ = false;
+    int duplicateGems_ = 0;  // paid on landing
     platform::Vector3 premiumStart_;
 };

@@ -14,6 +14,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Objects.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/ui/LayoutPass.h"
 #include "services/GameGlobalManager.h"
 
@@ -172,6 +173,7 @@ int ShowCardDialog::Today() {
 
 void ShowCardDialog::ResetDailyCounters() {
     const int today = Today();
+    platform::StoreTransaction reset;  // the counts with their day
     if (DaySaveUnlockCard() < today) {
         SetCountUnlockCommon(0);
         SetCountUnlockEpic(0);

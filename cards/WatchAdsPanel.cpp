@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/world/SpriteTextures.h"
 #include "services/GameGlobalManager.h"
 
@@ -82,6 +83,7 @@ void WatchAdsPanel::GetFreeAds() {
 }
 
 void WatchAdsPanel::ActionGetCard() {
+    platform::StoreTransaction unlock;  // the count with the card it unlocks
     int n = GetCountWatchAdsUnlock(_cardData.ID) + 1;
     SetCountWatchAdsUnlock(_cardData.ID, n);
     if (statusAdsTxt) statusAdsTxt->SetText(Progress(n, _requireAds));

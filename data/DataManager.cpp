@@ -5,6 +5,7 @@
 #include "framework/kit/Hooks.h"
 #include "platform/core/Clock.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/StoreTransaction.h"
 
 using platform::PlayerPrefs;
 
@@ -29,6 +30,7 @@ void DataManager::OnDestroy() {
 void DataManager::CountLoginDay() {
     const int today = platform::Clock::Now().Day();
     if (Day() != today) {
+        platform::StoreTransaction count;  // the day with its count
         SetDay(today);
         SetLoginDay(LoginDay() + 1);
     }

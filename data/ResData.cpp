@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/StoreTransaction.h"
 #include "services/GameGlobalManager.h"
 
 namespace {
@@ -26,6 +27,7 @@ int ResData::Gold() const {
 }
 
 void ResData::SetGold(int v) {
+    platform::StoreTransaction write;  // the balance with the spent total
     const int g = Gold();
     if (v < g) {
         SetGoldConsumed(RaisedTotal(GoldConsumed(), g, v));
@@ -49,6 +51,7 @@ int ResData::Gem() const {
 }
 
 void ResData::SetGem(int v) {
+    platform::StoreTransaction write;
     const int g = Gem();
     if (v < g) {
         SetGemConsumed(RaisedTotal(GemConsumed(), g, v));

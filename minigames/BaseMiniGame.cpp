@@ -15,6 +15,7 @@
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/tween/Tweens.h"
 #include "platform/world/Physics.h"
 #include "services/GameGlobalManager.h"
@@ -101,6 +102,7 @@ void BaseMiniGame::StartGame(Action onStart) {
 void BaseMiniGame::EndGame(Action onEndGame) {
     if (baseEnded_) return;
     baseEnded_ = true;
+    platform::StoreTransaction end;
     StopMusic();
     CountRoundEnd();
     if (auto* hud = Brask::DialogManager::Get<GameplayMiniGameDialog>()) hud->EndMiniGame();

@@ -2,17 +2,18 @@
 
 #include <string>
 
-#include "services/GameGlobalManager.h"
 #include "cards/CardStoreDialog.h"
 #include "data/DataManager.h"
 #include "data/ResData.h"
+#include "framework/kit/Hooks.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/storage/StoreTransaction.h"
+#include "services/GameGlobalManager.h"
 #include "shell/AudioManager.h"
 #include "shell/CameraController.h"
 #include "shell/CameraManager.h"
 #include "shell/GameManager.h"
-#include "framework/kit/Hooks.h"
 #include "shell/HomeHooks.h"
 
 using Brask::DialogManager;
@@ -45,6 +46,7 @@ void FaildMinigameDialog::OnClickClaimReward() {
     paid_ = true;
     SetInteractButton(false);
     GameGlobalManager::Instance()->ShowInterstitialProxy("scene_claim_defeat_minigame", true);
+    platform::StoreTransaction claim;  // the gold, then its log
     GameGlobalManager::LogEventProxy("resource_change",
                                      {"currency_type", "gold", "change_type", "increase", "value",
                                       std::to_string(rewardAmount), "reason", "failed_minigame"});

@@ -14,6 +14,7 @@
 #include "platform/core/LayerMask.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/world/Camera.h"
 #include "platform/world/SpriteTextures.h"
 
@@ -178,6 +179,7 @@ void MemorizeCardController::OnComplete(int millisecDelay) {
 
 void MemorizeCardController::EndGame(Action onEndGame) {
     if (!MarkRoundEnded()) return;
+    platform::StoreTransaction end;  // the round's counts and level: one commit
     LogLevelCompleted(DataMiniGameManager::MemCardLevel(), kGameMode, std::to_string(HudStars()),
                       onEndGame ? "skip" : "win", timeStartGame);
     BaseMiniGame::EndGame(std::move(onEndGame));

@@ -1,16 +1,17 @@
 #include "minigames/RewardMiniGameDialog.h"
 
-#include "services/GameGlobalManager.h"
 #include "cards/CardStoreDialog.h"
 #include "data/DataManager.h"
 #include "data/ResData.h"
+#include "framework/kit/Hooks.h"
 #include "framework/kit/dialog/DialogManager.h"
 #include "minigames/NoAdsFlag.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/storage/StoreTransaction.h"
+#include "services/GameGlobalManager.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
-#include "framework/kit/Hooks.h"
 #include "shell/HomeHooks.h"
 #include "shell/TutorialManager.h"
 
@@ -119,6 +120,7 @@ void RewardMiniGameDialog::GetCoin(int reward, const std::string& location) {
     if (paid_) return;
     paid_ = true;
     SetInteractButton(false);
+    platform::StoreTransaction claim;  // the gold, then its log
     GameGlobalManager::LogEventProxy("resource_change",
                                      {"currency_type", "gold", "change_type", "increase", "value",
                                       std::to_string(reward), "reason", location});

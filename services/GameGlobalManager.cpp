@@ -5,6 +5,7 @@
 #include "framework/common/MultiScreen.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/storage/TypedSave.h"
 #include "services/EventBus.h"
 #include "services/IAdsManager.h"
@@ -192,6 +193,8 @@ void GameGlobalManager::ShowRewardAds(const std::string& location, Action OnView
 }
 
 void GameGlobalManager::RewardFinished(bool rewarded, const Action& onViewAdsSuccess) {
+    // The reward and the watched-video count: one commit.
+    platform::StoreTransaction reward;
     SDKHelper::SetDateTime(SDKConstants::PREF_REWARD_LAST_SHOWN, Clock::Now());
     SetFirebaseProperty(FB_PROPERTY_LAST_ACTION, "rewardSuccess" + RewardAdsPos());
     RaiseHideLoading();

@@ -13,6 +13,7 @@ void BoxItem::Init() {
     gameObject().SetActive(true);
     canOpen = true;
     claimed_ = false;
+    paid_ = false;
     if (anim && anim->controller())
         if (const platform::AnimatorState* state = anim->controller()->DefaultState())
             anim->Play(state->name, 0, 0);
@@ -42,6 +43,15 @@ void BoxItem::SetEmitter(int icon, bool enabled) {
         emitter->SetEnabled(enabled);
 }
 
+void BoxItem::Pay() {
+    if (canOpen || claimed_ || paid_) return;
+    paid_ = true;
+    if (isGold)
+        HudCounters::StoreGold(numReward);
+    else
+        HudCounters::StoreGem(numReward);
+}
+
 void BoxItem::Open(int type, bool isMyOpen) {
     if (!canOpen) return;
     AudioManager::Instance()->PlayOneShot("pack_open", 1, 1);
@@ -63,14 +73,21 @@ void BoxItem::Claim() {
     const platform::Vector3 from = transform().position();
     gameObject().SetActive(false);
     AudioManager::Instance()->PlayOneShot("pack_buy", 1, 1);
+    const bool paid = paid_;
     if (isGold) {
         HudCounters::ShowGold();
-        HudCounters::AddGold(numReward, 1);
+        if (paid)
+            HudCounters::ShowGoldAdded(numReward, 1);
+        else
+            HudCounters::AddGold(numReward, 1);
         if (platform::Transform* icon = HudCounters::GoldIcon())
             SpawnImageBuilder().BuildRewardWithTransform(from, icon->position(), 0);
     } else {
         HudCounters::ShowGem();
-        HudCounters::AddGem(numReward, 1);
+        if (paid)
+            HudCounters::ShowGemAdded(numReward, 1);
+        else
+            HudCounters::AddGem(numReward, 1);
         if (platform::Transform* icon = HudCounters::GemIcon())
             SpawnImageBuilder().BuildRewardWithTransform(from, icon->position(), 1);
     }

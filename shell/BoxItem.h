@@ -28,8 +28,11 @@ public:
     void Init();
     // Nothing once opened. The sparkle plays on the picked box (isMyOpen) only.
     void Open(int type, bool isMyOpen);
-    // Hides the box and pays it, once per opening; an unopened box pays nothing.
+    // Hides the box and pays it, once per opening; an unopened box pays nothing. A box paid
+    // already (Pay) only shows its reward arriving.
     void Claim();
+    // Stores the reward of an opened box at once, with no counter, once per opening.
+    void Pay();
 
     bool claimed() const { return claimed_; }
 
@@ -41,4 +44,5 @@ private:
     void SetEmitter(int icon, bool enabled);
 
     bool claimed_ = false;
+    bool paid_ = false;
 };

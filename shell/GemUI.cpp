@@ -28,10 +28,18 @@ platform::Transform* GemUI::GetPosIcon() const {
 }
 
 void GemUI::AddGem(int gem, float delay) {
-    CounterEffects::PopAmount(_uiUpdate.get(), transform().parent(), gem);
     ResData& res = Res();
     const int current = CounterEffects::StoreAdd([&res] { return res.Gem(); },
                                                  [&res](int v) { res.SetGem(v); }, gem);
+    Animate(current, gem, delay);
+}
+
+void GemUI::ShowAdded(int gem, float delay) {
+    Animate(Res().Gem() - gem, gem, delay);
+}
+
+void GemUI::Animate(int current, int gem, float delay) {
+    CounterEffects::PopAmount(_uiUpdate.get(), transform().parent(), gem);
     if (gemEffect) {
         Ref<platform::ParticleSystem> effect = gemEffect;
         platform::tweens::DelayedCall(delay, [effect] {

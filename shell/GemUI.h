@@ -22,8 +22,13 @@ public:
     void SetGem(int gem);
     // The add sequence, always with the particle after `delay` seconds of real time.
     void AddGem(int gem, float delay);
+    // The same sequence for gems already stored: it counts up to the stored balance.
+    void ShowAdded(int gem, float delay);
     // The gem icon: the counter's first child.
     platform::Transform* GetPosIcon() const;
+
+private:
+    void Animate(int from, int gem, float delay);
 };
 
 // The counter as authored, hidden, at the top right under the dialog root.

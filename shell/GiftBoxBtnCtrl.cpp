@@ -12,6 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Time.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/StoreTransaction.h"
 #include "services/GameGlobalManager.h"
 #include "shell/GiftBoxPanel.h"
 
@@ -122,6 +123,7 @@ void GiftBoxBtnCtrl::ResetAnimation() {
 }
 
 void GiftBoxBtnCtrl::UpdateCountReceive() {
+    platform::StoreTransaction refresh;  // the day, the count and the wait together
     const platform::DateTime now = platform::Clock::Now();
     const int second = SecondOfDay(now);
     const int today = DayStamp(now);
@@ -181,6 +183,7 @@ void GiftBoxBtnCtrl::UpdateTimeCountDown() {
 }
 
 void GiftBoxBtnCtrl::ReceiveGift() {
+    platform::StoreTransaction receive;
     const int second = SecondOfDay(platform::Clock::Now());
     SetCountReceive(CountReceive() + 1);
     if (CountReceive() > kGiftsPerDay - 1)

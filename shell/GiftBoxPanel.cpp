@@ -5,6 +5,7 @@
 #include "framework/kit/dialog/DialogManager.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/tween/Tweens.h"
 #include "services/GameGlobalManager.h"
 #include "shell/AudioManager.h"
@@ -95,11 +96,14 @@ void GiftBoxPanel::ClickShow(int id) {
     const int tier = TierOfDraw(r);
     typeRand = tier;
     idChosen = id;
+    // The gift counted and the picked gift paid are one commit; its claim shows it arriving.
+    platform::StoreTransaction pick;
     if (GiftBoxBtnCtrl* button = DialogManager::Get<GiftBoxBtnCtrl>()) button->ReceiveGift();
     isUpdateTime = true;
     otherIds_ = Others(id);
     otherTiers_ = Others(tier);
     StartCoroutine(Reveal());
+    if (BoxItem* picked = boxItems[static_cast<size_t>(idChosen)].get()) picked->Pay();
 }
 
 platform::Routine GiftBoxPanel::Reveal() {
@@ -170,9 +174,11 @@ void GiftBoxPanel::ClaimReward() {
 platform::Routine GiftBoxPanel::ClaimRewardRoutine() {
     SetButtonsInteractable(false);
     if (m_ClaimAllBtn) m_ClaimAllBtn->SetInteractable(false);
-    if (BoxItem* box = boxItems[static_cast<size_t>(idChosen)].get()) box->Claim();
-    if (BoxItem* box = boxItems[static_cast<size_t>(otherIds_[0])].get()) box->Claim();
-    if (BoxItem* box = boxItems[static_cast<size_t>(otherIds_[1])].get()) box->Claim();
+    {
+        platform::StoreTransaction claim;  // the three gifts: one commit
+        for (int id : {idChosen, otherIds_[0], otherIds_[1]})
+            if (BoxItem* box = boxItems[static_cast<size_t>(id)].get()) box->Claim();
+    }
     co_await WaitForSeconds{0.65};
     AudioManager::Instance()->PlayOneShot("CoinsAdd", 1, 1);
     co_await WaitForSeconds{1.35};

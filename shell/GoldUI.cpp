@@ -35,10 +35,18 @@ void GoldUI::AddGold2(int gold, float delay, bool playVFX, Action onCompleted) {
 }
 
 void GoldUI::Add(int gold, float delay, bool playVFX, Action onCompleted) {
-    CounterEffects::PopAmount(_uiUpdate.get(), transform().parent(), gold);
     ResData& res = Res();
     const int current = CounterEffects::StoreAdd([&res] { return res.Gold(); },
                                                  [&res](int v) { res.SetGold(v); }, gold);
+    Animate(current, gold, delay, playVFX, std::move(onCompleted));
+}
+
+void GoldUI::ShowAdded(int gold, float delay) {
+    Animate(Res().Gold() - gold, gold, delay, true, nullptr);
+}
+
+void GoldUI::Animate(int current, int gold, float delay, bool playVFX, Action onCompleted) {
+    CounterEffects::PopAmount(_uiUpdate.get(), transform().parent(), gold);
     if (playVFX && goldEffect) {
         Ref<platform::ParticleSystem> effect = goldEffect;
         platform::tweens::DelayedCall(delay, [effect] {

@@ -39,6 +39,8 @@ public:
     void AddGold(int gold, float delay, Action onCompleted);
     // The same; the particle only with playVFX.
     void AddGold2(int gold, float delay, bool playVFX, Action onCompleted);
+    // The add sequence for gold already stored: it counts up to the stored balance.
+    void ShowAdded(int gold, float delay);
 
     // Starts the coin stream toward the world position `pos`. The callbacks (either may be
     // empty) replace those of any earlier stream, whose remaining coins then call these.
@@ -53,6 +55,7 @@ public:
 
 private:
     void Add(int gold, float delay, bool playVFX, Action onCompleted);
+    void Animate(int from, int gold, float delay, bool playVFX, Action onCompleted);
 };
 
 // The counter as authored, hidden, at the top left under the dialog root.

@@ -1,5 +1,7 @@
 #include "shell/HudCounters.h"
 
+#include <algorithm>
+
 #include "data/DataManager.h"
 #include "data/ResData.h"
 #include "framework/kit/dialog/DialogManager.h"
@@ -40,6 +42,22 @@ void HudCounters::AddGem(int amount, float delay) {
         res->SetGem(res->Gem() + amount);
         if (res->Gem() <= 0) res->SetGem(0);
     }
+}
+
+void HudCounters::StoreGold(int amount) {
+    if (ResData* res = Currencies()) res->SetGold(std::max(0, res->Gold() + amount));
+}
+
+void HudCounters::StoreGem(int amount) {
+    if (ResData* res = Currencies()) res->SetGem(std::max(0, res->Gem() + amount));
+}
+
+void HudCounters::ShowGoldAdded(int amount, float delay) {
+    if (GoldUI* gold = DialogManager::Get<GoldUI>()) gold->ShowAdded(amount, delay);
+}
+
+void HudCounters::ShowGemAdded(int amount, float delay) {
+    if (GemUI* gem = DialogManager::Get<GemUI>()) gem->ShowAdded(amount, delay);
 }
 
 platform::Transform* HudCounters::GoldIcon() {

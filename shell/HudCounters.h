@@ -13,6 +13,12 @@ struct HudCounters {
     // Adds through the counter after `delay` seconds.
     static void AddGold(int amount, float delay);
     static void AddGem(int amount, float delay);
+    // Amounts stored at once, with no counter (clamped at 0).
+    static void StoreGold(int amount);
+    static void StoreGem(int amount);
+    // Amounts already stored, counted up on the counter (nothing without it).
+    static void ShowGoldAdded(int amount, float delay);
+    static void ShowGemAdded(int amount, float delay);
     // The counter's icon, where flying rewards land; null without the counter.
     static platform::Transform* GoldIcon();
     static platform::Transform* GemIcon();

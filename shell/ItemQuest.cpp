@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/TrackingData.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/tween/Tweens.h"
 #include "services/GameGlobalManager.h"
 #include "shell/HudCounters.h"
@@ -61,6 +62,7 @@ void ItemQuest::ClickClaimReward() {
 void ItemQuest::ClaimReward(bool refresh) {
     if (_claim) return;
     _claim = true;
+    platform::StoreTransaction claim;  // the quest marked claimed and its reward: one commit
     SO_QuestData::AddQuestComplete(_questData.Id);
     if (_btnCollect) _btnCollect->SetInteractable(false);
     GetReward();

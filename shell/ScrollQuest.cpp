@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/kit/dialog/DialogManager.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/ui/ScrollRect.h"
 #include "shell/HudCounters.h"
 #include "shell/ItemQuest.h"
@@ -105,8 +106,11 @@ platform::Routine ScrollQuest::ClaimAllRoutine(std::function<void()> onDone) {
         if (i >= _listData.size()) continue;
         const ::QuestData record = _listData[i];
         if (!record.QuestDone) continue;
-        SO_QuestData::AddQuestComplete(record.Id);
-        GetReward(record);
+        {
+            platform::StoreTransaction claim;
+            SO_QuestData::AddQuestComplete(record.Id);
+            GetReward(record);
+        }
         RemoveData(record);
     }
     Refresh();

@@ -15,6 +15,7 @@
 #include "platform/core/LayerMask.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Rigidbody.h"
 #include "platform/world/SpriteTextures.h"
@@ -230,6 +231,7 @@ void CombineCardController::DespawnCard(CardCombine* card) {
 
 void CombineCardController::EndGame(Action onEndGame) {
     if (!MarkRoundEnded()) return;
+    platform::StoreTransaction end;  // the round's counts and level: one commit
     LogLevelCompleted(CurrentLevel(), kGameMode, std::to_string(HudStars()),
                       onEndGame ? "skip" : "win", timeStartGame);
     BaseMiniGame::EndGame(std::move(onEndGame));

@@ -13,6 +13,7 @@
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/tween/Tweens.h"
 #include "services/GameGlobalManager.h"
 #include "shell/AudioManager.h"
@@ -116,6 +117,7 @@ void CardEvolution::OnFightOver() {
 
 bool CardEvolution::CountEnd(const std::string& status) {
     if (ended_) return false;
+    // Joined by the caller's transaction, which adds the level.
     ended_ = true;
     gameState = EBattleState::End;
     LogEventCompleted(status);
@@ -124,6 +126,7 @@ bool CardEvolution::CountEnd(const std::string& status) {
 }
 
 void CardEvolution::EndGame(Action onEndGame) {
+    platform::StoreTransaction end;  // the round's counts and level: one commit
     if (!CountEnd(onEndGame ? "skip" : "win")) return;
     DataMiniGameManager::SetCardEvolutionLevel(DataMiniGameManager::CardEvolutionLevel() + 1);
     if (auto* screen = DialogManager::Show<RewardMiniGameDialog>(true))
@@ -132,6 +135,7 @@ void CardEvolution::EndGame(Action onEndGame) {
 }
 
 void CardEvolution::FaildGame() {
+    platform::StoreTransaction end;
     if (!CountEnd("lose")) return;
     if (auto* screen = DialogManager::Show<FaildMinigameDialog>(true))
         screen->InitReward(DataMiniGameManager::Instance()->GetReward(1), 1);

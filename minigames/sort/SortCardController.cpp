@@ -10,6 +10,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
+#include "platform/storage/StoreTransaction.h"
 #include "platform/world/Camera.h"
 
 using namespace platform;
@@ -160,6 +161,7 @@ void SortCardController::OnComplete(int millisecDelay) {
 
 void SortCardController::EndGame(Action onEndGame) {
     if (!MarkRoundEnded()) return;
+    platform::StoreTransaction end;  // the round's counts and level: one commit
     LogLevelCompleted(DataMiniGameManager::SortCardLevel(), kGameMode, std::to_string(HudStars()),
                       onEndGame ? "skip" : "win", timeStartGame);
     BaseMiniGame::EndGame(std::move(onEndGame));

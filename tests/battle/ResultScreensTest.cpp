@@ -77,8 +77,9 @@ TEST_F(ResultScreensTest, TheRevealStepsAtZeroOneTwoAndThreeSecondsAndButtonsOnl
     EXPECT_FALSE(victory->obj_Logo->activeSelf());
     EXPECT_TRUE(victory->tw_Reward->enabled());
     EXPECT_FALSE(victory->tw_Button->gameObject().activeSelf());
+    // The reward is stored as the screen shows (and logs) it; the claim shows it arriving.
+    EXPECT_EQ(Gold(), 110);
     Tap(*victory->_btnClaimReward);
-    EXPECT_EQ(Gold(), 100);
     UntilButtons();
     EXPECT_TRUE(victory->tw_Button->gameObject().activeSelf());
     Tap(*victory->_btnClaimReward);
@@ -133,10 +134,10 @@ TEST_F(ResultScreensTest, ARewardedCallbackAfterTheClaimPaysNothing) {
     IAdsManager::Register(ads);
     Finish(true);
     UntilButtons();
-    victory->OnClickX2Reward();  // the ad is showing: nothing is paid yet
+    victory->OnClickX2Reward();  // the ad is showing: nothing more is paid yet
     ASSERT_EQ(ads->rewardeds.size(), 1u);
     EXPECT_EQ(GameGlobalManager::RewardAdsPos(), "scene_victory_pvp_reward_asd");
-    EXPECT_EQ(Gold(), 100);
+    EXPECT_EQ(Gold(), 110);
     EXPECT_TRUE(victory->_btnClaimReward->interactable());
     auto late = ads->rewardedFinished;
     ASSERT_TRUE(late);
@@ -146,13 +147,14 @@ TEST_F(ResultScreensTest, ARewardedCallbackAfterTheClaimPaysNothing) {
     engine.Step();
     EXPECT_EQ(Gold(), 110);
     EXPECT_EQ(ResourceEvents().size(), 2u);
-    // Nor does one that comes back during a later showing.
+    // Nor does one that comes back during a later showing (which stores its own reward).
     victory->OnClickX2Reward();
     late = ads->rewardedFinished;
     victory->Show(nullptr);
+    EXPECT_EQ(Gold(), 120);
     late(true);
     engine.Step();
-    EXPECT_EQ(Gold(), 110);
+    EXPECT_EQ(Gold(), 120);
     IAdsManager::Register(nullptr);
 }
 
@@ -235,7 +237,8 @@ TEST_P(DebugKeyOverResultTest, KeepsTheScreenAndItsOneClaim) {
     BattleResultDialog* screen =
         win ? static_cast<BattleResultDialog*>(victory) : static_cast<BattleResultDialog*>(defeat);
     UntilButtons();
-    const int gold = Gold() + std::stoi(screen->_txtGold->text());
+    // A victory's reward is stored as it shows; a defeat's at its claim.
+    const int gold = Gold() + (win ? 0 : std::stoi(screen->_txtGold->text()));
     MarkLog();
     Input::PressKey(KeyCode::Alpha0);
     engine.Step();

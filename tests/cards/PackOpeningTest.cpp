@@ -142,23 +142,27 @@ TEST_F(PackOpeningTest, ANewPlayersMiniGameButtonStartsTheFirstGameAtOnce) {
     EXPECT_TRUE(scene.hub->gameObject().activeSelf()) << "no game starts once one was played";
 }
 
-// Leaving by the mini-game button pays the duplicates that were not filed.
-TEST_F(PackOpeningTest, LeavingWithUnfiledDuplicatesPaysTheirGems) {
+// A pack's duplicates are paid in the commit that records its cards, so leaving by the
+// mini-game button with some unfiled (or a stop) loses none and pays none twice.
+TEST_F(PackOpeningTest, ThePackRecordPaysItsDuplicatesAndLeavingPaysNothingMore) {
     DealtPack();
     Extensions::DestroyAllChildren(scene.manager->parrentCardPack->transform());
     engine.Step();
-    auto cards = DealtPack();  // four duplicates
-    RevealAll(cards);
-    TapCard(cards[0]->gameObject().name());  // one filed by hand
     const int gems = prefs.GetInt("Gem", 0);
     MarkLog();
-    Tap(*scene.opening->_btnSelectMiniGame.get());
+    auto cards = DealtPack();  // four duplicates
     const LoggedEvent paid = Event("resource_change", {{"currency_type", "gem"},
                                                        {"change_type", "increase"},
                                                        {"value", "5"},
                                                        {"reason", "open_card_duplicate"}});
-    EXPECT_EQ(Logged("resource_change"), std::vector<LoggedEvent>(3, paid));
-    EXPECT_EQ(prefs.GetInt("Gem", 0), gems + 15);
+    EXPECT_EQ(Logged("resource_change"), std::vector<LoggedEvent>(4, paid));
+    EXPECT_EQ(prefs.GetInt("Gem", 0), gems + 20);
+    RevealAll(cards);
+    TapCard(cards[0]->gameObject().name());  // one filed by hand
+    MarkLog();
+    Tap(*scene.opening->_btnSelectMiniGame.get());
+    EXPECT_TRUE(Logged("resource_change").empty());
+    EXPECT_EQ(prefs.GetInt("Gem", 0), gems + 20);
     engine.Step();
     for (auto& c : cards) EXPECT_FALSE(c);
 }

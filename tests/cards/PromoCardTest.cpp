@@ -178,6 +178,7 @@ TEST_F(PromoCardTest, ADuplicatePaysGemsByTheFirstRowNotBoughtOut) {
     }
 }
 
+// Its gems were paid with the pack's record: the filing shows them arriving.
 TEST_F(PromoCardTest, FilingADuplicateTurnsItIntoGems) {
     DealtPack();
     Extensions::DestroyAllChildren(scene.manager->parrentCardPack->transform());
@@ -193,12 +194,8 @@ TEST_F(PromoCardTest, FilingADuplicateTurnsItIntoGems) {
     MarkLog();
     TapCard(cards[0]->gameObject().name());
     EXPECT_EQ(Logged(),
-              (std::vector{Event("card_open_screen_click", {{"ui_name", "fill_one_card"}}),
-                           Event("resource_change", {{"currency_type", "gem"},
-                                                     {"change_type", "increase"},
-                                                     {"value", "5"},
-                                                     {"reason", "open_card_duplicate"}})}));
-    EXPECT_EQ(prefs.GetInt("Gem", 0), gems + 5);
+              (std::vector{Event("card_open_screen_click", {{"ui_name", "fill_one_card"}})}));
+    EXPECT_EQ(prefs.GetInt("Gem", 0), gems);
     EXPECT_TRUE(scene.gem->gameObject().activeSelf());
     EXPECT_EQ(scene.manager->CountCardFill, 1);
     engine.Advance(1.5);

@@ -33,9 +33,9 @@ struct AdPath {
 };
 
 // The gift box's "claim all" asks for a rewarded ad through the ads manager: with a filling
-// network the ad is on screen for its length and pays when it ends; closed early it pays
-// nothing; a network that fills nothing, or never answers, has no ad ready, so nothing is
-// shown and nothing paid.
+// network the ad is on screen for its length and pays the other two gifts when it ends (the
+// picked one is paid at the pick); closed early it pays nothing; a network that fills nothing, or
+// never answers, has no ad ready, so nothing is shown and nothing paid.
 TEST(AdsScenario, TheRewardedAdOfTheGiftBoxOnEachNetworkAnswer) {
     const std::vector<AdPath> paths = {
         {"fill", "fill", false, true, true},
@@ -48,8 +48,8 @@ TEST(AdsScenario, TheRewardedAdOfTheGiftBoxOnEachNetworkAnswer) {
         ScenarioRunner run;
         StoreBefore(run, {{"card_evolution", 2}, {"OnShowBottom", 1}});
         run.args = {"--ads", p.ads};
-        std::vector<std::string> script = {"wait 302",     "tap GiftBox", "tap Box1", "wait 4",
-                                           "tap ClaimAll", "wait 1",      "screen"};
+        std::vector<std::string> script = {"wait 302", "tap GiftBox",  "tap Box1", "wait 4",
+                                           "state",    "tap ClaimAll", "wait 1",   "screen"};
         if (p.closeEarly) script.push_back("ad close");
         script.insert(script.end(), {"wait 12", "screen", "state"});
         auto r = run.Run(script);
@@ -58,11 +58,15 @@ TEST(AdsScenario, TheRewardedAdOfTheGiftBoxOnEachNetworkAnswer) {
         EXPECT_EQ(r.Printed("notice ad: rewarded \"default\""), p.shown) << r.output;
         // The ad is gone from the screen once it has ended.
         EXPECT_EQ(r.lastScreen().Text().find("notice ad:"), std::string::npos);
+        // The pick paid the picked gift; the ad pays the other two.
+        const std::string afterPick = r.output.substr(0, r.output.find("tapped ClaimAll"));
+        const int picked = StateValue(afterPick, "gold") + StateValue(afterPick, "gems");
+        EXPECT_GT(picked, 10);
         const int total = StateValue(r.output, "gold") + StateValue(r.output, "gems");
         if (p.paid)
-            EXPECT_GT(total, 10);
+            EXPECT_GT(total, picked);
         else
-            EXPECT_EQ(total, 10);
+            EXPECT_EQ(total, picked);
     }
 }
 

@@ -434,12 +434,13 @@ TEST(CardRoadScenario, ASecondPackBoughtBeforeFilingTheFirstTakesTheTableAlone) 
     EXPECT_EQ(duplicates, 2) << steps[0].screen.Text();
     ASSERT_NE(steps[0].screen.FindButton("CardStore"), nullptr) << steps[0].screen.Text();
 
-    // The earlier cards are gone and their duplicates paid, 5 gems each, once.
+    // The duplicates were paid with the pack's record, 5 gems each, once; the earlier cards
+    // are gone.
     EXPECT_EQ(Tappables(steps[1].screen),
               std::vector<std::string>{"Pack: a card pack; drag down to tear it open"})
         << steps[1].screen.Text();
     EXPECT_EQ(steps[1].screen.FindButton("FillAll"), nullptr);
-    EXPECT_EQ(steps[0].gems, 0);
+    EXPECT_EQ(steps[0].gems, 10);
     EXPECT_EQ(steps[1].gems, 10);
     EXPECT_EQ(Tappables(steps[2].screen),
               (std::vector<std::string>{"Card 1: face down", "Card 2: face down",
@@ -455,4 +456,38 @@ TEST(CardRoadScenario, ASecondPackBoughtBeforeFilingTheFirstTakesTheTableAlone) 
     EXPECT_EQ(steps[4].gems, 10);
     EXPECT_EQ(steps[4].collection.size(), 8u);
     EXPECT_EQ(steps[4].packsBought, 2);
+}
+
+// A player who owns two cards of the pack quits with its cards dealt face down, before any is
+// revealed or filed: the duplicates' gems were paid in the commit that recorded the pack, so
+// the next start has them, logged once, and the pack's cards are recorded once.
+TEST(CardRoadScenario, AQuitBeforeTheCardsAreRevealedLosesNoDuplicateGems) {
+    ScenarioRunner run;
+    StoreBefore(run, {{"Gold", 25}, {"CountPlayMiniGame", 2}},
+                {{"C_ListCardsUnlock", kOwnsCards1And2}});
+    std::vector<Step> steps;
+    Record(run, steps);
+    auto r = run.Run({"wait 2", "tap BuyPack", "tap Common 1", "wait 2", "drag 0.5 0.4 0.5 0.7",
+                      "wait 3", "screen", "quit"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(steps.size(), 1u) << r.output;
+    EXPECT_EQ(Tappables(steps[0].screen),
+              (std::vector<std::string>{"Card 1: face down", "Card 2: face down",
+                                        "Card 3: face down", "Card 4: face down"}))
+        << steps[0].screen.Text();
+
+    r = run.Run({"wait 3", "screen", "quit"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(steps.size(), 2u) << r.output;
+    EXPECT_EQ(steps[1].gems, 10);
+    EXPECT_EQ(steps[1].collection, (std::vector<std::string>{"1", "16", "2", "3"}));
+    EXPECT_EQ(steps[1].packsBought, 1);
+    int paid = 0;
+    for (const LoggedEvent& e : ReadEvents(run.dataDir()))
+        if (e.name == "resource_change" &&
+            std::find(e.params.begin(), e.params.end(),
+                      std::pair<std::string, std::string>{"reason", "open_card_duplicate"}) !=
+                e.params.end())
+            ++paid;
+    EXPECT_EQ(paid, 2);
 }

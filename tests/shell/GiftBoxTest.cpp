@@ -259,8 +259,11 @@ protected:
         ASSERT_TRUE(Panel().gameObject().activeSelf());
         EXPECT_FALSE(Button().gameObject().activeSelf());
         EXPECT_EQ(Panel().m_TimeTxt->text(), "00:10:00");  // listTime[1]
+        goldBeforePick = scene->Gold();
+        gemBeforePick = scene->Gem();
         Click(Panel().boxItems[static_cast<size_t>(id)]->clickBtn);
     }
+    int goldBeforePick = 0, gemBeforePick = 0;
     BoxItem& Box(int id) { return *Panel().boxItems[static_cast<size_t>(id)]; }
     int Paid(const BoxItem& box) { return box.isGold ? scene->Gold() : scene->Gem(); }
 };
@@ -301,15 +304,18 @@ TEST_F(GiftPopupTest, APickOpensTheBoxesToTheThreeTiers) {
     }
 }
 
-TEST_F(GiftPopupTest, ClosingAfterAPickPaysThePickedBoxOnly) {
+// The pick pays the picked box with the gift's count (a stop before the close loses nothing);
+// the close shows it arriving and pays nothing more.
+TEST_F(GiftPopupTest, APickPaysThePickedBoxOnlyAndTheCloseShowsIt) {
     OpenAndPick(0);
+    const int gold = goldBeforePick, gem = gemBeforePick;
+    EXPECT_EQ(scene->Gold() + scene->Gem(), gold + gem + Box(0).numReward);
+    EXPECT_EQ(Paid(Box(0)), (Box(0).isGold ? gold : gem) + Box(0).numReward);
     Run(4);
-    const int gold = scene->Gold(), gem = scene->Gem();
     const int flights = scene->Flights();
     Click(Panel().m_CloseBtn);
     EXPECT_FALSE(Box(0).gameObject().activeSelf());
     EXPECT_EQ(scene->Gold() + scene->Gem(), gold + gem + Box(0).numReward);
-    EXPECT_EQ(Paid(Box(0)), (Box(0).isGold ? gold : gem) + Box(0).numReward);
     EXPECT_EQ(scene->Flights(), flights + 1);
     Click(Panel().m_BgBtn);  // closing already
     Run(1.4);
@@ -325,7 +331,8 @@ TEST_F(GiftPopupTest, ClaimAllPaysAllThreeEachWithItsFlight) {
     const int before = scene->Gold() + scene->Gem();
     const int flights = scene->Flights();
     Click(Panel().m_ClaimAllBtn);
-    const int total = Box(0).numReward + Box(1).numReward + Box(2).numReward;
+    // The picked box was paid at the pick.
+    const int total = Box(0).numReward + Box(1).numReward;
     EXPECT_EQ(scene->Gold() + scene->Gem(), before + total);
     EXPECT_EQ(scene->Flights(), flights + 3);
     EXPECT_FALSE(Panel().m_BgBtn->interactable());
@@ -342,15 +349,14 @@ TEST_F(GiftPopupTest, ClaimAllWithoutTheAdServicesGrantsAtOnce) {
     Run(4);
     const int before = scene->Gold() + scene->Gem();
     Click(Panel().m_ClaimAllBtn);
-    EXPECT_EQ(scene->Gold() + scene->Gem(),
-              before + Box(0).numReward + Box(1).numReward + Box(2).numReward);
+    EXPECT_EQ(scene->Gold() + scene->Gem(), before + Box(0).numReward + Box(2).numReward);
 }
 
 TEST_F(GiftPopupTest, APopupThatClosesItselfPaysThePickedGiftAndRestoresTheHomeScreen) {
     OpenAndPick(1);
+    const int before = goldBeforePick + gemBeforePick;
     ASSERT_NE(scene->home->modelAnimalPreview, nullptr);
     EXPECT_FALSE(scene->home->modelAnimalPreview->activeSelf());
-    const int before = scene->Gold() + scene->Gem();
     Run(599);
     EXPECT_TRUE(Panel().gameObject().activeSelf());
     EXPECT_FALSE(Button().gameObject().activeSelf());
