@@ -57,6 +57,11 @@ void IAPItemUI::setData(IAPPack* data) {
             price->SetText(std::to_string(req.priceAmount));
         }
     }
+    if (platform::Image* icon = iconPrice.get()) {
+        const auto* currency = req.iapProduct ? nullptr : req.itemUse.get();
+        icon->gameObject().SetActive(currency != nullptr);
+        if (currency) icon->SetSprite(currency->Icon());
+    }
     if (!req.iapProduct) return;
     if (const char* flag = OwnedFlag(req.idIap)) {
         data->hidePack = platform::TypedSave::GetBool(flag, false);

@@ -6,6 +6,7 @@
 #include "framework/engine/ui/BaseItem.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "services/IAPPackConfig.h"
 
@@ -15,6 +16,8 @@ class IAPItemUI : public WispEngine::UI::BaseItem<IAPPack*> {
 public:
     platform::Ref<IAPItemRewardDisplay> items;
     platform::Ref<platform::Text> txtPrice;
+    // The currency's icon by a price paid in the game's own currency; hidden for store products.
+    platform::Ref<platform::Image> iconPrice;
     platform::Ref<platform::Button> btnPrice;
     // The scene's label of the pack name.
     platform::Ref<platform::Text> txtName;

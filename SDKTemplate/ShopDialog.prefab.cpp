@@ -55,6 +55,8 @@ IAPItemUI* PackTemplate(Transform& parent) {
     pack->items = display;
     pack->btnPrice = MakeButton(root->transform(), "Buy", "", {370, 0}, {220, 84});
     pack->txtPrice = Label(pack->btnPrice->transform(), "Price", "", 40, {0, 0}, {220, 84});
+    pack->iconPrice = Picture(pack->btnPrice->transform(), "Icon", {-85, 0}, {44, 44}, "");
+    pack->iconPrice->gameObject().SetActive(false);
     return pack;
 }
 

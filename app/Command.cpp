@@ -51,6 +51,7 @@ constexpr double kMaxDrag = 60;
 bool IsAction(CommandKind kind) {
     switch (kind) {
         case CommandKind::Tap:
+        case CommandKind::Type:
         case CommandKind::Press:
         case CommandKind::Release:
         case CommandKind::Drag:
@@ -113,6 +114,11 @@ ParsedLine ParseCommandLine(std::string_view line) {
         if (target.empty()) return fail("tap needs a target: tap TARGET");
         c.kind = CommandKind::Tap;
         c.target = std::string(target);
+    } else if (word == "type") {
+        std::string_view rest = Trim(text.substr(words[0].size()));
+        if (rest.empty()) return fail("type needs a text: type [FIELD] TEXT");
+        c.kind = CommandKind::Type;
+        c.target = std::string(rest);
     } else if (word == "press" || word == "release") {
         c.kind = word == "press" ? CommandKind::Press : CommandKind::Release;
         if (args.size() != 2) return fail(word + " needs X and Y: " + word + " X Y");
@@ -243,10 +249,36 @@ LineRead ReadScriptLine(std::istream& in, std::string& line) {
     }
 }
 
+CheckedScript CheckScript(std::istream& in) {
+    CheckedScript script;
+    std::string line;
+    int number = 0;
+    for (LineRead read; (read = ReadScriptLine(in, line)) != LineRead::End;) {
+        ++number;
+        if (read == LineRead::TooLong) {
+            script.badLine = number;
+            script.error =
+                "longer than " + std::to_string(kMaxLineBytes) + " bytes: '" + Excerpt(line) + "'";
+            return script;
+        }
+        ParsedLine p = ParseCommandLine(line);
+        if (p.status == ParsedLine::Status::Empty) continue;
+        if (p.status == ParsedLine::Status::Error) {
+            script.badLine = number;
+            script.error = p.error;
+            return script;
+        }
+        script.lines.push_back({number, std::move(p.command)});
+    }
+    return script;
+}
+
 std::string CommandHelp() {
     return "commands:\n"
            "  tap TARGET                 tap a button (by name or path), a label (by its text)\n"
            "                             or a 3D object (by name)\n"
+           "  type [FIELD] TEXT          fill a field (field FIELD: ...) with TEXT, as typed on\n"
+           "                             the device; without FIELD, the field last tapped\n"
            "  press X Y                  put the finger down at X Y\n"
            "  release X Y                lift the finger at X Y\n"
            "  drag X0 Y0 X1 Y1 [SECONDS] press, move and release (default 0.3 s)\n"
@@ -275,7 +307,7 @@ std::string CommandHelp() {
            "                             (Bottom/BuyPack)\n"
            "  \"...\"                      quotes around a target are dropped\n"
            "A tappable listed with (drag X0 Y0 X1 Y1) is dragged: type that command.\n"
-           "While a full-screen ad shows, tap, press, release, drag and key are refused.\n"
+           "While a full-screen ad shows, tap, type, press, release, drag and key are refused.\n"
            "Refused commands (no such target, not tapped, ...) change nothing; a script that\n"
            "had any ends with exit status 3.\n";
 }

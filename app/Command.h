@@ -3,6 +3,7 @@
 #include <istream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Input.h"
 
@@ -10,6 +11,7 @@ namespace tallyfold {
 
 enum class CommandKind {
     Tap,
+    Type,
     Press,
     Release,
     Drag,
@@ -31,7 +33,7 @@ enum class CommandKind {
 // top-left corner as a person reads the screen.
 struct Command {
     CommandKind kind = CommandKind::Screen;
-    std::string target;  // tap; the file of a screenshot
+    std::string target;  // tap; type (the rest of its line); the file of a screenshot
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     double seconds = 0;  // drag (its duration), wait, pause
     platform::KeyCode key = platform::KeyCode::None;
@@ -62,6 +64,20 @@ constexpr size_t kExcerptLength = 80;
 
 // The longest script line, in bytes, without its line end.
 constexpr size_t kMaxLineBytes = 4096;
+
+// A script read whole: its commands with their line numbers, or the first bad line.
+struct CheckedScript {
+    struct Line {
+        int number = 0;
+        Command command;
+    };
+    std::vector<Line> lines;
+    int badLine = 0;  // 0: every line is sound
+    std::string error;
+};
+// Reads and parses every line before any runs, so a bad line is found before the first
+// command changes anything.
+CheckedScript CheckScript(std::istream& in);
 
 enum class LineRead { Line, End, TooLong };
 // Reads one line (without its line end) of at most kMaxLineBytes; a longer line is not read

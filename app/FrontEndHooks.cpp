@@ -1,6 +1,8 @@
 #include "app/FrontEndHooks.h"
 
+#include <cctype>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <unordered_map>
 
@@ -9,8 +11,11 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RichText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRuntime.h"
 
@@ -41,19 +46,77 @@ StateLines DefaultState() {
             {"clock", Clock::Now().ToIsoString()}};
 }
 
+std::string ShownText(const GameObject& go) {
+    const auto* text = go.GetComponent<Text>();
+    if (!text) return {};
+    return text->supportRichText() ? StripRichText(text->text()) : text->text();
+}
+
 bool LabelVisible(GameObject& go) {
     auto* text = go.GetComponent<Text>();
     if (!text || !text->isActiveAndEnabled() || text->text().empty()) return false;
+    if (text->supportRichText() && StripRichText(text->text()).empty()) return false;
     if (text->visibleAlpha() <= 0) return false;
     RectTransform* rt = AsRect(go);
     return !rt || !IsClippedOut(*rt);
 }
 
-bool ButtonShown(GameObject& go) {
-    auto* button = go.GetComponent<platform::Button>();
-    if (!button || !button->isActiveAndEnabled()) return false;
+namespace {
+
+// Whether anything of the object or under it is drawn: a graphic that is not fully clear.
+bool Seen(GameObject& go) {
+    if (!go.activeInHierarchy()) return false;
+    for (Graphic* g : go.GetComponents<Graphic>())
+        if (g->isActiveAndEnabled() && g->visibleAlpha() > 0) return true;
+    Transform& t = go.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (Seen(t.GetChild(i)->gameObject())) return true;
+    return false;
+}
+
+// A clear control laid over the whole of its parent (a tile's tap area) is seen as its
+// parent is.
+bool CoversSeenParent(GameObject& go) {
     RectTransform* rt = AsRect(go);
-    return !rt || !IsClippedOut(*rt);
+    const Transform* parent = go.transform().parent();
+    RectTransform* up = parent ? AsRect(parent->gameObject()) : nullptr;
+    if (!rt || !up) return false;
+    return rt->rect().width >= up->rect().width - 1 && rt->rect().height >= up->rect().height - 1 &&
+           Seen(up->gameObject());
+}
+
+bool ControlSeen(GameObject& go, const Selectable* control) {
+    if (!control || !control->isActiveAndEnabled()) return false;
+    RectTransform* rt = AsRect(go);
+    return (!rt || !IsClippedOut(*rt)) && (Seen(go) || CoversSeenParent(go));
+}
+
+}  // namespace
+
+bool ButtonShown(GameObject& go) {
+    return ControlSeen(go, go.GetComponent<platform::Button>());
+}
+
+bool FieldShown(GameObject& go) {
+    return ControlSeen(go, go.GetComponent<InputField>());
+}
+
+std::string FieldName(const GameObject& go) {
+    const std::string& name = go.name();
+    for (std::string_view end : {"Field", "Input"})
+        if (name.size() > end.size() && name.ends_with(end))
+            return name.substr(0, name.size() - end.size());
+    return name;
+}
+
+std::string FieldRules(const InputField& field) {
+    std::string rules = field.contentType() == InputField::ContentType::IntegerNumber ? "number"
+                        : field.contentType() == InputField::ContentType::Alphanumeric
+                            ? "letters and digits"
+                            : "text";
+    if (field.characterLimit() > 0)
+        rules += ", at most " + std::to_string(field.characterLimit()) + " characters";
+    return rules;
 }
 
 ButtonNote NoteFor(const FrontEndHooks& hooks, GameObject& button) {
@@ -74,10 +137,14 @@ std::string BlockerNoteFor(const FrontEndHooks& hooks, GameObject& blocker) {
 
 namespace {
 
-// The shown buttons under an object (itself included), counted per object.
+bool ControlShown(GameObject& go) {
+    return ButtonShown(go) || FieldShown(go);
+}
+
+// The shown buttons and fields under an object (itself included), counted per object.
 int CountButtons(GameObject& go, std::unordered_map<const GameObject*, int>& counts) {
     if (!go.activeInHierarchy()) return 0;
-    int n = ButtonShown(go) ? 1 : 0;
+    int n = ControlShown(go) ? 1 : 0;
     Transform& t = go.transform();
     for (int i = 0; i < t.childCount(); ++i) n += CountButtons(t.GetChild(i)->gameObject(), counts);
     counts[&go] = n;
@@ -102,6 +169,79 @@ const GameObject* RowOf(GameObject& button, const GameObject& root,
         if (&up == &root) return &button;  // the only button of the screen
         row = &up;
     }
+}
+
+// An amount as rewards and prices show it: "x20", "+5", "1,000" (no other characters).
+bool IsAmount(std::string_view text) {
+    if (!text.empty() && (text.front() == 'x' || text.front() == '+')) text.remove_prefix(1);
+    return !text.empty() && text.front() >= '0' && text.front() <= '9' &&
+           text.find_first_not_of("0123456789,.") == std::string_view::npos;
+}
+
+// The unit an icon's name stands for ("Shop/icon_gem": gems), one or many; empty for none.
+std::string UnitOf(std::string name, bool one) {
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name.find("noads") != std::string::npos || name.find("no_ads") != std::string::npos)
+        return "no-ads";
+    if (name.find("vip") != std::string::npos) return one ? "VIP pack" : "VIP packs";
+    if (name.find("description") != std::string::npos) return "card descriptions";
+    if (name.find("gold") != std::string::npos || name.find("coin") != std::string::npos)
+        return "gold";
+    if (name.find("gem") != std::string::npos) return one ? "gem" : "gems";
+    if (name.find("pack") != std::string::npos) return one ? "card pack" : "card packs";
+    return {};
+}
+
+// Whether an active label with a text is in the object or under it, seen or not.
+bool HoldsLabel(GameObject& go) {
+    if (!go.activeInHierarchy()) return false;
+    if (auto* text = go.GetComponent<Text>();
+        text && text->isActiveAndEnabled() && !text->text().empty())
+        return true;
+    Transform& t = go.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (HoldsLabel(t.GetChild(i)->gameObject())) return true;
+    return false;
+}
+
+// The unit of the first drawn icon beside a label (a sibling, or inside a sibling that holds
+// no label of its own), by its picture's name or else its object's.
+std::string UnitBeside(GameObject& label, bool one) {
+    const Transform* parent = label.transform().parent();
+    if (!parent) return {};
+    std::function<std::string(GameObject&, int)> look = [&](GameObject& go, int level) {
+        if (!go.activeInHierarchy() || &go == &label) return std::string();
+        if (auto* image = go.GetComponent<Image>();
+            image && image->isActiveAndEnabled() && image->visibleAlpha() > 0) {
+            std::string unit = UnitOf(image->sprite() ? image->sprite()->name() : go.name(), one);
+            if (unit.empty() && image->sprite()) unit = UnitOf(go.name(), one);
+            if (!unit.empty()) return unit;
+        }
+        if (level == 0 || HoldsLabel(go)) return std::string();
+        Transform& t = go.transform();
+        for (int i = 0; i < t.childCount(); ++i)
+            if (std::string unit = look(t.GetChild(i)->gameObject(), level - 1); !unit.empty())
+                return unit;
+        return std::string();
+    };
+    for (int i = 0; i < parent->childCount(); ++i)
+        if (std::string unit = look(parent->GetChild(i)->gameObject(), 2); !unit.empty())
+            return unit;
+    return {};
+}
+
+// A label's text as listed: an amount takes the unit of its icon ("x20 gold"); "x0", which
+// stands for a thing that is had or not, only its name ("no-ads").
+std::string ListedText(GameObject& go) {
+    std::string text = ShownText(go);
+    if (!IsAmount(text)) return text;
+    std::string_view digits = text;
+    if (digits.front() == 'x' || digits.front() == '+') digits.remove_prefix(1);
+    const bool zero =
+        text.front() == 'x' && digits.find_first_not_of("0,.") == std::string_view::npos;
+    const std::string unit = UnitBeside(go, zero || digits == "1");
+    if (unit.empty()) return text;
+    return zero ? unit : text + " " + unit;
 }
 
 struct Walker {
@@ -131,7 +271,7 @@ struct Walker {
             dialog.entries.push_back({true, it->second});
         }
         if (LabelVisible(go)) {
-            const std::string& text = go.GetComponent<Text>()->text();
+            std::string text = ListedText(go);
             std::optional<size_t> by = owner;
             if (auto it = named.find(&go); !by && it != named.end()) by = it->second;
             if (by) {
@@ -157,9 +297,29 @@ bool OffScreen(GameObject& go, Vector2 screen) {
 
 void Gather(GameObject& go, std::vector<GameObject*>& out) {
     if (!go.activeInHierarchy()) return;
-    if (ButtonShown(go)) out.push_back(&go);
+    if (ControlShown(go)) out.push_back(&go);
     Transform& t = go.transform();
     for (int i = 0; i < t.childCount(); ++i) Gather(t.GetChild(i)->gameObject(), out);
+}
+
+bool HasLetter(std::string_view text) {
+    for (char c : text)
+        if (std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    return false;
+}
+
+// The first label of `go`'s subtree that has a letter, leaving out `skip`'s subtree and texts
+// equal to `base`.
+std::string FirstWords(GameObject& go, const GameObject& skip, const std::string& base) {
+    if (&go == &skip || !go.activeInHierarchy()) return {};
+    if (LabelVisible(go))
+        if (std::string text = ShownText(go); text != base && HasLetter(text)) return text;
+    Transform& t = go.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (std::string text = FirstWords(t.GetChild(i)->gameObject(), skip, base); !text.empty())
+            return text;
+    return {};
 }
 
 }  // namespace
@@ -167,18 +327,35 @@ void Gather(GameObject& go, std::vector<GameObject*>& out) {
 std::vector<ShownButton> ShownButtons(const FrontEndHooks& hooks) {
     std::vector<ShownButton> out;
     if (!hooks.screens) return out;
-    size_t index = 0;
-    for (auto& s : hooks.screens()) {
+    std::vector<ScreenEntry> screens = hooks.screens();
+    std::vector<GameObject*> roots;
+    for (auto& s : screens) {
         if (!s.root) continue;
         std::vector<GameObject*> found;
         Gather(*s.root, found);
-        for (GameObject* go : found) out.push_back({go, go->name(), index});
-        ++index;
+        for (GameObject* go : found)
+            out.push_back(
+                {go, go->GetComponent<InputField>() ? FieldName(*go) : go->name(), roots.size()});
+        roots.push_back(s.root.get());
     }
-    std::unordered_map<std::string, int> uses, seen;
+    // A name several controls share takes the first words of each one's row.
+    std::unordered_map<std::string, int> uses;
     for (auto& b : out) ++uses[b.name];
+    std::vector<std::unordered_map<const GameObject*, int>> counts(roots.size());
+    for (auto& b : out) {
+        if (uses[b.name] < 2) continue;
+        auto& screenCounts = counts[b.screen];
+        if (screenCounts.empty()) CountButtons(*roots[b.screen], screenCounts);
+        const GameObject* row = RowOf(*b.object, *roots[b.screen], screenCounts);
+        if (row == b.object) continue;
+        b.title = FirstWords(const_cast<GameObject&>(*row), *b.object, b.name);
+        if (!b.title.empty()) b.name += " " + b.title;
+    }
+    // Those still shared are numbered in listing order.
+    std::unordered_map<std::string, int> again, seen;
+    for (auto& b : out) ++again[b.name];
     for (auto& b : out)
-        if (uses[b.name] > 1) b.name += " #" + std::to_string(++seen[b.name]);
+        if (again[b.name] > 1) b.name += " #" + std::to_string(++seen[b.name]);
     return out;
 }
 
@@ -205,10 +382,19 @@ ScreenReport BuildListing(const FrontEndHooks& hooks, LabelOwnerMap* owners) {
                 GameObject& go = *shown[next].object;
                 ScreenReport::Button b;
                 b.name = shown[next].name;
-                b.interactable = go.GetComponent<platform::Button>()->IsInteractable();
-                ButtonNote note = NoteFor(hooks, go);
-                b.state = note.state;
-                if (!b.interactable) b.whyNot = note.whyNot;
+                b.title = shown[next].title;
+                if (auto* field = go.GetComponent<InputField>()) {
+                    b.field = true;
+                    b.value = field->text();
+                    b.rules = FieldRules(*field);
+                    b.interactable = field->IsInteractable();
+                    if (field->isFocused()) b.state = "editing";
+                } else {
+                    b.interactable = go.GetComponent<platform::Button>()->IsInteractable();
+                    ButtonNote note = NoteFor(hooks, go);
+                    b.state = note.state;
+                    if (!b.interactable) b.whyNot = note.whyNot;
+                }
                 b.offScreen = OffScreen(go, screen);
                 const GameObject* row = RowOf(go, *s.root, counts);
                 walker.rows[row] = d.buttons.size();

@@ -59,10 +59,13 @@ std::vector<ScreenEntry> DefaultScreens();
 // "time" (seconds of game time), "frame", "clock" (local time).
 StateLines DefaultState();
 
-// Builds the report from the hooks. A button's texts are its own labels and those of the row
-// it sits in: the largest group of objects around it that holds no other button, when the
-// group's parent holds other buttons. A name shown by several buttons is listed as
-// "NAME #1", "NAME #2", ... in listing order, and tapped so.
+// Builds the report from the hooks. The controls are the shown buttons and input fields. A
+// control's texts are its own labels and those of the row it sits in: the largest group of
+// objects around it that holds no other control, when the group's parent holds other
+// controls. A name several controls share is followed by the first words of each one's row
+// (the first label outside the control with a letter: "Claim Win 3 rounds"), so it holds
+// still as other rows come and go; names still shared are listed as "NAME #1", "NAME #2", ...
+// in listing order. Controls are tapped by the names listed.
 ScreenReport BuildScreenReport(const FrontEndHooks& hooks);
 // The button each label listed with a button belongs to.
 using LabelOwnerMap = std::unordered_map<const platform::GameObject*, platform::GameObject*>;
@@ -73,18 +76,25 @@ std::string BlockerNoteFor(const FrontEndHooks& hooks, platform::GameObject& blo
 StateLines BuildState(const FrontEndHooks& hooks);
 std::vector<TappableEntry> AllTappables(const FrontEndHooks& hooks);
 
-// A shown button of an open screen, with the name to type (numbered when repeated) and the
-// index of its screen among those the hooks list.
+// A shown control of an open screen, with the name to type, the row words that name took
+// (when shared) and the index of its screen among those the hooks list.
 struct ShownButton {
     platform::GameObject* object = nullptr;
     std::string name;
     size_t screen = 0;
+    std::string title = {};
 };
-// Every shown button, in listing order.
+// Every shown button and field, in listing order.
 std::vector<ShownButton> ShownButtons(const FrontEndHooks& hooks);
 
-// The report's rules for what counts as shown.
+// The report's rules for what counts as shown. A button or field is shown when it is active,
+// enabled, not clipped away and something of it is drawn (a graphic that is not clear).
 bool LabelVisible(platform::GameObject& textObject);
+bool FieldShown(platform::GameObject& fieldObject);
+// The name a field is listed by: its object's, without a trailing "Field" or "Input".
+std::string FieldName(const platform::GameObject& fieldObject);
+// What a label reads: its rich-text tags left out when it takes them.
+std::string ShownText(const platform::GameObject& textObject);
 bool ButtonShown(platform::GameObject& buttonObject);
 
 }  // namespace tallyfold

@@ -1,6 +1,7 @@
 #include "app/LineEditor.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -204,6 +205,24 @@ void LineEditor::Redraw(const std::string& prompt, const EditBuffer& buf) {
     Write(s);
 }
 
+std::string LineEditor::Prompt(const std::string& prompt) const {
+    if (status_.empty()) return prompt;
+    winsize size{};
+    const int columns = ::ioctl(out_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 ? size.ws_col : 80;
+    // Room is left for the prompt and a short command.
+    const int room = std::max(10, columns - static_cast<int>(prompt.size()) - 30);
+    std::string shown;
+    int characters = 0;
+    for (size_t i = 0; i < status_.size(); ++i) {
+        if (!IsContinuation(status_[i]) && ++characters > room) {
+            shown += "...";
+            break;
+        }
+        shown += status_[i];
+    }
+    return "[" + shown + "] " + prompt;
+}
+
 bool LineEditor::ReadPlain(std::string& line) {
     line.clear();
     char c;
@@ -239,7 +258,8 @@ bool LineEditor::ReadLine(const std::string& prompt, std::string& line, const Id
 
     EditBuffer buf;
     bool browsing = false;
-    Redraw(prompt, buf);
+    std::string shownPrompt = Prompt(prompt);
+    Redraw(shownPrompt, buf);
     while (true) {
         EditKey key;
         std::string text;
@@ -251,10 +271,15 @@ bool LineEditor::ReadLine(const std::string& prompt, std::string& line, const Id
                 const int ready = ::poll(&wait, 1, ms);
                 if (ready < 0 && errno != EINTR) return false;
                 if (ready <= 0) {
-                    if (std::string text = idle(); !text.empty()) {
+                    std::string text = idle();
+                    std::string now = Prompt(prompt);
+                    if (!text.empty()) {
                         Write("\r\x1b[K");
                         Write(text);
-                        Redraw(prompt, buf);
+                    }
+                    if (!text.empty() || now != shownPrompt) {
+                        shownPrompt = std::move(now);
+                        Redraw(shownPrompt, buf);
                     }
                     continue;
                 }
@@ -329,7 +354,7 @@ bool LineEditor::ReadLine(const std::string& prompt, std::string& line, const Id
             case EditKey::None:
                 break;
         }
-        Redraw(prompt, buf);
+        Redraw(shownPrompt, buf);
     }
 }
 

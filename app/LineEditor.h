@@ -85,8 +85,12 @@ public:
     bool ReadLine(const std::string& prompt, std::string& line, const Idle& idle = {},
                   double interval = 1.0 / 60.0);
     History& history() { return history_; }
+    // A status shown in brackets before the prompt (cut to fit the terminal); it may be set
+    // from `idle`, and is drawn again when it changes.
+    void SetStatus(std::string status) { status_ = std::move(status); }
 
 private:
+    std::string Prompt(const std::string& prompt) const;
     bool ReadPlain(std::string& line);
     void Redraw(const std::string& prompt, const EditBuffer& buf);
     void Write(std::string_view s);
@@ -94,6 +98,7 @@ private:
     int in_, out_;
     History history_;
     std::string pending_;
+    std::string status_;
 };
 
 }  // namespace tallyfold

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "platform/storage/TypedSave.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/world/Tappable.h"
@@ -39,6 +41,12 @@ namespace tallyfold {
 using namespace platform;
 
 namespace {
+std::string LowerAscii(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
 EngineConfig ConfigFor(const ProgramOptions& o) {
     EngineConfig c;
     c.screenWidth = o.screenWidth;
@@ -185,6 +193,7 @@ void Program::Settle() {
 void Program::PrintScreen() {
     ScreenReport r = Report();
     shown_ = r.Text();
+    status_.clear();
     sincePrint_ = 0;
     out_ << shown_;
     out_.flush();
@@ -215,17 +224,7 @@ std::string Program::BlockedMessage(GameObject& front) {
     return "not tapped: behind " + where + (note.empty() ? "" : ", " + note);
 }
 
-void Program::Tap(const std::string& target) {
-    TapLookup lookup = LookUpTapTarget(hooks_, target);
-    if (!lookup.target) {
-        std::string message = "no such target: " + Excerpt(target);
-        for (size_t i = 0; i < lookup.closest.size(); ++i)
-            message += (i == 0 ? " (closest: " : ", ") + Excerpt(lookup.closest[i]);
-        if (!lookup.closest.empty()) message += ")";
-        Refuse(message);
-        return;
-    }
-    const TapTarget& t = *lookup.target;
+bool Program::Reaches(const TapTarget& t, const std::string& target) {
     float w = static_cast<float>(engine_->screenWidth()),
           h = static_cast<float>(engine_->screenHeight());
     bool outside = t.point.x < 0 || t.point.y < 0 || t.point.x > w || t.point.y > h;
@@ -235,7 +234,7 @@ void Program::Tap(const std::string& target) {
                 outside || !InsideMasks(*rt, {t.point.x, t.point.y, rt->transform().position().z});
     if (outside) {
         Refuse("not tapped: " + Excerpt(target) + " is off screen");
-        return;
+        return false;
     }
     auto hits = EventSystem::current().RaycastAll(t.point);
     GameObject* front = hits.empty() ? nullptr : hits.front().gameObject.get();
@@ -248,38 +247,119 @@ void Program::Tap(const std::string& target) {
                         aim->transform().IsChildOf(front->transform()));
         if (front && !reaches) {
             Refuse(BlockedMessage(*front));
-            return;
+            return false;
         }
         GameObject* click = ExecuteEvents::GetEventHandler<IPointerClickHandler>(front);
         if (!click && !ExecuteEvents::GetEventHandler<IPointerDownHandler>(front) &&
             !ExecuteEvents::GetEventHandler<IPointerUpHandler>(front)) {
             Refuse("not tapped: " + Excerpt(target) + " takes no taps");
-            return;
+            return false;
         }
         if (auto* button = click ? click->GetComponent<platform::Button>() : nullptr;
             button && !button->IsInteractable()) {
             std::string why = NoteFor(hooks_, *click).whyNot;
             Refuse("not tapped: " + Excerpt(target) + " is not interactable" +
                    (why.empty() ? "" : " (" + why + ")"));
-            return;
+            return false;
         }
     } else if (front) {
         Refuse(BlockedMessage(*front));
-        return;
+        return false;
     }
     if (t.world && t.object) {
         WorldTapAim worldAim = AimAtWorldObject(*t.object);
         if (worldAim.status != WorldTapStatus::Ready) {
             Refuse(worldAim.message);
-            return;
+            return false;
         }
     }
-    Input::SetPointerPosition(t.point);
+    return true;
+}
+
+void Program::PressAndLift(Vector2 point) {
+    Input::SetPointerPosition(point);
     Input::SetPointerDown(true);
     engine_->Step(kFrame);
     Input::SetPointerDown(false);
     engine_->Step(kFrame);
-    out_ << "tapped " << Excerpt(target) << "\n";
+}
+
+std::string Program::Fingerprint() {
+    std::string print = Report().Text();
+    for (const auto& [key, value] : BuildState(hooks_))
+        if (key != "time" && key != "frame" && key != "clock") print += key + " " + value + "\n";
+    return print;
+}
+
+void Program::Tap(const std::string& target) {
+    TapLookup lookup = LookUpTapTarget(hooks_, target);
+    if (!lookup.target) {
+        std::string message = "no such target: " + Excerpt(target);
+        for (size_t i = 0; i < lookup.closest.size(); ++i)
+            message += (i == 0 ? " (closest: " : ", ") + Excerpt(lookup.closest[i]);
+        if (!lookup.closest.empty()) message += ")";
+        Refuse(message);
+        return;
+    }
+    if (!Reaches(*lookup.target, target)) return;
+    const std::string before = Fingerprint();
+    PressAndLift(lookup.target->point);
+    Settle();
+    out_ << "tapped " << Excerpt(target)
+         << (Fingerprint() == before ? " (the screen did not change)" : "") << "\n";
+}
+
+void Program::Type(const std::string& line) {
+    // The longest run of leading words that names a shown field is the field; without one,
+    // the whole line goes to the field being typed into.
+    std::vector<ShownButton> fields;
+    for (auto& b : ShownButtons(hooks_))
+        if (b.object->GetComponent<InputField>()) fields.push_back(b);
+    const ShownButton* field = nullptr;
+    std::string text = line;
+    for (size_t cut = line.size(); !field && cut != std::string::npos && cut > 0;
+         cut = line.rfind(' ', cut - 1)) {
+        const std::string name = line.substr(0, cut);
+        const ShownButton* anyCase = nullptr;
+        int anyCaseCount = 0;
+        for (const auto& f : fields) {
+            if (f.name == name) field = &f;
+            if (LowerAscii(f.name) == LowerAscii(name)) anyCase = &f, ++anyCaseCount;
+        }
+        if (!field && anyCaseCount == 1) field = anyCase;
+        if (field) {
+            size_t from = line.find_first_not_of(' ', cut);
+            text = from == std::string::npos ? "" : line.substr(from);
+        }
+    }
+    if (!field)
+        for (const auto& f : fields)
+            if (f.object->GetComponent<InputField>()->isFocused()) field = &f;
+    if (!field) {
+        Refuse("not typed: no field named so, and no field is being typed into (type FIELD TEXT)");
+        return;
+    }
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
+    auto* input = field->object->GetComponent<InputField>();
+    if (!input->isFocused()) {
+        TapTarget at;
+        at.object = field->object;
+        if (RectTransform* rt = AsRect(*field->object)) at.point = rt->worldCenter();
+        if (!Reaches(at, field->name)) return;
+        PressAndLift(at.point);
+        if (!input->isFocused()) {
+            Refuse("not typed: " + Excerpt(field->name) + " takes no typing now");
+            return;
+        }
+    }
+    // As on the device: the old text cleared, then the new one typed under the field's rules.
+    input->SetText("");
+    input->Append(text);
+    engine_->Step(kFrame);
+    out_ << "typed into " << Excerpt(field->name) << ": \"" << Excerpt(text) << "\"";
+    if (input->text() != text) out_ << " (it took \"" << Excerpt(input->text()) << "\")";
+    out_ << "\n";
     Settle();
 }
 
@@ -301,9 +381,9 @@ void Program::Drag(const Command& c) {
 
 bool Program::Execute(const Command& c) {
     // A full-screen ad covers the game: no input reaches it until the ad closes.
-    const bool input = c.kind == CommandKind::Tap || c.kind == CommandKind::Press ||
-                       c.kind == CommandKind::Release || c.kind == CommandKind::Drag ||
-                       c.kind == CommandKind::Key;
+    const bool input = c.kind == CommandKind::Tap || c.kind == CommandKind::Type ||
+                       c.kind == CommandKind::Press || c.kind == CommandKind::Release ||
+                       c.kind == CommandKind::Drag || c.kind == CommandKind::Key;
     if (input)
         if (std::optional<ShownAd> ad = Services::Local().ads().Showing()) {
             Refuse(AdCoverMessage(*ad));
@@ -313,6 +393,9 @@ bool Program::Execute(const Command& c) {
     switch (c.kind) {
         case CommandKind::Tap:
             Tap(c.target);
+            break;
+        case CommandKind::Type:
+            Type(c.target);
             break;
         case CommandKind::Press:
             Input::SetPointerPosition(ToScreen(c.x0, c.y0));
@@ -386,36 +469,31 @@ bool Program::Execute(const Command& c) {
     return true;
 }
 
-int Program::RunScript(std::istream& in) {
-    std::string line;
-    int& number = line_;
+int Program::RunScript(const std::vector<CheckedScript::Line>& lines) {
     // The whole script runs; a refused command makes the status 3 at the end.
-    auto finish = [&] {
-        out_.flush();
-        if (refusals_ == 0) return 0;
-        err_ << "tallyfold: " << refusals_ << (refusals_ == 1 ? " command was" : " commands were")
-             << " refused; the first, at line " << firstRefusedLine_ << ": " << firstRefusal_
-             << "\n";
-        return 3;
-    };
-    for (LineRead read; (read = ReadScriptLine(in, line)) != LineRead::End;) {
-        ++number;
-        if (read == LineRead::TooLong) {
-            out_.flush();
-            err_ << "tallyfold: line " << number << ": longer than " << kMaxLineBytes << " bytes: '"
-                 << Excerpt(line) << "'\n";
-            return 2;
-        }
-        ParsedLine p = ParseCommandLine(line);
-        if (p.status == ParsedLine::Status::Empty) continue;
-        if (p.status == ParsedLine::Status::Error) {
-            out_.flush();
-            err_ << "tallyfold: line " << number << ": " << p.error << "\n";
-            return 2;
-        }
-        if (!Execute(p.command)) return finish();
+    for (const auto& l : lines) {
+        line_ = l.number;
+        if (!Execute(l.command)) break;
     }
-    return finish();
+    out_.flush();
+    if (refusals_ == 0) return 0;
+    err_ << "tallyfold: " << refusals_ << (refusals_ == 1 ? " command was" : " commands were")
+         << " refused; the first, at line " << firstRefusedLine_ << ": " << firstRefusal_ << "\n";
+    return 3;
+}
+
+std::string Program::Follow() {
+    ScreenReport r = Report();
+    std::string text = r.Text();
+    sincePrint_ = 0;
+    if (ScreenShape(text) == ScreenShape(shown_)) {
+        status_ = TickingStatus(shown_, text);
+        return {};
+    }
+    shown_ = text;
+    status_.clear();
+    if (onScreenPrinted) onScreenPrinted(r);
+    return text;
 }
 
 std::string Program::PassRealTime(double seconds) {
@@ -426,13 +504,7 @@ std::string Program::PassRealTime(double seconds) {
     }
     sincePrint_ += seconds;
     if (sincePrint_ < kReprintSeconds) return {};
-    ScreenReport r = Report();
-    std::string text = r.Text();
-    if (text == shown_) return {};
-    shown_ = text;
-    sincePrint_ = 0;
-    if (onScreenPrinted) onScreenPrinted(r);
-    return text;
+    return Follow();
 }
 
 int Program::RunInteractive(LineEditor& editor) {
@@ -446,10 +518,13 @@ int Program::RunInteractive(LineEditor& editor) {
         const RealClock::time_point now = RealClock::now();
         const double seconds = std::chrono::duration<double>(now - last).count();
         last = now;
-        return PassRealTime(seconds);
+        std::string text = PassRealTime(seconds);
+        editor.SetStatus(status_);
+        return text;
     };
     while (true) {
         out_.flush();
+        editor.SetStatus(status_);
         last = RealClock::now();  // the time a command took is not played again
         if (!editor.ReadLine("> ", line, idle, kFrame)) return 0;
         ParsedLine p = ParseCommandLine(line);
@@ -459,7 +534,7 @@ int Program::RunInteractive(LineEditor& editor) {
             continue;
         }
         if (!Execute(p.command)) return 0;
-        if (IsAction(p.command.kind)) PrintScreen();
+        if (IsAction(p.command.kind)) out_ << Follow();
     }
 }
 
@@ -489,13 +564,23 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         err << "tallyfold: no data directory: give --data-dir, or set XDG_DATA_HOME or HOME\n";
         return 2;
     }
-    // The script is checked before anything is made in the data directory.
+    // The script is opened before anything is made in the data directory.
     std::ifstream script;
     if (!options.script.empty()) {
         std::error_code ec;
         if (std::filesystem::is_regular_file(options.script, ec)) script.open(options.script);
         if (!script.is_open() || !script) {
             err << "tallyfold: cannot read script " << options.script.string() << "\n";
+            return 2;
+        }
+    }
+    // A script, from its file or from input that is no terminal, is read and checked whole.
+    CheckedScript checked;
+    const bool headless = script.is_open() || !terminal;
+    if (headless) {
+        checked = CheckScript(script.is_open() ? static_cast<std::istream&>(script) : in);
+        if (checked.badLine) {
+            err << "tallyfold: line " << checked.badLine << ": " << checked.error << "\n";
             return 2;
         }
     }
@@ -518,13 +603,11 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
     }
     int status;
     try {
-        if (script.is_open()) {
-            status = program.RunScript(script);
-        } else if (terminal) {
+        if (headless) {
+            status = program.RunScript(checked.lines);
+        } else {
             LineEditor editor(STDIN_FILENO, STDOUT_FILENO);
             status = program.RunInteractive(editor);
-        } else {
-            status = program.RunScript(in);
         }
     } catch (const std::exception& e) {
         // Designer data loaded later in the run (the game scene, a screen opened on demand).

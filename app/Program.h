@@ -20,17 +20,21 @@
 namespace tallyfold {
 
 class LineEditor;
+struct TapTarget;
 
 // The running program: one engine, the front-end hooks, and the command language on top.
 // Messages of commands go to `out`; errors go to `err`. The console log goes to the log file
 // in the data directory, and to `err` as well with --verbose; never to `out`.
 //
-// Messages (one line each): "tapped TARGET"; the refusals "not tapped: behind NAME in SCREEN"
-// (the object that takes the tap at the target's point, and its open screen; ", NOTE" when
-// the game tells what it is, such as a tutorial block), "not tapped: behind SCREEN" (the
-// screen's own backdrop), "not tapped: TARGET is off screen", "not tapped: TARGET takes no
-// taps", "not tapped: TARGET is not interactable (WHY)", "no such target: TARGET (closest:
-// NAME, ...)". A command that cannot be carried out runs no frames.
+// Messages (one line each): "tapped TARGET", with " (the screen did not change)" when after
+// the settle neither the listing nor the player's counters differ; "typed into FIELD: "TEXT"",
+// with " (it took "KEPT")" when the field's rules kept less; the refusals "not tapped: behind
+// NAME in SCREEN" (the object that takes the tap at the target's point, and its open screen;
+// ", NOTE" when the game tells what it is, such as a tutorial block), "not tapped: behind
+// SCREEN" (the screen's own backdrop), "not tapped: TARGET is off screen", "not tapped: TARGET
+// takes no taps", "not tapped: TARGET is not interactable (WHY)", "no such target: TARGET
+// (closest: NAME, ...)", "not typed: no field named so, ..." and "not typed: FIELD takes no
+// typing now". A command that cannot be carried out runs no frames.
 class Program {
 public:
     Program(ProgramOptions options, std::ostream& out, std::ostream& err);
@@ -55,19 +59,25 @@ public:
     // The short run of frames after each action (0.25 s).
     void Settle();
 
-    // Headless: every line of the input; 0 at the end or at quit, 2 at a malformed line
-    // (its number and the reason go to `err`), 3 when any command was refused (a summary
-    // line goes to `err`).
-    int RunScript(std::istream& in);
-    // Interactive: the screen, then a prompt; the screen again after every action. While
-    // the prompt waits, the frames run in real time (PassRealTime).
+    // Headless: every command of a checked script; 0 at the end or at quit, 3 when any
+    // command was refused (a summary line goes to `err`).
+    int RunScript(const std::vector<CheckedScript::Line>& lines);
+    // Interactive: the screen, then a prompt. The screen is printed again when what a person
+    // can do changes (its shape: see ScreenShape); values that only tick are kept current in
+    // a status before the prompt. While the prompt waits, the frames run in real time
+    // (PassRealTime).
     int RunInteractive(LineEditor& editor);
-    // Lets real time pass in frames of kFrame (a catch-up is cut at kMaxCatchUp). Returns the
-    // screen's text when it differs from the one printed last and kReprintSeconds have passed
-    // since then; else nothing.
+    // Lets real time pass in frames of kFrame (a catch-up is cut at kMaxCatchUp). At most every
+    // kReprintSeconds, follows the screen (Follow); returns the screen's text when it is to be
+    // printed again, else nothing.
     std::string PassRealTime(double seconds);
     static constexpr double kReprintSeconds = 0.4;
     static constexpr double kMaxCatchUp = 1.0;
+    // The screen's text when its shape differs from the one printed last (then it counts as
+    // printed); else nothing, and the status follows what ticked.
+    std::string Follow();
+    // What ticked since the screen was printed (TickingStatus); empty when nothing did.
+    const std::string& status() const { return status_; }
 
     // A script point (fractions from the top-left) in engine pixels (bottom-left origin).
     platform::Vector2 ToScreen(float x, float y) const;
@@ -86,6 +96,13 @@ private:
     void Refuse(const std::string& message);
     void WriteRunMarks();
     void Tap(const std::string& target);
+    // `type [FIELD] TEXT`.
+    void Type(const std::string& line);
+    // Whether a tap at `t` reaches it; else refuses, saying why.
+    bool Reaches(const TapTarget& t, const std::string& target);
+    void PressAndLift(platform::Vector2 point);
+    // What a tap could change: the listing and the player's counters.
+    std::string Fingerprint();
     void Drag(const Command& c);
     // "not tapped: behind NAME in SCREEN" for what takes a tap meant for another object.
     std::string BlockedMessage(platform::GameObject& front);
@@ -109,6 +126,7 @@ private:
     std::unique_ptr<platform::Engine> engine_;
     FrontEndHooks hooks_;
     std::string shown_;  // the screen printed last
+    std::string status_;
     double sincePrint_ = 0;
     double realBehind_ = 0;  // real seconds not yet played as a frame
     int refusals_ = 0;

@@ -1,5 +1,7 @@
 #include "app/ScreenReport.h"
 
+#include <algorithm>
+
 namespace tallyfold {
 
 std::string OneLine(std::string_view text) {
@@ -26,19 +28,56 @@ std::string OneLine(std::string_view text) {
     return out;
 }
 
+std::string ScreenShape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (!digit)
+            out += text[i];
+        else if (i == 0 || text[i - 1] < '0' || text[i - 1] > '9')
+            out += '#';
+    }
+    return out;
+}
+
+std::string TickingStatus(std::string_view shown, std::string_view now) {
+    std::string out;
+    while (!now.empty()) {
+        const size_t a = shown.find('\n'), b = now.find('\n');
+        std::string_view was = shown.substr(0, a), is = now.substr(0, b);
+        shown = a == std::string_view::npos ? std::string_view() : shown.substr(a + 1);
+        now = b == std::string_view::npos ? std::string_view() : now.substr(b + 1);
+        if (was == is) continue;
+        is.remove_prefix(std::min(is.find_first_not_of(' '), is.size()));
+        if (const size_t space = is.find(' '); space != std::string_view::npos)
+            is.remove_prefix(space + 1);
+        if (!out.empty()) out += "; ";
+        out += is;
+    }
+    return out;
+}
+
 std::string ScreenReport::ButtonLine(const Button& b) {
-    std::string out = "button " + OneLine(b.name);
-    // A caption that only repeats the name (without its " #N") is left out.
+    std::string out = (b.field ? "field " : "button ") + OneLine(b.name);
+    // Captions that only repeat the name (without its " #N" and its row's words) are left out.
     std::string_view base = b.name;
     if (auto hash = base.rfind(" #");
         hash != std::string_view::npos && hash + 2 < base.size() &&
         base.find_first_not_of("0123456789", hash + 2) == std::string_view::npos)
         base = base.substr(0, hash);
-    const char* separator = ": ";
-    for (const auto& t : b.texts) {
-        if (t == base) continue;
-        out += separator + OneLine(t);
-        separator = " | ";
+    if (!b.title.empty() && base.size() > b.title.size() && base.ends_with(b.title) &&
+        base[base.size() - b.title.size() - 1] == ' ')
+        base = base.substr(0, base.size() - b.title.size() - 1);
+    if (b.field) {
+        out += ": \"" + OneLine(b.value) + "\" (type: " + b.rules + ")";
+    } else {
+        const char* separator = ": ";
+        for (const auto& t : b.texts) {
+            if (t == base || (!b.title.empty() && t == b.title)) continue;
+            out += separator + OneLine(t);
+            separator = " | ";
+        }
     }
     if (!b.state.empty()) out += " (" + OneLine(b.state) + ")";
     if (b.offScreen) out += " (off screen)";

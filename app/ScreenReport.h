@@ -15,10 +15,14 @@ namespace tallyfold {
 //     dialog NAME                   one per open screen, front-most first
 //       label TEXT                  a visible label that belongs to no button
 //       button NAME: TEXT | TEXT    a button by the name to type, with its own texts (those
-//                                   equal to NAME left out), then its marks:
+//                                   its NAME repeats left out), then its marks:
 //         (on) (off)                  a switch's state
 //         (off screen)                its point is outside the screen or scrolled out of view
 //         (not interactable: WHY)     it does not answer now (WHY when the screen tells)
+//       field NAME: "TEXT" (type: RULES)  an input field with its text and what it takes
+//                                   ("text", "number", "letters and digits", then ", at most
+//                                   N characters"); (editing) while it is being typed into,
+//                                   and the marks of a button
 //     tappable NAME                 3D objects that take taps
 //     tappable NAME (drag X0 Y0 X1 Y1)  one that is dragged, with the command to type
 //     notice TEXT                   things shown over the game (an ad, ...)
@@ -36,6 +40,10 @@ struct ScreenReport {
         std::string state = {};               // a switch's "on" or "off"
         std::string whyNot = {};              // why it is not interactable, when the screen tells
         bool offScreen = false;
+        std::string title = {};  // the row's words the name was made from, when shared
+        bool field = false;      // an input field: its text and rules follow
+        std::string value = {};
+        std::string rules = {};
     };
     struct Dialog {
         std::string name;
@@ -56,7 +64,7 @@ struct ScreenReport {
     std::vector<std::string> notices;
 
     std::string Text() const;
-    // One button's line without its indent ("button NAME: TEXT | TEXT (marks)").
+    // One button's or field's line without its indent ("button NAME: TEXT | TEXT (marks)").
     static std::string ButtonLine(const Button& button);
 
     const Dialog* FindDialog(std::string_view name) const;
@@ -75,6 +83,13 @@ using StateLines = std::vector<std::pair<std::string, std::string>>;
 //   state
 //     KEY VALUE
 std::string StateText(const StateLines& lines);
+
+// A listing with every run of digits as one '#': what is left when countdowns and counters
+// tick. The screen is printed again only when this changes.
+std::string ScreenShape(std::string_view text);
+// The items of `now` that differ from `shown` (a listing of the same shape), each without its
+// indent and kind word ("label 00:04:58" reads "00:04:58"), joined by "; ".
+std::string TickingStatus(std::string_view shown, std::string_view now);
 
 // A text on one line: \n, \r, \t and \ escaped.
 std::string OneLine(std::string_view text);

@@ -117,7 +117,7 @@ Pass Search(const std::vector<ScreenEntry>& screens, const std::vector<ShownButt
         });
     if (p.ui.empty())
         p.ui = FindInScreens(screens, [&](GameObject& go) {
-            return LabelVisible(go) && Same(go.GetComponent<Text>()->text(), target, anyCase);
+            return LabelVisible(go) && Same(ShownText(go), target, anyCase);
         });
     if (!p.ui.empty()) return p;
     for (const auto& entry : tappables) {
@@ -197,7 +197,7 @@ TapLookup LookUpTapTarget(const FrontEndHooks& hooks, std::string_view target) {
         if (s.root)
             for (GameObject* go :
                  FindInScreens({s}, [](GameObject& g) { return LabelVisible(g); })) {
-                const std::string& text = go->GetComponent<Text>()->text();
+                const std::string text = ShownText(*go);
                 if (GameObject* by = owner(go); by != go && by->name() == text) continue;
                 add(text);
             }

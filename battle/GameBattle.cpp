@@ -12,6 +12,7 @@
 #include "platform/core/Objects.h"
 #include "platform/core/Random.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/RichText.h"
 #include "platform/world/Collider.h"
 #include "shell/AudioManager.h"
 #include "shell/CameraController.h"
@@ -468,6 +469,6 @@ std::vector<std::string> GameBattle::StatusLines() const {
     if (currentCardUser && isTurnPlayer) lines.push_back("picked: " + currentCardUser->Summary());
     if (TutSelectCard && TutSelectCard->gameObject().activeInHierarchy() &&
         TutSelectCard->tmpMessage)
-        lines.push_back("hint: " + TutSelectCard->tmpMessage->text);
+        lines.push_back("hint: " + platform::StripRichText(TutSelectCard->tmpMessage->text));
     return lines;
 }

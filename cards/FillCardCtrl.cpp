@@ -264,6 +264,9 @@ Sprite* FillCardCtrl::LoadSprite(const std::string& path) {
 
 void FillCardCtrl::RefreshShelfText() {
     const int collection = ShownCollection() + 1;
+    CardDataManager* cards = DataManager::Instance()->cardData.get();
+    const std::vector<CardDataSO> owned =
+        cards ? cards->GetListCardUnlock() : std::vector<CardDataSO>{};
     for (CheckShowCard* section : gameObject().GetComponentsInChildren<CheckShowCard>(true)) {
         auto* tap = section->GetComponent<Tappable>();
         if (!tap) continue;
@@ -279,18 +282,25 @@ void FillCardCtrl::RefreshShelfText() {
             text = "Ultimate models of collection " + std::to_string(collection) + ": " +
                    std::to_string(earned) + " of " + std::to_string(shown) + " earned";
         } else {
-            std::string names;
+            // A slot stands for an owned card; its face is a random card of the rarity, which
+            // may or may not be one the player owns.
+            std::string faces;
             int count = 0;
             for (auto& slot : GetGroup(section->rarity)) {
                 if (!slot || !slot->gameObject().activeSelf()) continue;
                 ++count;
                 auto* fill = slot->GetComponent<CardFill>();
                 std::string name = fill ? fill->ShownCardName() : std::string();
-                names += (names.empty() ? "" : ", ") + (name.empty() ? std::string("?") : name);
+                const bool mine = std::any_of(owned.begin(), owned.end(), [&](const CardDataSO& c) {
+                    return c.Rarity == section->rarity && c.NameCard == name;
+                });
+                faces += (faces.empty() ? "" : ", ") + (name.empty() ? std::string("?") : name) +
+                         (mine ? " (owned)" : "");
             }
             text = ToString(static_cast<ECardRarity>(section->rarity)) + " cards of collection " +
                    std::to_string(collection) + ": " +
-                   (count == 0 ? std::string("none") : std::to_string(count) + " (" + names + ")");
+                   (count == 0 ? std::string("none")
+                               : std::to_string(count) + " owned; the slots show " + faces);
         }
         tap->description = std::move(text);
     }

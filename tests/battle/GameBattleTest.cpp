@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BattleFixture.h"
 #include "minigames/RewardMiniGameDialog.h"
 #include "platform/core/Input.h"
@@ -369,9 +371,16 @@ TEST_F(GameBattleTest, TheTapHintPointsAtTheStrongestCardsAndTwoReleasesHideIt) 
               "<color=green>Tap</color> to <color=red>Pick Up</color> your card !");
     EXPECT_EQ(hint->transform().position(), battle->GetStrongestCard()->transform().position());
     EXPECT_FLOAT_EQ(hint->tmpMessage->transform().position().x, 116);
+    // The terminal reads the hint without its colour tags.
+    auto hinted = [&](const std::string& line) {
+        auto lines = battle->StatusLines();
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(hinted("hint: Tap to Pick Up your card !"));
     TapAt({100, 100});  // any release, anywhere
     EXPECT_EQ(hint->tmpMessage->text,
               "<color=green>Tap</color> on enemy card to <color=red>Attack !</color>");
+    EXPECT_TRUE(hinted("hint: Tap on enemy card to Attack !"));
     EXPECT_EQ(hint->transform().position(), battle->GetWeakestCard()->transform().position());
     EXPECT_TRUE(hint->gameObject().activeSelf());
     TapAt({100, 100});

@@ -74,7 +74,7 @@ TEST_F(ShelfTest, AFreshPlayerSeesEmptyGroupsAndTheSixPlaceholdersOfTheFirstColl
 TEST_F(ShelfTest, EachGroupShowsAsManySlotsAsCardsOwnedOfThatRarityInTheShownCollection) {
     world->Own(1);
     world->Own(2);
-    world->Own(world->FirstId(1, 1));
+    const std::string rare = world->Own(world->FirstId(1, 1)).NameCard;
     world->Own(world->FirstId(0, 2));  // collection 2: not on this page
     shelf().LoadData();
     engine.Step();
@@ -84,7 +84,10 @@ TEST_F(ShelfTest, EachGroupShowsAsManySlotsAsCardsOwnedOfThatRarityInTheShownCol
     // Slots shown before any card landed show random cards of their rarity and collection.
     const std::string face = Slot(1, 0).ShownCardName();
     ASSERT_FALSE(face.empty());
-    EXPECT_EQ(Describe("RareShelf"), "RareShelf: Rare cards of collection 1: 1 (" + face + ")");
+    // The face is marked when it is the card the player owns.
+    EXPECT_EQ(Describe("RareShelf"),
+              "RareShelf: Rare cards of collection 1: 1 owned; the slots show " + face +
+                  (face == rare ? " (owned)" : ""));
 }
 
 // The designer's number of cards per rarity in both collections.

@@ -74,9 +74,10 @@ TEST_F(FirstPackCollectionTest, TheShelfAndTheAlbumShowExactlyTheCardsOfTheFirst
         if (names.empty()) {
             expected += "none";
         } else {
-            expected += std::to_string(names.size()) + " (";
-            for (size_t i = 0; i < names.size(); ++i) expected += (i ? ", " : "") + names[i];
-            expected += ")";
+            // The cards that landed are owned.
+            expected += std::to_string(names.size()) + " owned; the slots show ";
+            for (size_t i = 0; i < names.size(); ++i)
+                expected += (i ? ", " : "") + names[i] + " (owned)";
         }
         EXPECT_EQ(shown[sections[r]], expected);
     }

@@ -54,7 +54,8 @@ TEST(AdsScenario, TheRewardedAdOfTheGiftBoxOnEachNetworkAnswer) {
         script.insert(script.end(), {"wait 12", "screen", "state"});
         auto r = run.Run(script);
         ASSERT_EQ(r.exitCode, 0) << r.errors;
-        ASSERT_TRUE(r.Printed("tapped ClaimAll\n")) << r.output;
+        // Where the ad comes after the tap's settle, the tap is told to have changed nothing yet.
+        ASSERT_TRUE(r.Printed("tapped ClaimAll")) << r.output;
         EXPECT_EQ(r.Printed("notice ad: rewarded \"default\""), p.shown) << r.output;
         // The ad is gone from the screen once it has ended.
         EXPECT_EQ(r.lastScreen().Text().find("notice ad:"), std::string::npos);

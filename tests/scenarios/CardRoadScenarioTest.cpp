@@ -164,7 +164,7 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
     const auto* store = steps[1].screen.FindDialog("CardStoreDialog");
     ASSERT_NE(store, nullptr) << steps[1].screen.Text();
     EXPECT_TRUE(steps[1].screen.HasLabel("COLLECTION 01"));
-    EXPECT_TRUE(steps[1].screen.HasLabel("10"));
+    EXPECT_TRUE(steps[1].screen.HasLabel("10 gold"));
     ASSERT_NE(steps[1].screen.FindButton("Buy Common 1"), nullptr);
     EXPECT_TRUE(steps[1].screen.FindButton("Buy Common 1")->interactable);
     EXPECT_FALSE(steps[1].screen.FindButton("Buy Common special")->interactable);
@@ -233,8 +233,11 @@ TEST(CardRoadScenario, AFreshInstallBuysOpensAndFilesItsFirstPack) {
     for (const char* name : {"Tin Squire", "Acorn Scout", "Puddle Sprite"})
         EXPECT_NE(common->find(name), std::string::npos) << *common;
     // Exactly one slot per owned card.
-    EXPECT_NE(common->find(" collection 1: 3 ("), std::string::npos) << *common;
-    EXPECT_NE(rare->find(" collection 1: 1 ("), std::string::npos) << *rare;
+    EXPECT_NE(common->find(" collection 1: 3 owned; the slots show "), std::string::npos)
+        << *common;
+    EXPECT_NE(rare->find(" collection 1: 1 owned; the slots show Rivet Knight (owned)"),
+              std::string::npos)
+        << *rare;
     EXPECT_TRUE(steps[6].screen.HasLabel("Your cards are on the shelf"));
     EXPECT_EQ(steps[6].screen.FindButton("FillAll"), nullptr);
     EXPECT_EQ(steps[6].events, std::vector<LoggedEvent>(

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "app/Options.h"
@@ -137,10 +138,17 @@ TEST(FrontEndScenarioTest, AMalformedLineStopsWithStatusTwoNamingTheLine) {
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.errors.find(c.message), std::string::npos) << r.errors;
     }
+    // The script is checked whole first: with a bad last line nothing runs, and the data
+    // directory is not even made.
     Runner run;
-    auto r = run.Run("tap Play\ntapp Play\ntap Play\nstate\n");
-    EXPECT_EQ(r.Count("tapped Play"), 1);  // nothing after the bad line runs
-    EXPECT_FALSE(r.Printed("state"));
+    auto r = run.Run("tap Play\ntap Play\nstate\ntapp Play\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.errors, "tallyfold: line 4: unknown command 'tapp' (type help for the commands)\n");
+    EXPECT_EQ(r.output, "");
+    EXPECT_FALSE(std::filesystem::exists(run.dataDir()));
+    auto again = run.Run("tap Play\nstate\n");
+    EXPECT_EQ(again.exitCode, 0) << again.errors;
+    EXPECT_TRUE(again.Printed("  plays 1\n")) << "the bad script changed nothing";
 }
 
 TEST(FrontEndScenarioTest, PressReleaseDragKeyWaitPauseAndQuit) {
@@ -191,7 +199,10 @@ TEST(FrontEndScenarioTest, InstalledProvidersExtendTheScreenAndTheState) {
     ASSERT_EQ(r.exitCode, 3) << r.errors;
     EXPECT_TRUE(r.Printed("  tappable Shelf\n  notice ad shown: banner\n"));
     EXPECT_TRUE(r.Printed("  gold 100\n"));
-    EXPECT_TRUE(r.Printed("tapped Shelf\ntapped Options\nnot tapped: behind OptionsPanel\n"));
+    EXPECT_TRUE(
+        r.Printed("tapped Shelf (the screen did not change)\ntapped Options\nnot tapped: "
+                  "behind OptionsPanel\n"))
+        << r.output;
     EXPECT_TRUE(inspected);
 }
 

@@ -161,8 +161,11 @@ TEST(CommandTest, ParsesTheCommandLanguage) {
     EXPECT_DOUBLE_EQ(ok("wait 1.5").seconds, 1.5);
     EXPECT_DOUBLE_EQ(ok("pause 86400").seconds, 86400);
     for (const char* word : {"screen", "state", "help", "quit"}) ok(word);
+    Command type = ok("type Name  bob the  builder ");
+    EXPECT_EQ(type.kind, CommandKind::Type);
+    EXPECT_EQ(type.target, "Name  bob the  builder");
     for (const char* bad : {"wait -1", "wait 1e9", "press 0.5 0.5 0.5", "release x y", "drag 0 0 1",
-                            "key", "key a b", "pause", "jump", "quit now", "press inf 0"})
+                            "key", "key a b", "pause", "jump", "quit now", "press inf 0", "type"})
         EXPECT_EQ(ParseCommandLine(bad).status, ParsedLine::Status::Error) << bad;
 }
 
@@ -209,6 +212,27 @@ TEST(ScreenReportTest, TextIsOneLinePerItem) {
     EXPECT_EQ(ordered.Text(), "screen\n  dialog Quests\n    label Quests\n    button Claim: Win\n");
     EXPECT_TRUE(ordered.HasLabel("Win"));
     EXPECT_EQ(StateText({{"gold", "5"}}), "state\n  gold 5\n");
+    // A field shows its text and rules, and a shared name's row words are not repeated.
+    ScreenReport::Button field{"Name", true, {"bob"}, "editing"};
+    field.field = true;
+    field.value = "bob";
+    field.rules = "text, at most 12 characters";
+    EXPECT_EQ(ScreenReport::ButtonLine(field),
+              "field Name: \"bob\" (type: text, at most 12 characters) (editing)");
+    ScreenReport::Button titled{
+        "Claim Win 3 rounds", true, {"Win 3 rounds", "0/3", "Claim", "x25"}};
+    titled.title = "Win 3 rounds";
+    EXPECT_EQ(ScreenReport::ButtonLine(titled), "button Claim Win 3 rounds: 0/3 | x25");
+}
+
+TEST(ScreenReportTest, TickingValuesKeepTheShapeAndMakeTheStatus) {
+    const std::string shown = "screen\n  dialog Home\n    label 00:04:59\n    button Gift: x15\n";
+    const std::string ticked = "screen\n  dialog Home\n    label 00:04:58\n    button Gift: x150\n";
+    EXPECT_EQ(ScreenShape(shown), ScreenShape(ticked));
+    EXPECT_EQ(ScreenShape("label 00:04:59 x15"), "label #:#:# x#");
+    EXPECT_NE(ScreenShape(shown), ScreenShape("screen\n  dialog Home\n    label Ready\n"));
+    EXPECT_EQ(TickingStatus(shown, ticked), "00:04:58; Gift: x150");
+    EXPECT_EQ(TickingStatus(shown, shown), "");
 }
 
 TEST(LineEditorTest, EditingKeepsCharactersWhole) {
@@ -360,7 +384,7 @@ TEST(ScriptInputTest, LongAndBadLinesAreErrorsWithAShortQuote) {
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_NE(r.errors.find("tallyfold: " + c.message), std::string::npos)
             << r.errors.substr(r.errors.size() > 400 ? r.errors.size() - 400 : 0);
-        EXPECT_EQ(r.Count("  time "), 1) << "nothing after the bad line runs";
+        EXPECT_EQ(r.Count("  time "), 0) << "a script with a bad line runs no line";
     }
     // A line of exactly the limit is read whole.
     ScenarioRunner run;

@@ -62,9 +62,9 @@ TEST(GameStartScenario, TheSplashComesFirstThenTheHomeScreenWithTheCounters) {
               (std::vector<std::string>{"GiftBoxBtnCtrl", "GemUI", "GoldUI", "HomeUI"}))
         << home.Text();
     ASSERT_NE(Label(home, "GoldUI", 0), nullptr);
-    EXPECT_EQ(*Label(home, "GoldUI", 0), "10");
+    EXPECT_EQ(*Label(home, "GoldUI", 0), "10 gold");
     ASSERT_NE(Label(home, "GemUI", 0), nullptr);
-    EXPECT_EQ(*Label(home, "GemUI", 0), "0");
+    EXPECT_EQ(*Label(home, "GemUI", 0), "0 gems");
     EXPECT_NE(home.FindButton("BuyPack"), nullptr);
     EXPECT_TRUE(home.HasLabel("You"));
     EXPECT_EQ(r.log.find("[error]"), std::string::npos) << r.log;
@@ -131,7 +131,7 @@ TEST(GameStartScenario, LowGoldAndFewMiniGamesOpenOnThePackOpeningScreen) {
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->buttons.size(), 1u) << screen.Text();
     EXPECT_EQ(box->buttons[0].name, "MiniGame");
-    EXPECT_EQ(*Label(screen, "GoldUI", 0), "4");
+    EXPECT_EQ(*Label(screen, "GoldUI", 0), "4 gold");
 }
 
 TEST(GameStartScenario, PvpIsLockedWithAToastUntilFiveMiniGames) {

@@ -67,7 +67,7 @@ TEST(GiftAndQuestScenario, AGiftBecomesReadyAndPaysThenAQuestBadgeAppears) {
     const int gold = StateValue(r.output, "gold"), gems = StateValue(r.output, "gems");
     EXPECT_GE(gold + gems, 10 + 2);
     EXPECT_LE(gold + gems, 10 + 15);
-    EXPECT_TRUE(DialogHasLabel(after, "GoldUI", std::to_string(gold)));
+    EXPECT_TRUE(DialogHasLabel(after, "GoldUI", std::to_string(gold) + " gold"));
     EXPECT_FALSE(DialogHasLabel(after, "HomeUI", "!"));  // no quest finished yet
 
     // The next day: login day 2 finishes "Log in on day 2".

@@ -21,10 +21,11 @@ using namespace platform;
 namespace {
 
 // A board of quest rows with repeated claim buttons, a switch, a button pushed off the
-// screen and one under a cover.
+// screen, one under a cover, one that draws nothing and one that takes the first row away.
 struct Board : Behaviour {
     std::vector<int> claims = std::vector<int>(3, 0);
     bool music = true;
+    int secret = 0;
 };
 
 Text* Label(Transform& parent, const std::string& name, const std::string& text, Vector2 at) {
@@ -73,6 +74,12 @@ void BuildBoard() {
     Button* music = MakeButton(root, "Music", "", {200, -200});
     music->onClick.AddListener([state] { state->music = !state->music; });
     MakeButton(root, "Far", "Far away", {2000, -400});
+    Button* secret = MakeButton(root, "Secret", "", {-400, -800});
+    secret->GetComponent<Image>()->SetColor({1, 1, 1, 0});
+    secret->onClick.AddListener([state] { ++state->secret; });
+    Button* tidy = MakeButton(root, "Tidy", "Tidy up", {400, -800});
+    Transform* first = root.Find("Row");
+    tidy->onClick.AddListener([first] { first->gameObject().SetActive(false); });
     MakeButton(root, "Hidden", "", {0, -600});
     Image* cover = CreateUIObject<Image>("Cover", &root);
     cover->rectTransform()->SetSizeDelta({400, 200});
@@ -102,6 +109,7 @@ void InstallBoard(Program& program) {
         StateLines lines;
         for (size_t i = 0; board && i < board->claims.size(); ++i)
             lines.push_back({"claims " + std::to_string(i + 1), std::to_string(board->claims[i])});
+        if (board) lines.push_back({"secret", std::to_string(board->secret)});
         return lines;
     });
 }
@@ -121,32 +129,58 @@ TEST(ListingScenarioTest, EachButtonShowsItsOwnTextsMarksAndTheNameToType) {
               "  dialog Board\n"
               "    label Quests\n"
               "    button Close: X\n"
-              "    button Claim #1: Win 1 round | 1/1 | x15\n"
-              "    button Claim #2: Win 2 rounds | 2/2 | x20\n"
-              "    button Claim #3: Win 3 rounds | 0/3 | x25 (not interactable: not done yet)\n"
+              "    button Claim Win 1 round: 1/1 | x15\n"
+              "    button Claim Win 2 rounds: 2/2 | x20\n"
+              "    button Claim Win 3 rounds: 0/3 | x25 (not interactable: not done yet)\n"
               "    button Music: Music volume (on)\n"
               "    button Far: Far away (off screen)\n"
+              "    button Tidy: Tidy up\n"
               "    button Hidden\n"
               "  tappable Lid: a box; drag it down (drag 0.50 0.50 0.50 0.80)\n");
-    const auto* claim = r.lastScreen().FindButton("Claim #2");
+    const auto* claim = r.lastScreen().FindButton("Claim Win 2 rounds");
     ASSERT_NE(claim, nullptr);
     EXPECT_EQ(claim->texts, (std::vector<std::string>{"Win 2 rounds", "2/2", "x20", "Claim"}));
     EXPECT_TRUE(r.lastScreen().HasLabel("x20"));
 }
 
-TEST(ListingScenarioTest, RepeatedButtonsAreTappedByTheirListedNames) {
+TEST(ListingScenarioTest, RepeatedButtonsAreTappedByNamesThatHoldStill) {
     BoardRunner run;
-    auto r = run.Run({"tap Claim #2", "tap claim #2", "tap Claim", "tap Claim #3", "tap Claim #4",
-                      "tap Music volume", "screen", "state"});
+    auto r = run.Run({"tap Claim Win 2 rounds", "tap claim win 2 rounds", "tap Claim",
+                      "tap Claim Win 3 rounds", "tap Claim #2", "tap Music volume", "screen",
+                      "tap Tidy", "screen", "tap Claim Win 2 rounds", "state"});
     EXPECT_EQ(r.exitCode, 3);
-    EXPECT_TRUE(r.Printed("tapped Claim #2\ntapped claim #2\ntapped Claim\n"));
-    EXPECT_TRUE(r.Printed("not tapped: Claim #3 is not interactable (not done yet)\n"));
-    EXPECT_TRUE(r.Printed("no such target: Claim #4 (closest: Claim #1, Claim #2, Claim #3)\n"))
+    EXPECT_TRUE(r.Printed("tapped Claim Win 2 rounds\ntapped claim win 2 rounds\ntapped Claim\n"))
         << r.output;
-    EXPECT_TRUE(r.Printed("  claims 1 1\n  claims 2 2\n  claims 3 0\n")) << r.output;
+    EXPECT_TRUE(r.Printed("not tapped: Claim Win 3 rounds is not interactable (not done yet)\n"));
+    EXPECT_TRUE(r.Printed("no such target: Claim #2\n")) << r.output;
     // The switch's label taps the switch, and the listing follows its state.
     EXPECT_TRUE(r.Printed("tapped Music volume\n"));
     EXPECT_TRUE(r.Printed("    button Music: Music volume (off)\n"));
+    // With the first row gone the others keep their names.
+    ASSERT_EQ(r.screens.size(), 2u);
+    EXPECT_EQ(r.screens[1].FindButton("Claim Win 1 round"), nullptr);
+    EXPECT_NE(r.screens[1].Text().find("    button Claim Win 2 rounds: 2/2 | x20\n"),
+              std::string::npos)
+        << r.screens[1].Text();
+    EXPECT_TRUE(r.Printed("  claims 1 1\n  claims 2 3\n  claims 3 0\n")) << r.output;
+}
+
+TEST(ListingScenarioTest, WhatDrawsNothingIsNotListedYetAPressReachesIt) {
+    BoardRunner run;
+    // The clear button stands 400 units left of and 800 below the screen's centre.
+    auto r = run.Run({"screen", "press 0.1296 0.9167", "release 0.1296 0.9167", "state"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.lastScreen().FindButton("Secret"), nullptr);
+    EXPECT_FALSE(r.Printed("Secret"));
+    EXPECT_TRUE(r.Printed("  secret 1\n")) << r.output;
+}
+
+TEST(ListingScenarioTest, ATapThatChangesNothingSaysSo) {
+    BoardRunner run;
+    auto r = run.Run({"tap Close", "tap Music", "tap Claim Win 1 round"});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.output,
+              "tapped Close (the screen did not change)\ntapped Music\ntapped Claim Win 1 round\n");
 }
 
 TEST(ListingScenarioTest, RefusalsSayWhyAndSuggestTheClosestNames) {
@@ -158,8 +192,9 @@ TEST(ListingScenarioTest, RefusalsSayWhyAndSuggestTheClosestNames) {
         {"tap Hidden", "not tapped: behind Cover in Board, a tutorial block"},
         {"tap Far", "not tapped: Far is off screen"},
         {"tap Quests", "not tapped: Quests takes no taps"},
-        {"tap clam", "no such target: clam (closest: Claim #1, Claim #2, Claim #3)"},
-        {"tap claim", "no such target: claim (closest: Claim #1, Claim #2, Claim #3)"},
+        {"tap clam",
+         "no such target: clam (closest: Claim Win 1 round, Claim Win 2 rounds, Claim Win 3 "
+         "rounds)"},
         {"tap Musik", "no such target: Musik (closest: Music, Music volume)"},
         {"tap zzzzzzzz", "no such target: zzzzzzzz"},
     };
@@ -176,7 +211,7 @@ TEST(ListingScenarioTest, RefusalsSayWhyAndSuggestTheClosestNames) {
     BoardRunner run;
     auto r = run.Run("tap MUSIC\ntap close\nstate\n");
     EXPECT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_TRUE(r.Printed("tapped MUSIC\ntapped close\n"));
+    EXPECT_TRUE(r.Printed("tapped MUSIC\ntapped close (the screen did not change)\n")) << r.output;
 }
 
 // The first visit of the real game: the tutorial block is named, the store's prices stand with
@@ -195,7 +230,7 @@ TEST(ListingScenarioTest, TheGameNamesItsBlocksAndListsPricesWithTheirButtons) {
     for (const char* line :
          {"    button Buy Common special: 00 | FREE (not interactable: opens once 9 packs of "
           "its row are bought)\n",
-          "    button Buy Common 1: 01 | 10\n", "    button Buy Common 4: 04 (off screen)\n",
+          "    button Buy Common 1: 01 | 10 gold\n", "    button Buy Common 4: 04 (off screen)\n",
           "    label Rare\n    label 0/10\n", "    button Rare row locked: Locked\n"})
         EXPECT_NE(store.find(line), std::string::npos) << line << store;
     EXPECT_TRUE(
@@ -228,11 +263,11 @@ TEST(ListingScenarioTest, TheGameShowsSwitchStatesAndQuestRows) {
         << r.screens[0].Text();
     EXPECT_NE(r.screens[1].Text().find("    button Music (off)\n"), std::string::npos);
     const std::string quests = r.screens[2].Text();
-    const size_t first = quests.find("    button Claim #1: ");
+    const size_t first = quests.find("    button Claim Buy 3 card packs: ");
     ASSERT_NE(first, std::string::npos) << quests;
     const std::string line = quests.substr(first, quests.find('\n', first) - first);
-    EXPECT_NE(line.find(" | x"), std::string::npos) << line;
+    EXPECT_NE(line.find(" | x20 gold"), std::string::npos) << line;
     EXPECT_TRUE(line.ends_with(" (not interactable: not done yet)")) << line;
-    EXPECT_NE(quests.find("    button Claim #8: "), std::string::npos);
+    EXPECT_NE(quests.find("    button Claim Collect 1 Legendary card: "), std::string::npos);
     EXPECT_EQ(quests.find("    label x"), std::string::npos) << "rewards stand with their row";
 }

@@ -131,7 +131,7 @@ TEST(MemoryRoundScenario, AWonMemoryRoundPaysForTheNextPack) {
     EXPECT_EQ(gold->params.at("value"), std::to_string(amount));
     EXPECT_EQ(steps[8].gold, amount);
     EXPECT_NE(steps[9].screen.FindDialog("HomeUI"), nullptr) << steps[9].screen.Text();
-    EXPECT_TRUE(steps[9].screen.HasLabel(std::to_string(amount))) << "the gold counter";
+    EXPECT_TRUE(steps[9].screen.HasLabel(std::to_string(amount) + " gold")) << "the gold counter";
 
     // The gold earned buys the next pack.
     EXPECT_EQ(steps[10].packs, 2) << steps[10].screen.Text();

@@ -15,6 +15,7 @@
 #include "app/Program.h"
 #include "support/ProgramProcess.h"
 #include "support/ScenarioRunner.h"
+#include "support/TestStores.h"
 
 using tallyfold::Program;
 using tallyfold::ScenarioRunner;
@@ -117,4 +118,54 @@ TEST(RealTimeScenario, UnderATerminalTheSplashGivesWayToTheHomeScreenWithNoWait)
     EXPECT_NE(
         tallyfold::testing::ReadWholeFile(work.path() / "data" / "tallyfold.log").find("[log]"),
         std::string::npos);
+}
+
+// Half a minute at the home screen while the gift box counts down: the screen is printed once,
+// and the countdown ticks in the status before the prompt.
+TEST(RealTimeScenario, AnIdleHomeScreenIsPrintedOnceAndItsCountdownTicksInTheStatus) {
+    tallyfold::testing::ScratchFolder work;
+    const auto dataDir = work.path() / "data";
+    SeedReturningPlayer(dataDir);
+    const std::string data = dataDir.string();
+    int terminal = -1;
+    winsize size{};
+    size.ws_row = 50;
+    size.ws_col = 200;
+    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, &size);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::execl(TALLYFOLD_PROGRAM, "tallyfold", "--data-dir", data.c_str(), "--seed", "1",
+                "--clock", "2026-12-26T10:00:00", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    std::string seen;
+    ASSERT_TRUE(ReadUntil(terminal, seen, "  dialog HomeUI", 30)) << seen;
+    ASSERT_TRUE(ReadUntil(terminal, seen, "> ", 10)) << seen;
+    // The home screen settles first (its native ad loads); then half a minute passes.
+    ReadUntil(terminal, seen, "\x01", 3);
+    std::string idle;
+    ReadUntil(terminal, idle, "\x01", 30);
+    ::write(terminal, "quit\r", 5);
+    int status = -1;
+    pid_t ended = 0;
+    for (int i = 0; i < 1000 && (ended = ::waitpid(pid, &status, WNOHANG)) == 0; ++i) {
+        std::string rest;
+        ReadUntil(terminal, rest, "\x01", 0.01);
+        ::usleep(10000);
+    }
+    if (ended == 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        ADD_FAILURE() << "the program did not quit";
+    }
+    ::close(terminal);
+    EXPECT_EQ(idle.find("screen\r\n"), std::string::npos) << "printed again while idle:\n" << idle;
+    // The status is drawn again as the countdown ticks, about once a second.
+    int ticks = 0;
+    const std::string tick = "[GiftBox (not interactable: the next gift in 00:04:";
+    for (size_t at = idle.find(tick); at != std::string::npos; at = idle.find(tick, at + 1))
+        ++ticks;
+    EXPECT_GE(ticks, 20) << idle;
+    EXPECT_LE(ticks, 40) << idle;
+    EXPECT_NE(idle.find("; 00:04:2"), std::string::npos) << idle;
 }

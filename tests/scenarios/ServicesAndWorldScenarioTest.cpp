@@ -109,7 +109,8 @@ TEST(WorldScenarioTest, TappableObjectsAreListedAndTappedThroughTheCameraRay) {
     auto r = run.Run({"screen", "tap Near", "tap Far", "tap Behind"});
     ASSERT_EQ(r.exitCode, 3) << r.errors;  // Far and Behind are refused
     EXPECT_NE(r.output.find("tappable Near"), std::string::npos) << r.output;
-    EXPECT_TRUE(r.Printed("tapped Near\n"));
+    // The press is counted off the screen.
+    EXPECT_TRUE(r.Printed("tapped Near (the screen did not change)\n")) << r.output;
     EXPECT_TRUE(r.Printed("not tapped: behind Near\n")) << r.output;
     EXPECT_TRUE(r.Printed("not tapped: Behind is off screen\n")) << r.output;
     EXPECT_EQ(presses, 1);

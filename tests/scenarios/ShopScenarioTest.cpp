@@ -34,7 +34,7 @@ TEST(ShopScenario, ProductsAreBoughtFromTheTerminal) {
     EXPECT_EQ(r.Count("tapped "), 6) << r.output;
     const auto* shop = r.screens[0].FindDialog("ShopDialog");
     ASSERT_NE(shop, nullptr) << r.screens[0].Text();
-    for (const char* label : {"Remove Ads", "$0.99", "Rare Pack", "100", "x500"})
+    for (const char* label : {"Remove Ads", "$0.99", "Rare Pack", "100 gems", "x500 gems"})
         EXPECT_TRUE(r.screens[0].HasLabel(label)) << label;
     // Every product's buy button is on the screen.
     EXPECT_EQ(
