@@ -204,6 +204,12 @@ TapLookup LookUpTapTarget(const FrontEndHooks& hooks, std::string_view target) {
     for (const auto& e : tappables) add(EntryName(e));
     const std::string want = Lower(target);
     const size_t limit = std::max<size_t>(2, want.size() / 3);
+    // "NAME #N" of a name now followed by its row's words suggests those names.
+    std::string base;
+    if (const size_t hash = want.rfind(" #");
+        hash != std::string::npos && hash + 2 < want.size() &&
+        want.find_first_not_of("0123456789", hash + 2) == std::string::npos)
+        base = want.substr(0, hash) + " ";
     std::vector<std::pair<size_t, std::string>> near;
     const size_t wantWords = Words(want).size();
     for (const auto& n : names) {
@@ -216,6 +222,7 @@ TapLookup LookUpTapTarget(const FrontEndHooks& hooks, std::string_view target) {
             for (size_t k = i; k < i + wantWords; ++k) part += (k > i ? " " : "") + words[k];
             d = std::min(d, Distance(want, part) + 1);
         }
+        if (!base.empty() && have.starts_with(base)) d = std::min(d, limit);
         const bool within = want.size() >= 3 && have.find(want) != std::string::npos;
         if (d <= limit || within) near.emplace_back(within ? std::min(d, limit) : d, n);
     }

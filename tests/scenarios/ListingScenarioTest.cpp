@@ -152,7 +152,10 @@ TEST(ListingScenarioTest, RepeatedButtonsAreTappedByNamesThatHoldStill) {
     EXPECT_TRUE(r.Printed("tapped Claim Win 2 rounds\ntapped claim win 2 rounds\ntapped Claim\n"))
         << r.output;
     EXPECT_TRUE(r.Printed("not tapped: Claim Win 3 rounds is not interactable (not done yet)\n"));
-    EXPECT_TRUE(r.Printed("no such target: Claim #2\n")) << r.output;
+    EXPECT_TRUE(
+        r.Printed("no such target: Claim #2 (closest: Claim Win 1 round, Claim Win 2 "
+                  "rounds, Claim Win 3 rounds)\n"))
+        << r.output;
     // The switch's label taps the switch, and the listing follows its state.
     EXPECT_TRUE(r.Printed("tapped Music volume\n"));
     EXPECT_TRUE(r.Printed("    button Music: Music volume (off)\n"));
