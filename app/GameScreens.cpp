@@ -99,8 +99,11 @@ ButtonNote GameButtonNote(GameObject& button) {
                 return {knob->anchoredPosition().x > 0 ? "on" : "off", ""};
         return {};
     }
-    for (auto* gift : FindObjectsOfType<GiftBoxBtnCtrl>())
-        if (gift->m_BtnAdsReward && &gift->m_BtnAdsReward->gameObject() == &button)
+    // The gift box's button lies in the box: found going up, not by searching every object
+    // for each listed button.
+    for (Transform* t = &button.transform(); t; t = t->parent())
+        if (auto* gift = t->gameObject().GetComponent<GiftBoxBtnCtrl>();
+            gift && gift->m_BtnAdsReward && &gift->m_BtnAdsReward->gameObject() == &button)
             return {"", !gift->isCoolDown ? "locked"
                         : gift->m_TimeFreeSpinTxt
                             ? "the next gift in " + gift->m_TimeFreeSpinTxt->text()

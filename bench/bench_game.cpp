@@ -9,22 +9,31 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdlib.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameScreens.h"
 #include "bench/GameRun.h"
+#include "data/AssetFiles.h"
 #include "data/CardDataManager.h"
 #include "data/ECardRarity.h"
 #include "platform/core/Objects.h"
+#include "platform/storage/PlayerPrefs.h"
 
 using namespace tallyfold;
 using namespace tallyfold::bench;
@@ -93,39 +102,148 @@ bool HomeShown() {
     return DialogOpen("HomeUI");
 }
 
+// What the first visit leaves behind for the screen's start.
+enum class Before {
+    Nothing,
+    FullCollection,  // every card owned
+    BattleReady,     // every card owned, the mini-games and packs the battle lobby asks for
+};
+
+void Prepare(Before before) {
+    if (before == Before::Nothing) return;
+    OwnEveryCard();
+    if (before != Before::BattleReady) return;
+    for (const char* key : {"CountPlayMiniGame", "CountPlayMiniGameEnd"})
+        platform::PlayerPrefs::SetInt(key, 5);
+    platform::PlayerPrefs::SetInt("OnShowBottom", 1);
+    platform::PlayerPrefs::SetInt("CountCardBought", 3);
+    platform::PlayerPrefs::SetInt("Gold", 40);
+}
+
 // A screen at rest: how to reach it (after a first visit of the game, which then quits) and
 // the dialog that shows it is open.
 struct Screen {
     const char* name;
     Lines firstVisit;
-    bool fullCollection;  // every card owned from the first visit on
-    Lines reach;          // the next start, up to the screen
+    Before before;
+    Lines reach;  // the next start, up to the screen
     const char* dialog;
 };
 
+const Lines kToLobby = {"wait 3", "tap PVP", "wait 1"};
+Lines Then(Lines lines, std::initializer_list<std::string_view> more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
 const std::vector<Screen> kScreens = {
-    {"Home", {"wait 5"}, false, {"wait 3"}, "HomeUI"},
-    {"CardStore", {"wait 5"}, false, {"wait 3", "tap BuyPack", "wait 1"}, "CardStoreDialog"},
-    {"Shelf", {"wait 5"}, true, {"wait 3", "tap Collection", "wait 1"}, "ShelfsDialog"},
+    {"Home", {"wait 5"}, Before::Nothing, {"wait 3"}, "HomeUI"},
+    {"CardStore",
+     {"wait 5"},
+     Before::Nothing,
+     {"wait 3", "tap BuyPack", "wait 1"},
+     "CardStoreDialog"},
+    {"Shelf",
+     {"wait 5"},
+     Before::FullCollection,
+     {"wait 3", "tap Collection", "wait 1"},
+     "ShelfsDialog"},
     {"AlbumFullCollection",
      {"wait 5"},
-     true,
+     Before::FullCollection,
      {"wait 3", "tap Collection", "tap LegendShelf", "wait 2"},
      "ShowCardDialog"},
     {"OpeningViewDealt",
      {},
-     false,
+     Before::Nothing,
      {"wait 2", "tap BuyPack", "tap Common 1", "wait 2", "drag 0.5 0.4 0.5 0.7", "wait 4"},
      "IngameCardBoxDialog"},
-    {"MiniGameHub", {"wait 5"}, false, {"wait 3", "tap MiniGames", "wait 1"}, "MiniGameDialog"},
+    {"MiniGameHub",
+     {"wait 5"},
+     Before::Nothing,
+     {"wait 3", "tap MiniGames", "wait 1"},
+     "MiniGameDialog"},
+    {"Shop", {"wait 5"}, Before::Nothing, {"wait 3", "tap Shop", "wait 1"}, "ShopDialog"},
+    {"Settings", {"wait 5"}, Before::Nothing, {"wait 3", "tap Settings", "wait 1"}, "SettingPanel"},
+    {"Quests", {"wait 5"}, Before::Nothing, {"wait 3", "tap Quest", "wait 1"}, "QuestDialog"},
+    {"Ranking", {"wait 5"}, Before::Nothing, {"wait 3", "tap Ranking", "wait 1"}, "RankPanel"},
+    {"Profile", {"wait 5"}, Before::Nothing, {"wait 3", "tap Info", "wait 1"}, "InfoUserDialog"},
+    {"Leaderboard", {"wait 5"}, Before::BattleReady, kToLobby, "LeaderBoardPVPDialog"},
+    {"OpponentSearch",
+     {"wait 5"},
+     Before::BattleReady,
+     Then(kToLobby, {"tap Match", "wait 1"}),
+     "FindOpponentsPVPDialog"},
+    {"DeckEditor",
+     {"wait 5"},
+     Before::BattleReady,
+     Then(kToLobby, {"tap Match", "wait 1", "tap Modify", "wait 1"}),
+     "ModifyCardDialog"},
+    {"BattleYourTurn",
+     {"wait 5"},
+     Before::BattleReady,
+     Then(kToLobby, {"tap Match", "wait 1", "tap Fight", "wait 9"}),
+     "IngamePVPDialog"},
 };
 
-void AtRest(benchmark::State& state, const Screen& screen) {
+// A designer data folder like the shipped one with the card table grown to `cards` rows: the
+// shipped rows again under new IDs, names and picture names (a valid table). It is the folder
+// of the programs started during its lifetime.
+class GrownTable {
+public:
+    explicit GrownTable(int cards) {
+        namespace fs = std::filesystem;
+        const fs::path shipped = TALLYFOLD_ASSETS_DIR;
+        for (const auto& entry : fs::directory_iterator(shipped))
+            if (entry.is_regular_file())
+                fs::copy_file(entry.path(), folder_.path() / entry.path().filename());
+        std::ifstream in(shipped / "DataCardStats.json");
+        nlohmann::json document = nlohmann::json::parse(in);
+        nlohmann::json& rows = document["DataStatsBase"];
+        const size_t base = rows.size();
+        for (size_t i = 0; rows.size() < static_cast<size_t>(cards); ++i) {
+            nlohmann::json row = rows[i % base];
+            const std::string n = std::to_string(rows.size() + 1);
+            row["ID"] = n;
+            row["NameID"] = row["NameID"].get<std::string>() + "_" + n;
+            row["NameCard"] = row["NameCard"].get<std::string>() + " " + n;
+            rows.push_back(std::move(row));
+        }
+        std::ofstream(folder_.path() / "DataCardStats.json") << document.dump(1);
+        if (const char* before = std::getenv(AssetFiles::kEnvironmentVariable)) previous_ = before;
+        ::setenv(AssetFiles::kEnvironmentVariable, folder_.path().c_str(), 1);
+    }
+    ~GrownTable() {
+        if (previous_)
+            ::setenv(AssetFiles::kEnvironmentVariable, previous_->c_str(), 1);
+        else
+            ::unsetenv(AssetFiles::kEnvironmentVariable);
+    }
+    GrownTable(const GrownTable&) = delete;
+    GrownTable& operator=(const GrownTable&) = delete;
+
+private:
+    TempFolder folder_;
+    std::optional<std::string> previous_;
+};
+
+// The resident memory of the process, in MiB.
+double ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+void AtRest(benchmark::State& state, const Screen& screen, int tableCards = 0) {
+    std::optional<GrownTable> table;
+    if (tableCards > 0) table.emplace(tableCards);
     GameData data;
     if (!screen.firstVisit.empty()) {
         GameRun first(data);
         RunLines(first, screen.firstVisit);
-        if (screen.fullCollection) OwnEveryCard();
+        Prepare(screen.before);
     }
     GameRun run(data);
     RunLines(run, screen.reach);
@@ -134,11 +252,19 @@ void AtRest(benchmark::State& state, const Screen& screen) {
         state.SkipWithError(("the screen was not reached: " + run.output()).c_str());
         return;
     }
+    // A minute of frames first: buffers filled at a first use (a tile's first shine) are kept.
+    for (int i = 0; i < 3600; ++i) run.engine().Step(GameRun::kFrame);
     int64_t allocatedBefore = allocations.load();
     for (auto _ : state) run.engine().Step(GameRun::kFrame);
+    const int64_t allocated = allocations.load() - allocatedBefore;
+    state.counters["rss_mib"] = ResidentMiB();
     state.counters["objects"] = static_cast<double>(run.engine().liveObjectCount());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - allocatedBefore) /
-                                         static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocated) / static_cast<double>(state.iterations());
+    if (allocated > 0)
+        state.SkipWithError(("frames at rest allocated " + std::to_string(allocated) +
+                             " times in " + std::to_string(state.iterations()) + " frames")
+                                .c_str());
 }
 
 // The frames from the tear of the first pack until its four cards lie face down (3 s).
@@ -223,11 +349,60 @@ void StartUpWith5000OwnedCards(benchmark::State& state) {
 }
 BENCHMARK(StartUpWith5000OwnedCards)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The deck editor opened from the opponent search and listed (the program's screen), with
+// every card of the shipped table or of a table grown to `state.range(0)` cards owned: the
+// time from the tap to the printed screen, and the resident memory with it open.
+void DeckEditorOpensAndLists(benchmark::State& state) {
+    std::optional<GrownTable> table;
+    if (state.range(0) > 0) table.emplace(static_cast<int>(state.range(0)));
+    GameData data;
+    {
+        GameRun first(data);
+        first.Run({"wait 5"});
+        Prepare(Before::BattleReady);
+    }
+    double cpu = 0, rss = 0;
+    size_t owned = 0;
+    for (auto _ : state) {
+        GameRun run(data);
+        RunLines(run, Then(kToLobby, {"tap Match", "wait 1"}));
+        auto start = Clock::now();
+        double cpuStart = CpuSeconds();
+        run.Run({"tap Modify", "screen"});
+        cpu += CpuSeconds() - cpuStart;
+        state.SetIterationTime(Seconds(Clock::now() - start));
+        rss = ResidentMiB();
+        auto* cards = platform::FindObjectOfType<CardDataManager>();
+        owned = cards ? cards->ListCardUnlock().size() : 0;
+        if (!DialogOpen("ModifyCardDialog") ||
+            run.output().find("dialog ModifyCardDialog") == std::string::npos) {
+            state.SkipWithError(("the deck editor did not open: " + run.output()).c_str());
+            return;
+        }
+    }
+    state.counters["owned"] = static_cast<double>(owned);
+    state.counters["cpu_ms"] = cpu * 1e3 / static_cast<double>(state.iterations());
+    state.counters["rss_mib"] = rss;
+}
+BENCHMARK(DeckEditorOpensAndLists)
+    ->Arg(0)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 [[maybe_unused]] const bool registered = [] {
     for (const Screen& s : kScreens)
         benchmark::RegisterBenchmark((std::string("AtRest/") + s.name).c_str(),
                                      [&s](benchmark::State& st) { AtRest(st, s); })
             ->Unit(benchmark::kMicrosecond);
+    // The screens that grow with the card table, with a designer table of 1,000 cards.
+    for (const Screen& s : kScreens)
+        if (std::string_view(s.name) == "DeckEditor" ||
+            std::string_view(s.name) == "AlbumFullCollection")
+            benchmark::RegisterBenchmark((std::string("AtRest/") + s.name + "1000Cards").c_str(),
+                                         [&s](benchmark::State& st) { AtRest(st, s, 1000); })
+                ->Unit(benchmark::kMicrosecond);
     return true;
 }();
 

@@ -23,7 +23,8 @@ using namespace tallyfold::bench;
 
 namespace {
 
-// The number of the track with the farthest finish.
+// The number of the track with the farthest finish, read from the designer data the running
+// program uses (so from any working directory).
 int LongestTrack() {
     const RunnerTracks tracks = RunnerTracks::Load();
     size_t best = 0;
@@ -36,7 +37,7 @@ void RunnerRoundFrameOnTheLongestTrack(benchmark::State& state) {
     GameData data;
     FrameClock clock;
     size_t colliders = 0;
-    const int track = LongestTrack();
+    int track = 0;
     for (auto _ : state) {
         data.Clear();
         {
@@ -46,6 +47,7 @@ void RunnerRoundFrameOnTheLongestTrack(benchmark::State& state) {
         }
         GameRun run(data);
         run.Run({"wait 2"});
+        track = LongestTrack();
         auto* round = GameCollectionManager::Create<CardEvolution>(
             CardEvolution::kResourcePathPrefix + std::to_string(track));
         if (!round) {

@@ -136,7 +136,7 @@ int FillCardCtrl::ShelfPlace(const CardDataSO& card) const {
     if (!cards) return kNotOwned;
     const int shown = ShownCollection() + 1;
     int place = 0;
-    for (const CardDataSO& owned : cards->GetListCardUnlock()) {
+    for (const CardDataSO& owned : cards->ListCardUnlock()) {
         if (owned.ID == card.ID && owned.Rarity == card.Rarity)
             return owned.themeCard == shown ? place : kOtherCollection;
         if (owned.Rarity == card.Rarity && owned.themeCard == shown) ++place;

@@ -1,5 +1,6 @@
 #include "cards/ShopItemPackUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "cards/CardLinks.h"
@@ -214,10 +215,15 @@ void ShopItemPackUI::Shine() {
     timer = platform::Time::time();
     int row = OpenRow();
     if (row < 1 || row > 5) row = 0;
-    _listCurrentPack.clear();
-    for (const auto& tile : GetCurrentPack(static_cast<ECardRarity>(row)))
-        if (tile && !tile->IsBought) _listCurrentPack.push_back(tile);
-    if (_listCurrentPack.empty()) return;
-    const int pick = platform::Random::Range(0, static_cast<int>(_listCurrentPack.size()));
-    _listCurrentPack[static_cast<size_t>(pick)]->OnPlayVfXGlass();
+    // One of the row's tiles not bought yet, counted in place (a shine every two seconds).
+    const auto& tiles = GetCurrentPack(static_cast<ECardRarity>(row));
+    auto shines = [](const Ref<ItemPackShopUI>& tile) { return tile && !tile->IsBought; };
+    const auto count = std::count_if(tiles.begin(), tiles.end(), shines);
+    if (count == 0) return;
+    auto pick = platform::Random::Range(0, static_cast<int>(count));
+    for (const auto& tile : tiles)
+        if (shines(tile) && pick-- == 0) {
+            tile->OnPlayVfXGlass();
+            return;
+        }
 }

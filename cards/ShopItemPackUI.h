@@ -38,7 +38,6 @@ public:
     int CurrentTheme = -1;
     bool isStart = false;
     float timer = 0;
-    std::vector<platform::Ref<ItemPackShopUI>> _listCurrentPack;
 
     void Show();
     std::vector<platform::Ref<ItemPackShopUI>> AddItemPackUI(

@@ -5,11 +5,16 @@
 #include "platform/storage/PlayerPrefs.h"
 
 std::vector<CardDataSO> CardDataManager::GetListCardUnlock() const {
+    return ListCardUnlock();
+}
+
+const std::vector<CardDataSO>& CardDataManager::ListCardUnlock() const {
     if (!platform::PlayerPrefs::HasKey(C_ListCardsUnlock)) {
         platform::Debug::LogWarning("No data found in PlayerPrefs");
-        return {};
+        return noCards_;
     }
-    return ownedCards_.Read().value_or(std::vector<CardDataSO>{});
+    const std::vector<CardDataSO>* cards = ownedCards_.Read();
+    return cards ? *cards : noCards_;
 }
 
 bool CardDataManager::AddCardUnlock(const CardDataSO& cardSO) {
@@ -36,5 +41,7 @@ std::optional<std::vector<CardDataSO>> CardDataManager::GetListCardUseOnBattleMo
         Brask::CustomDebug::Log("No data found in PlayerPrefs");
         return std::nullopt;
     }
-    return deckCards_.Read();
+    const std::vector<CardDataSO>* cards = deckCards_.Read();
+    if (!cards) return std::nullopt;
+    return *cards;
 }

@@ -112,8 +112,11 @@ public:
 
     // ---- Collection and deck
 
-    // The owned cards, parsed anew on every call; empty when none are stored.
+    // The owned cards, a copy; empty when none are stored.
     std::vector<CardDataSO> GetListCardUnlock() const;
+    // The same without a copy, valid until the collection is next read or written. The
+    // stored text is parsed again only when it changed.
+    const std::vector<CardDataSO>& ListCardUnlock() const;
     // Adds the card unless one with the same ID and rarity is owned; true when added.
     bool AddCardUnlock(const CardDataSO& cardSO);
     // Stores the collection and flushes the store.
@@ -200,5 +203,6 @@ private:
     std::optional<int> lastBoughtTheme_;
     std::optional<int> dealTheme_;
     StoredCardList ownedCards_{C_ListCardsUnlock};
+    std::vector<CardDataSO> noCards_;  // what ListCardUnlock gives without a collection
     StoredCardList deckCards_{C_ListCardBattleMode};
 };

@@ -9,26 +9,29 @@ namespace {
 using CardList = CardDataManager::SerializationWrapper<CardDataSO>;
 }  // namespace
 
-std::optional<std::vector<CardDataSO>> StoredCardList::Read() const {
-    if (!platform::PlayerPrefs::HasKey(key_)) return std::nullopt;
-    std::string text = platform::PlayerPrefs::GetString(key_);
-    if (parsed_ && text == text_) return cards_;
+const std::vector<CardDataSO>* StoredCardList::Read() const {
+    if (!platform::PlayerPrefs::HasKey(key_)) return nullptr;
+    // A key of another type reads as empty text.
+    const std::string* stored = platform::PlayerPrefs::FindString(key_);
+    const std::string_view text = stored ? std::string_view(*stored) : std::string_view();
+    if (parsed_ && text == text_) return &cards_;
     platform::JsonResult<CardList> parsed = platform::FromJson<CardList>(text, key_);
     if (!parsed) {
+        const std::string bad(text);  // keeping it aside writes to the store
         // Kept aside under a name of its own: the next save writes over the key. Text of
         // another type reads as empty here: there is nothing to keep.
         const std::string kept =
-            text.empty() ? std::string() : Brask::Save::PlayerPrefsUtils::KeepAside(key_, text);
+            bad.empty() ? std::string() : Brask::Save::PlayerPrefsUtils::KeepAside(key_, bad);
         platform::Debug::LogError("The stored cards under '" + std::string(key_) +
                                   "' cannot be read (" + parsed.Error() + "); read as none" +
                                   (kept.empty() ? std::string() : ", kept under '" + kept + "'") +
-                                  ": " + text.substr(0, 200));
-        return std::nullopt;
+                                  ": " + bad.substr(0, 200));
+        return nullptr;
     }
     cards_ = std::move(parsed).Value().items;
-    text_ = std::move(text);
+    text_ = text;
     parsed_ = true;
-    return cards_;
+    return &cards_;
 }
 
 void StoredCardList::Write(const std::vector<CardDataSO>& cards) const {

@@ -25,7 +25,7 @@ public:
         const CardDataManager* cards = CardService();
         // No collection yet: nothing owned (and no warning from the card service per quest).
         if (!cards || !platform::PlayerPrefs::HasKey(CardDataManager::C_ListCardsUnlock)) return 0;
-        const auto owned = cards->GetListCardUnlock();
+        const auto& owned = cards->ListCardUnlock();
         return static_cast<int>(std::count_if(owned.begin(), owned.end(), [&](const auto& c) {
             return c.Rarity == static_cast<int>(rarity);
         }));

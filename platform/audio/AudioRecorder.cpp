@@ -26,10 +26,11 @@ const char* ToString(AudioEventKind kind) {
 
 AudioRecorder::AudioRecorder() {
     Engine::Current().AddSystem(FramePhase::Tween, [this] {
-        std::vector<Ref<AudioSource>> sources(sources_.begin(), sources_.end());
+        advancing_.assign(sources_.begin(), sources_.end());
         float dt = Time::unscaledDeltaTime();
-        for (auto& s : sources)
+        for (auto& s : advancing_)
             if (s && s->isActiveAndEnabled()) s->Advance(dt);
+        advancing_.clear();
     });
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Object.h"
+
 namespace platform {
 
 class AudioSource;
@@ -59,6 +61,7 @@ private:
     friend class AudioSource;
 
     std::vector<AudioSource*> sources_;
+    std::vector<Ref<AudioSource>> advancing_;  // the frame's pass, kept from frame to frame
     std::deque<AudioEvent> events_;
     std::vector<std::pair<int, std::function<void(const AudioEvent&)>>> listeners_;
     int nextListener_ = 1;

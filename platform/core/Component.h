@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -48,6 +50,15 @@ private:
     Cloner cloner_ = nullptr;
     bool destroyPending_ = false;
 };
+
+// The per-frame hooks; the engine calls each only on behaviours whose type defines it.
+enum FrameHook : uint8_t {
+    kUpdateHook = 1,
+    kLateUpdateHook = 2,
+    kFixedUpdateHook = 4,
+    kEveryFrameHook = 7,
+};
+inline constexpr int kFrameHookCount = 3;
 
 // A component with the engine's hooks. Creation (Awake) and enable hooks run when the
 // object is first active; Start runs before the first per-frame call.
@@ -97,7 +108,8 @@ public:
 protected:
     Behaviour() = default;
     // Copies the serialised state only (the enabled flag); hooks run afresh on the copy.
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    Behaviour(const Behaviour& other)
+        : Component(other), enabled_(other.enabled_), frameHooks_(other.frameHooks_) {}
 
 private:
     friend class Engine;
@@ -109,7 +121,31 @@ private:
     bool enabledCalled_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
-    int updateSlot_ = -1;
+    bool updating_ = false;  // started, active and enabled
+    // The per-frame hooks the behaviour's type defines (bits of FrameHook), its places in
+    // the engine's lists of them.
+    uint8_t frameHooks_ = kEveryFrameHook;
+    int hookSlots_[kFrameHookCount] = {-1, -1, -1};
 };
+
+// Which per-frame hooks T defines itself or through a base below Behaviour. A hook that
+// cannot be named from outside (declared private) counts as defined.
+template <class T>
+constexpr uint8_t FrameHooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (!requires {
+                      requires std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+                  })
+        hooks |= kUpdateHook;
+    if constexpr (!requires {
+                      requires std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+                  })
+        hooks |= kLateUpdateHook;
+    if constexpr (!requires {
+                      requires std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>;
+                  })
+        hooks |= kFixedUpdateHook;
+    return hooks;
+}
 
 }  // namespace platform

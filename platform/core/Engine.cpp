@@ -78,8 +78,7 @@ void Engine::Step(double dt) {
     RunFixedSteps();
 
     SetStage(Stage::Update);
-    for (size_t i = 0, n = updaters_.size(); i < n; ++i)
-        if (Behaviour* b = updaters_[i]) b->Update();
+    CallHook<&Behaviour::Update>(kUpdateHook);
 
     SetStage(Stage::Routines);
     scheduler_.RunRoutines(false);
@@ -89,8 +88,7 @@ void Engine::Step(double dt) {
     RunSystems(FramePhase::Tween);
 
     SetStage(Stage::Late);
-    for (size_t i = 0, n = updaters_.size(); i < n; ++i)
-        if (Behaviour* b = updaters_[i]) b->LateUpdate();
+    CallHook<&Behaviour::LateUpdate>(kLateUpdateHook);
     RunSystems(FramePhase::Late);
 
     SetStage(Stage::EndOfFrame);
@@ -116,19 +114,35 @@ void Engine::Advance(double seconds, double dt) {
 
 int Engine::AddSystem(FramePhase phase, std::function<void()> fn) {
     int id = nextSystemId_++;
-    systems_.push_back({id, phase, std::move(fn)});
+    systems_.push_back(std::make_unique<System>(System{id, phase, std::move(fn)}));
     return id;
 }
 
 void Engine::RemoveSystem(int id) {
-    std::erase_if(systems_, [id](const System& s) { return s.id == id; });
+    if (systemPasses_ == 0) {
+        std::erase_if(systems_, [id](const auto& s) { return s->id == id; });
+        return;
+    }
+    for (auto& s : systems_)
+        if (s->id == id) {
+            s->removed = true;
+            systemsRemoved_ = true;
+        }
 }
 
+// A pass runs the systems of the phase there were when it began, those removed meanwhile too.
 void Engine::RunSystems(FramePhase phase) {
-    std::vector<std::function<void()>> fns;
-    for (auto& s : systems_)
-        if (s.phase == phase) fns.push_back(s.fn);
-    for (auto& fn : fns) fn();
+    struct Pass {
+        Engine& e;
+        explicit Pass(Engine& engine) : e(engine) { ++e.systemPasses_; }
+        ~Pass() {
+            if (--e.systemPasses_ > 0 || !e.systemsRemoved_) return;
+            std::erase_if(e.systems_, [](const auto& s) { return s->removed; });
+            e.systemsRemoved_ = false;
+        }
+    } pass(*this);
+    for (size_t i = 0, n = systems_.size(); i < n; ++i)
+        if (systems_[i]->phase == phase) systems_[i]->fn();
 }
 
 void Engine::RunStarts() {
@@ -140,7 +154,7 @@ void Engine::RunStarts() {
         if (!b->enabledCalled_ || b->started_) continue;
         b->started_ = true;
         b->Start();
-        if (b->enabledCalled_ && b->updateSlot_ < 0) AddUpdater(*b);
+        if (b->enabledCalled_ && !b->updating_) AddUpdater(*b);
     }
     startQueue_.clear();
 }
@@ -151,28 +165,61 @@ void Engine::RunFixedSteps() {
     while (time_.fixedTime + step <= time_.time + 1e-9) {
         time_.fixedTime += step;
         time_.inFixedStep = true;
-        for (size_t i = 0, n = updaters_.size(); i < n; ++i)
-            if (Behaviour* b = updaters_[i]) b->FixedUpdate();
+        CallHook<&Behaviour::FixedUpdate>(kFixedUpdateHook);
         RunSystems(FramePhase::FixedStep);
         time_.inFixedStep = false;
     }
 }
 
+namespace {
+int HookIndex(FrameHook hook) {
+    return hook == kUpdateHook ? 0 : hook == kLateUpdateHook ? 1 : 2;
+}
+}  // namespace
+
+// Behaviours started during the hooks wait for the next frame; those that leave are skipped.
+template <void (Behaviour::*Hook)()>
+void Engine::CallHook(FrameHook hook) {
+    const std::vector<Behaviour*>& items = hookLists_[HookIndex(hook)].items;
+    for (size_t i = 0, n = items.size(); i < n; ++i)
+        if (Behaviour* b = items[i]) (b->*Hook)();
+}
+
 void Engine::AddUpdater(Behaviour& b) {
-    b.updateSlot_ = static_cast<int>(updaters_.size());
-    updaters_.push_back(&b);
+    b.updating_ = true;
+    for (int k = 0; k < kFrameHookCount; ++k) {
+        if (!(b.frameHooks_ & (1 << k))) continue;
+        HookList& list = hookLists_[k];
+        b.hookSlots_[k] = static_cast<int>(list.items.size());
+        list.items.push_back(&b);
+    }
+}
+
+void Engine::RemoveUpdater(Behaviour& b) {
+    b.updating_ = false;
+    for (int k = 0; k < kFrameHookCount; ++k) {
+        int& slot = b.hookSlots_[k];
+        if (slot < 0) continue;
+        HookList& list = hookLists_[k];
+        list.items[static_cast<size_t>(slot)] = nullptr;
+        slot = -1;
+        ++list.nulls;
+    }
 }
 
 void Engine::CompactUpdaters() {
-    if (nullUpdaters_ == 0) return;
-    size_t out = 0;
-    for (Behaviour* b : updaters_) {
-        if (!b) continue;
-        b->updateSlot_ = static_cast<int>(out);
-        updaters_[out++] = b;
+    for (int k = 0; k < kFrameHookCount; ++k) {
+        HookList& list = hookLists_[k];
+        if (list.nulls == 0) continue;
+        size_t out = 0;
+        for (Behaviour* b : list.items) {
+            if (!b) continue;
+            b->hookSlots_[k] = static_cast<int>(out);
+            list.items[out++] = b;
+        }
+        list.items.resize(out);
+        list.nulls = 0;
     }
-    updaters_.resize(out);
-    nullUpdaters_ = 0;
 }
 
 // ---------------------------------------------------------------------------- hooks
@@ -196,18 +243,14 @@ void Engine::EnableBehaviour(Behaviour& b) {
             b.startQueued_ = true;
             startQueue_.push_back(&b);
         }
-    } else if (b.updateSlot_ < 0) {
+    } else if (!b.updating_) {
         AddUpdater(b);
     }
 }
 
 void Engine::DisableBehaviour(Behaviour& b) {
     b.enabledCalled_ = false;
-    if (b.updateSlot_ >= 0) {
-        updaters_[b.updateSlot_] = nullptr;
-        b.updateSlot_ = -1;
-        ++nullUpdaters_;
-    }
+    RemoveUpdater(b);
     b.OnDisable();
 }
 
@@ -236,11 +279,7 @@ void Engine::DeactivateTree(GameObject& go) {
 }
 
 void Engine::ForgetBehaviour(Behaviour& b) {
-    if (b.updateSlot_ >= 0) {
-        updaters_[b.updateSlot_] = nullptr;
-        b.updateSlot_ = -1;
-        ++nullUpdaters_;
-    }
+    RemoveUpdater(b);
     if (b.startQueued_)
         std::replace(startQueue_.begin(), startQueue_.end(), &b, (Behaviour*)nullptr);
     scheduler_.StopRoutinesOf(b, true);
@@ -337,8 +376,10 @@ GameObject* Engine::Instantiate(const GameObject& original, Transform* parent,
     } else {
         AddRoot(scene, copy);
         if (worldPositionStays) {
-            copy->transform_->localPosition_ = original.transform_->position();
-            copy->transform_->localRotation_ = original.transform_->rotation();
+            copy->transform_->WriteLocal(copy->transform_->localPosition_,
+                                         original.transform_->position());
+            copy->transform_->WriteLocal(copy->transform_->localRotation_,
+                                         original.transform_->rotation());
         }
     }
     copy->RefreshActiveInHierarchy(true);
@@ -471,6 +512,7 @@ void Engine::DestroyComponentNow(Component& c) {
         if (it->get() == &c) {
             comps.erase(it);
             ++go.componentsVersion_;
+            ++hierarchyVersion_;
             break;
         }
 }

@@ -176,6 +176,9 @@ public:
     const std::string& version() const { return version_; }
 
     int64_t liveObjectCount() const { return liveObjects_; }
+    // Changes whenever an object moves in the hierarchy or loses a component, so a layer
+    // above can keep what it derived from depths and component places until then.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
 private:
     friend class GameObject;
@@ -204,6 +207,7 @@ private:
         int id;
         FramePhase phase;
         std::function<void()> fn;
+        bool removed = false;  // during a pass: erased when the pass ends
     };
     enum class Stage { Idle, Start, Input, Fixed, Update, Routines, Tween, Late, EndOfFrame };
 
@@ -224,6 +228,9 @@ private:
     void ForgetBehaviour(Behaviour& b);
     void CompactUpdaters();
     void AddUpdater(Behaviour& b);
+    void RemoveUpdater(Behaviour& b);
+    template <void (Behaviour::*Hook)()>
+    void CallHook(FrameHook hook);
     void StopRoutinesOfInactive() { scheduler_.StopRoutinesOfInactive(); }
     Scene* CreationScene(Transform* parent) const;
     Scheduler& scheduler() { return scheduler_; }
@@ -258,14 +265,22 @@ private:
     std::vector<GameObject*> templateRoots_;
 
     std::vector<Behaviour*> startQueue_;
-    std::vector<Behaviour*> updaters_;  // started, active and enabled; null slots compacted
-    size_t nullUpdaters_ = 0;
+    // Per frame hook, in the order they were started: the started, active and enabled
+    // behaviours whose type defines it (null slots compacted when the next frame starts).
+    struct HookList {
+        std::vector<Behaviour*> items;
+        size_t nulls = 0;
+    };
+    HookList hookLists_[kFrameHookCount];
 
     Scheduler scheduler_{time_};
     std::vector<std::shared_ptr<Handle>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    std::vector<System> systems_;
+    // Held by pointer: a system may add another while it runs.
+    std::vector<std::unique_ptr<System>> systems_;
     int nextSystemId_ = 1;
+    int systemPasses_ = 0;  // passes running now
+    bool systemsRemoved_ = false;
 
     int targetFrameRate_ = -1;
     bool neverSleep_ = false;
@@ -275,6 +290,7 @@ private:
     std::vector<std::shared_ptr<ExtensionBase>> extensionOrder_;
 
     int64_t liveObjects_ = 0;
+    uint64_t hierarchyVersion_ = 0;
     Engine* previous_ = nullptr;
 };
 

@@ -143,6 +143,7 @@ T* GameObject::AddComponent(Args&&... args) {
     if constexpr (std::is_copy_constructible_v<T>) cloner = &GameObject::CloneAs<T>;
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    if constexpr (std::is_base_of_v<Behaviour, T>) raw->frameHooks_ = FrameHooksOf<T>();
     if constexpr (std::is_base_of_v<Transform, T>)
         ReplaceTransform(std::move(c), cloner);
     else

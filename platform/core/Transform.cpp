@@ -22,13 +22,17 @@ bool Component::CompareTag(const std::string& tag) const {
 }
 
 void Transform::TakeOver(Transform& old) {
+    worldValid_ = false;
     localPosition_ = old.localPosition_;
     localRotation_ = old.localRotation_;
     localScale_ = old.localScale_;
     parent_ = old.parent_;
     children_ = std::move(old.children_);
     old.children_.clear();
-    for (Transform* c : children_) c->parent_ = this;
+    for (Transform* c : children_) {
+        c->parent_ = this;
+        c->InvalidateWorld();
+    }
     if (parent_) std::replace(parent_->children_.begin(), parent_->children_.end(), &old, this);
     old.parent_ = nullptr;
 }
@@ -68,6 +72,7 @@ void Transform::SetSiblingIndex(int index) {
         move(parent_->children_, this);
     else if (Scene* s = gameObject().scene())
         move(s->roots, &gameObject());
+    if (Engine* e = Engine::TryCurrent()) ++e->hierarchyVersion_;
 }
 
 void Transform::SetAsLastSibling() {
@@ -120,6 +125,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     Scene* scene = go.scene_;
     parent_ = parent;
+    InvalidateWorld();
+    ++e.hierarchyVersion_;
     if (parent) {
         parent->children_.push_back(this);
         scene = parent->gameObject().scene_;
@@ -140,8 +147,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         Vector3 ps = parent ? parent->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-        localScale_ =
-            Vector3(div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z));
+        WriteLocal(localScale_, Vector3(div(worldScale.x, ps.x), div(worldScale.y, ps.y),
+                                        div(worldScale.z, ps.z)));
     }
 
     bool after = go.HooksLive();
@@ -154,8 +161,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
+    if (worldValid_) return world_;
     Matrix4x4 m = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+    world_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+    worldValid_ = true;
+    return world_;
 }
 
 Vector3 Transform::position() const {
@@ -171,7 +181,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quaternion world) {
-    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
 }
 
 Vector3 Transform::lossyScale() const {
@@ -209,14 +219,14 @@ void Transform::Translate(Vector3 delta, Space relativeTo) {
 void Transform::Rotate(Vector3 euler, Space relativeTo) {
     Quaternion q = Quaternion::Euler(euler);
     if (relativeTo == Space::Self)
-        localRotation_ = localRotation_ * q;
+        SetLocalRotation(localRotation_ * q);
     else
         SetRotation(q * rotation());
 }
 
 void Transform::Rotate(Vector3 axis, float angle, Space relativeTo) {
     if (relativeTo == Space::Self) {
-        localRotation_ = localRotation_ * Quaternion::AngleAxis(angle, axis);
+        SetLocalRotation(localRotation_ * Quaternion::AngleAxis(angle, axis));
     } else {
         SetRotation(Quaternion::AngleAxis(angle, axis) * rotation());
     }

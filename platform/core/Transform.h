@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -36,15 +37,15 @@ public:
 
     Vector3 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vector3 v) {
-        localPosition_ = v;
+        WriteLocalPosition(v);
         if (isRect_) OnLocalPositionWritten();
     }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+    void SetLocalRotation(Quaternion q) { WriteLocal(localRotation_, q); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 v) { localScale_ = v; }
+    void SetLocalScale(Vector3 v) { WriteLocal(localScale_, v); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -62,6 +63,7 @@ public:
     Vector3 up() const { return rotation() * Vector3::up(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
 
+    // Kept from call to call until this transform or one above it changes.
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 local) const;
@@ -95,7 +97,7 @@ protected:
     // transform is replaced by a derived kind).
     void TakeOver(Transform& old);
     // Writes the local position without telling the derived kind.
-    void WriteLocalPosition(Vector3 v) { localPosition_ = v; }
+    void WriteLocalPosition(Vector3 v) { WriteLocal(localPosition_, v); }
     void MarkAsRect() { isRect_ = true; }
 
     // Hooks of a derived kind. The first runs after the local position was written through
@@ -109,6 +111,24 @@ private:
     friend class GameObject;
     friend class Engine;
 
+    // A local value is written; the world matrices below go stale only when it changes (to
+    // the bit: a rewrite of the same value keeps them).
+    template <class V>
+    void WriteLocal(V& field, const V& value) {
+        if (std::memcmp(&field, &value, sizeof(V)) == 0) return;
+        field = value;
+        InvalidateWorld();
+    }
+    // Drops the kept world matrix of this transform and those below it. A transform whose
+    // matrix is stale has stale ones below it, so the walk stops there.
+    void InvalidateWorld() {
+        if (!worldValid_) return;
+        worldValid_ = false;
+        for (Transform* c : children_) c->InvalidateWorld();
+    }
+
+    mutable Matrix4x4 world_;
+    mutable bool worldValid_ = false;
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();

@@ -56,6 +56,11 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     return s ? s->GetString(key, defaultValue) : std::string(defaultValue);
 }
 
+const std::string* PlayerPrefs::FindString(std::string_view key) {
+    auto* s = current().store;
+    return s ? s->FindString(key) : nullptr;
+}
+
 void PlayerPrefs::SetInt(std::string_view key, std::int32_t value) {
     if (auto* s = ForWrite("SetInt", key)) s->SetInt(key, value);
 }

@@ -21,6 +21,8 @@ public:
     static std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    // See PreferenceStore::FindString.
+    static const std::string* FindString(std::string_view key);
     static void SetInt(std::string_view key, std::int32_t value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);

@@ -33,6 +33,11 @@ public:
         const auto* v = core_.Find<std::string>(key);
         return v ? *v : std::string(defaultValue);
     }
+    // The text under the key without a copy, valid until the key is next written; null when
+    // the key is absent or holds another type.
+    const std::string* FindString(std::string_view key) const {
+        return core_.Find<std::string>(key);
+    }
 
     void SetInt(std::string_view key, std::int32_t value) { core_.Put(key, value); }
     void SetFloat(std::string_view key, float value) { core_.Put(key, value); }

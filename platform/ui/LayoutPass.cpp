@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ContentSizeFitter.h"
@@ -44,39 +45,66 @@ void LayoutPass::Run(RectTransform& root, bool force) {
 // children, which depth order gives; objects at one depth do not depend on each other.
 void LayoutPass::RunUnder(const std::vector<Transform*>& roots, bool force) {
     UiRuntime& ui = UiRuntime::Get();
-    auto& placed = ui.placed_;
-    placed.clear();
-    for (const UiRuntime::LayoutEntry& e : ui.layoutComponents()) {
-        auto* b = static_cast<Behaviour*>(e.component->ptr);
-        if (!b || !b->isActiveAndEnabled() || !b->gameObject().activeInHierarchy()) continue;
-        int depth = DepthBelow(b->transform(), roots);
-        if (depth < 0) continue;
-        placed.push_back({b, depth, e.fitter, ComponentIndex(*b)});
+    UiRuntime::Order& order = ui.order_;
+    const uint64_t hierarchy = Engine::Current().hierarchyVersion();
+    if (!order.valid || order.roots != roots || order.hierarchyVersion != hierarchy ||
+        order.layoutVersion != ui.layoutVersion_) {
+        auto& placed = ui.placed_;
+        placed.clear();
+        for (const UiRuntime::LayoutEntry& e : ui.layoutComponents()) {
+            auto* b = static_cast<Behaviour*>(e.component->ptr);
+            if (!b) continue;
+            int depth = DepthBelow(b->transform(), roots);
+            if (depth < 0) continue;
+            placed.push_back({b, depth, e.fitter, ComponentIndex(*b)});
+        }
+        auto keep = [&](std::vector<UiRuntime::LayoutEntry>& out) {
+            out.clear();
+            for (const auto& p : placed) out.push_back({p.component->handle(), p.fitter});
+        };
+        std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+            if (a.depth != b.depth) return a.depth > b.depth;
+            if (&a.component->gameObject() != &b.component->gameObject())
+                return &a.component->gameObject() < &b.component->gameObject();
+            return a.index < b.index;
+        });
+        keep(order.bottomUp);
+        std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+            if (a.depth != b.depth) return a.depth < b.depth;
+            if (&a.component->gameObject() != &b.component->gameObject())
+                return &a.component->gameObject() < &b.component->gameObject();
+            if (a.fitter != b.fitter) return a.fitter;
+            return a.index < b.index;
+        });
+        keep(order.topDown);
+        order.roots = roots;
+        order.hierarchyVersion = hierarchy;
+        order.layoutVersion = ui.layoutVersion_;
+        order.valid = true;
     }
-    if (placed.empty()) return;
 
-    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
-        if (a.depth != b.depth) return a.depth > b.depth;
-        if (&a.component->gameObject() != &b.component->gameObject())
-            return &a.component->gameObject() < &b.component->gameObject();
-        return a.index < b.index;
-    });
-    for (const auto& p : placed) {
+    // The components that take part are those active now, as the pass begins.
+    auto active = [](const std::vector<UiRuntime::LayoutEntry>& from,
+                     std::vector<UiRuntime::Placed>& out) {
+        out.clear();
+        for (const UiRuntime::LayoutEntry& e : from) {
+            auto* b = static_cast<Behaviour*>(e.component->ptr);
+            if (b && b->isActiveAndEnabled() && b->gameObject().activeInHierarchy())
+                out.push_back({b, 0, e.fitter, 0});
+        }
+    };
+    active(order.bottomUp, ui.placed_);
+    active(order.topDown, ui.placing_);
+    if (ui.placed_.empty()) return;
+
+    for (const auto& p : ui.placed_) {
         if (p.fitter) continue;
         auto* g = static_cast<LayoutGroup*>(p.component);
         g->CalculateLayoutInputHorizontal();
         g->CalculateLayoutInputVertical();
     }
-
-    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
-        if (a.depth != b.depth) return a.depth < b.depth;
-        if (&a.component->gameObject() != &b.component->gameObject())
-            return &a.component->gameObject() < &b.component->gameObject();
-        if (a.fitter != b.fitter) return a.fitter;
-        return a.index < b.index;
-    });
     std::vector<double>& signature = ui.signature_;
-    for (const auto& p : placed) {
+    for (const auto& p : ui.placing_) {
         if (p.fitter) {
             static_cast<ContentSizeFitter*>(p.component)->Fit();
             continue;

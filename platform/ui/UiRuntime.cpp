@@ -142,12 +142,14 @@ void UiRuntime::SyncWaiting(const std::vector<Transform*>& roots) {
 
 void UiRuntime::AddLayout(Behaviour& component, bool fitter) {
     layout_.push_back({component.handle(), fitter});
+    ++layoutVersion_;
 }
 
 void UiRuntime::RemoveLayout(Behaviour& component) {
     std::erase_if(layout_, [&](const LayoutEntry& e) {
         return !e.component->ptr || e.component->ptr == &component;
     });
+    ++layoutVersion_;
 }
 
 }  // namespace platform

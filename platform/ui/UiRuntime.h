@@ -66,13 +66,26 @@ private:
         bool fitter;
         int index;  // among the object's components
     };
+    // The layout order: every registered component at or below the roots, children first
+    // (calculation) and parents first (placement). It depends only on the components, the
+    // roots and where the objects stand, so it is kept until one of them changes.
+    struct Order {
+        std::vector<LayoutEntry> bottomUp, topDown;
+        std::vector<Transform*> roots;
+        uint64_t hierarchyVersion = 0;
+        uint64_t layoutVersion = 0;
+        bool valid = false;
+    };
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<std::shared_ptr<Handle>> waiting_;
     std::vector<LayoutEntry> layout_;
+    uint64_t layoutVersion_ = 0;  // changes with layout_
     // Reused from frame to frame.
     std::vector<Transform*> roots_;
+    Order order_;
     std::vector<Placed> placed_;
+    std::vector<Placed> placing_;
     std::vector<double> signature_;
 };
 

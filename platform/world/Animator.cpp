@@ -36,11 +36,10 @@ Animator::~Animator() {
 
 void Animator::StartSystem(Registry<Animator>& registry) {
     Engine::Current().AddSystem(FramePhase::Tween, [&registry] {
-        for (auto& a : registry.ActiveSnapshot())
-            if (a && a->isActiveAndEnabled())
-                a->Advance(a->updateMode == AnimatorUpdateMode::UnscaledTime
-                               ? Time::unscaledDeltaTime()
-                               : Time::deltaTime());
+        registry.ForEachActive([](Animator& a) {
+            a.Advance(a.updateMode == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime()
+                                                                       : Time::deltaTime());
+        });
     });
 }
 

@@ -35,9 +35,9 @@ ParticleSystem::~ParticleSystem() {
 
 void ParticleSystem::StartSystem(Registry<ParticleSystem>& registry) {
     Engine::Current().AddSystem(FramePhase::Tween, [&registry] {
-        for (auto& p : registry.ActiveSnapshot())
-            if (p && p->isActiveAndEnabled())
-                p->Advance(p->useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+        registry.ForEachActive([](ParticleSystem& p) {
+            p.Advance(p.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+        });
     });
 }
 
@@ -64,22 +64,44 @@ void ParticleSystem::PlaySelf() {
     rateCarry_ = 0;
     emitted_ = 0;
     ++plays_;
-    std::stable_sort(
-        bursts.begin(), bursts.end(),
-        [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; });
+    auto earlier = [](const ParticleBurst& a, const ParticleBurst& b) { return a.time < b.time; };
+    // Sorting needs a buffer; bursts already in order (as after the first play) need none.
+    if (!std::is_sorted(bursts.begin(), bursts.end(), earlier))
+        std::stable_sort(bursts.begin(), bursts.end(), earlier);
     nextBurst_ = 0;
     while (nextBurst_ < bursts.size() && bursts[nextBurst_].time <= 0)
         Spawn(bursts[nextBurst_++].count);
 }
 
+namespace {
+
+// The systems on `go` and below it other than `self`, active objects only, in hierarchy order.
+template <class Fn>
+void VisitBelow(const GameObject& go, const ParticleSystem& self, const Fn& fn) {
+    if (!go.activeInHierarchy()) return;
+    for (auto& c : go.components())
+        if (auto* p = dynamic_cast<ParticleSystem*>(c.get()); p && p != &self) fn(*p);
+    const Transform& t = go.transform();
+    for (int i = 0; i < t.childCount(); ++i) VisitBelow(t.GetChild(i)->gameObject(), self, fn);
+}
+
+// The targets in Targets' order without a list, for calls that change no objects.
+template <class Fn>
+void VisitTargets(ParticleSystem& self, bool withChildren, const Fn& fn) {
+    fn(self);
+    if (withChildren) VisitBelow(self.gameObject(), self, fn);
+}
+
+}  // namespace
+
 void ParticleSystem::Play(bool withChildren) {
-    for (ParticleSystem* p : Targets(withChildren)) {
-        if (p->paused_) {
-            p->paused_ = false;
-            continue;
+    VisitTargets(*this, withChildren, [](ParticleSystem& p) {
+        if (p.paused_) {
+            p.paused_ = false;
+            return;
         }
-        if (!p->playing_ || !p->emitting_) p->PlaySelf();
-    }
+        if (!p.playing_ || !p.emitting_) p.PlaySelf();
+    });
 }
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
@@ -95,8 +117,9 @@ void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    for (ParticleSystem* p : Targets(withChildren))
-        if (p->playing_) p->paused_ = true;
+    VisitTargets(*this, withChildren, [](ParticleSystem& p) {
+        if (p.playing_) p.paused_ = true;
+    });
 }
 
 void ParticleSystem::Clear(bool withChildren) {

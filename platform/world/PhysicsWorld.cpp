@@ -458,6 +458,72 @@ void PhysicsWorld::ResolveOverlaps(std::vector<BodyState>& bodies, std::vector<E
         }
 }
 
+// An entry's box over the step: where its shape was at the last step and where it is now.
+namespace {
+Bounds SweptBox(const Shape& shape, const Bounds& box, Vector3 moved) {
+    Bounds swept = shape.Moved(-moved).Aabb();
+    swept.Encapsulate(box);
+    return swept;
+}
+}  // namespace
+
+void PhysicsWorld::TriggerCandidates(const std::vector<Entry>& entries) {
+    const size_t n = entries.size();
+    // Per entry: the corners that hold both its box and its swept box, the boxes the exact
+    // tests compare. Entries whose spans are apart on an axis cannot pass those tests.
+    std::vector<Span>& span = spans_;
+    span.resize(n);
+    Vector3 lo = Vector3::one() * Mathf::Infinity, hi = -lo;
+    byLow_.clear();
+    for (size_t i = 0; i < n; ++i) {
+        const Entry& e = entries[i];
+        Vector3 moved =
+            e.collider->hasLast_ ? e.shape.center - e.collider->lastCenter_ : Vector3::zero();
+        Bounds swept = SweptBox(e.shape, e.box, moved);
+        span[i] = {Vector3::Min(swept.min(), e.box.min()), Vector3::Max(swept.max(), e.box.max())};
+        // A span with a NaN meets nothing (every comparison of the exact tests fails).
+        bool number = true;
+        for (int a = 0; a < 3; ++a)
+            if (std::isnan(span[i].lo[a]) || std::isnan(span[i].hi[a])) number = false;
+        if (!number) continue;
+        byLow_.push_back(static_cast<int>(i));
+        lo = Vector3::Min(lo, e.box.center);
+        hi = Vector3::Max(hi, e.box.center);
+    }
+    // Sweep along the axis the entries are most spread over.
+    Vector3 spread = hi - lo;
+    int axis = spread.y > spread.x ? 1 : 0;
+    if (spread.z > spread[axis]) axis = 2;
+
+    auto low = [&](int i) { return span[static_cast<size_t>(i)].lo[axis]; };
+    std::sort(byLow_.begin(), byLow_.end(), [&](int a, int b) {
+        float la = low(a), lb = low(b);
+        return la != lb ? la < lb : a < b;
+    });
+    candidates_.clear();
+    const size_t m = byLow_.size();
+    for (size_t k = 0; k < m; ++k) {
+        const int p = byLow_[k];
+        const Span& sp = span[static_cast<size_t>(p)];
+        for (size_t l = k + 1; l < m && low(byLow_[l]) <= sp.hi[axis]; ++l) {
+            const int q = byLow_[l];
+            const Entry& P = entries[static_cast<size_t>(p)];
+            const Entry& Q = entries[static_cast<size_t>(q)];
+            if (!P.trigger && !Q.trigger) continue;
+            const Span& sq = span[static_cast<size_t>(q)];
+            if (sp.lo.x > sq.hi.x || sp.hi.x < sq.lo.x || sp.lo.y > sq.hi.y || sp.hi.y < sq.lo.y ||
+                sp.lo.z > sq.hi.z || sp.hi.z < sq.lo.z)
+                continue;
+            // A trigger is visited first; of two triggers, the earlier one.
+            if (P.trigger && (!Q.trigger || p < q))
+                candidates_.push_back({p, q});
+            else
+                candidates_.push_back({q, p});
+        }
+    }
+    std::sort(candidates_.begin(), candidates_.end());
+}
+
 void PhysicsWorld::UpdateTriggers(std::vector<Entry>& entries) {
     struct Event {
         Ref<Collider> a, b;
@@ -466,40 +532,34 @@ void PhysicsWorld::UpdateTriggers(std::vector<Entry>& entries) {
     std::vector<Event> events;
     std::map<std::pair<int64_t, int64_t>, TriggerPair> now;
 
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const Entry& A = entries[i];
-        if (!A.trigger) continue;
-        for (size_t j = 0; j < entries.size(); ++j) {
-            const Entry& B = entries[j];
-            if (j == i || (B.trigger && j < i)) continue;
-            if (A.object == B.object || (A.body && A.body == B.body)) continue;
-            int64_t ia = A.collider->GetInstanceID(), ib = B.collider->GetInstanceID();
-            auto key = std::minmax(ia, ib);
-            bool was = triggerPairs_.count(key) > 0;
-            bool overlap = A.box.Intersects(B.box) && ShapesOverlap(A.shape, B.shape);
-            if (overlap) {
-                now[key] = {A.collider, B.collider};
-                if (!was) events.push_back({A.collider, B.collider, true});
-                continue;
-            }
-            if (was) continue;
-            // Passed through each other within the step.
-            Vector3 dA =
-                A.collider->hasLast_ ? A.shape.center - A.collider->lastCenter_ : Vector3::zero();
-            Vector3 dB =
-                B.collider->hasLast_ ? B.shape.center - B.collider->lastCenter_ : Vector3::zero();
-            Vector3 rel = dB - dA;
-            if (rel.sqrMagnitude() < 1e-12f) continue;
-            Shape prevA = A.shape.Moved(-dA), prevB = B.shape.Moved(-dB);
-            Bounds boxA = prevA.Aabb(), boxB = prevB.Aabb();
-            boxA.Encapsulate(A.box);
-            boxB.Encapsulate(B.box);
-            if (!boxA.Intersects(boxB)) continue;
-            Sweep sw;
-            if (SweepShape(prevB, rel, prevA, sw) && !sw.initial) {
-                events.push_back({A.collider, B.collider, true});
-                events.push_back({A.collider, B.collider, false});
-            }
+    TriggerCandidates(entries);
+    for (const auto& [i, j] : candidates_) {
+        const Entry& A = entries[static_cast<size_t>(i)];
+        const Entry& B = entries[static_cast<size_t>(j)];
+        if (A.object == B.object || (A.body && A.body == B.body)) continue;
+        int64_t ia = A.collider->GetInstanceID(), ib = B.collider->GetInstanceID();
+        auto key = std::minmax(ia, ib);
+        bool was = triggerPairs_.count(key) > 0;
+        bool overlap = A.box.Intersects(B.box) && ShapesOverlap(A.shape, B.shape);
+        if (overlap) {
+            now[key] = {A.collider, B.collider};
+            if (!was) events.push_back({A.collider, B.collider, true});
+            continue;
+        }
+        if (was) continue;
+        // Passed through each other within the step.
+        Vector3 dA =
+            A.collider->hasLast_ ? A.shape.center - A.collider->lastCenter_ : Vector3::zero();
+        Vector3 dB =
+            B.collider->hasLast_ ? B.shape.center - B.collider->lastCenter_ : Vector3::zero();
+        Vector3 rel = dB - dA;
+        if (rel.sqrMagnitude() < 1e-12f) continue;
+        Shape prevA = A.shape.Moved(-dA), prevB = B.shape.Moved(-dB);
+        if (!SweptBox(A.shape, A.box, dA).Intersects(SweptBox(B.shape, B.box, dB))) continue;
+        Sweep sw;
+        if (SweepShape(prevB, rel, prevA, sw) && !sw.initial) {
+            events.push_back({A.collider, B.collider, true});
+            events.push_back({A.collider, B.collider, false});
         }
     }
     for (auto& [key, pair] : triggerPairs_)

@@ -72,12 +72,22 @@ private:
     void ResolveOverlaps(std::vector<BodyState>& bodies, std::vector<Entry>& entries,
                          const std::vector<int>& solids);
     void UpdateTriggers(std::vector<Entry>& entries);
+    // The pairs (trigger, other) whose boxes, or boxes swept over the step, may meet: in the
+    // order the exact tests visit them (by the first entry, then the second).
+    void TriggerCandidates(const std::vector<Entry>& entries);
     void RunPointer();
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
     std::array<uint32_t, 32> layerCollisions_;
     std::map<std::pair<int64_t, int64_t>, TriggerPair> triggerPairs_;
+    // Reused from step to step by the trigger broad phase.
+    struct Span {
+        Vector3 lo, hi;
+    };
+    std::vector<Span> spans_;
+    std::vector<int> byLow_;
+    std::vector<std::pair<int, int>> candidates_;
     Ref<Collider> pressed_;
 };
 

@@ -31,15 +31,32 @@ struct Registry {
     }
     // Handles to the items, safe to keep while hooks run.
     std::vector<Ref<T>> Snapshot() const { return {items.begin(), items.end()}; }
-    // Handles to the items active and enabled now, for a per-frame system: most instances of
-    // a scene wait in hidden screens, and a handle costs more than the check. One switched on
-    // during the system's pass joins it the next frame.
-    std::vector<Ref<T>> ActiveSnapshot() const {
-        std::vector<Ref<T>> out;
+    // A per-frame system's pass: `fn` runs on each item active and enabled as the pass
+    // begins that still is when its turn comes. Most instances of a scene wait in hidden
+    // screens, and a handle costs more than the check; one switched on during the pass joins
+    // it the next frame. The handles sit in a buffer kept from pass to pass.
+    template <class Fn>
+    void ForEachActive(Fn&& fn) {
+        std::vector<Ref<T>> nested;
+        struct Pass {
+            Registry& r;
+            std::vector<Ref<T>>& handles;
+            bool outer;
+            ~Pass() {
+                handles.clear();
+                if (outer) r.passing_ = false;
+            }
+        } pass{*this, passing_ ? nested : pass_, !passing_};
+        passing_ = true;
         for (T* t : items)
-            if (t->isActiveAndEnabled()) out.emplace_back(t);
-        return out;
+            if (t->isActiveAndEnabled()) pass.handles.emplace_back(t);
+        for (auto& h : pass.handles)
+            if (h && h->isActiveAndEnabled()) fn(*h);
     }
+
+private:
+    std::vector<Ref<T>> pass_;
+    bool passing_ = false;
 };
 
 }  // namespace platform

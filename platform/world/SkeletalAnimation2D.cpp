@@ -38,8 +38,7 @@ SkeletalAnimation2D::~SkeletalAnimation2D() {
 
 void SkeletalAnimation2D::StartSystem(Registry<SkeletalAnimation2D>& registry) {
     Engine::Current().AddSystem(FramePhase::Tween, [&registry] {
-        for (auto& s : registry.ActiveSnapshot())
-            if (s && s->isActiveAndEnabled()) s->Advance(Time::deltaTime());
+        registry.ForEachActive([](SkeletalAnimation2D& s) { s.Advance(Time::deltaTime()); });
     });
 }
 

@@ -180,3 +180,69 @@ TEST_F(HooksTest, SceneBuildRunsCreationHooksAfterAllObjectsExist) {
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->sawOther);
 }
+
+namespace {
+
+// Per-frame hooks defined at different places of a behaviour's type.
+struct CountsUpdates : Behaviour {
+    int updates = 0, lates = 0, fixeds = 0;
+    void Update() override { ++updates; }
+};
+struct InheritsUpdate : CountsUpdates {};
+struct AddsLateAndFixed : CountsUpdates {
+    void LateUpdate() override { ++lates; }
+    void FixedUpdate() override { ++fixeds; }
+};
+class HidesUpdate : public Behaviour {
+public:
+    int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+};
+struct NoFrameHooks : Behaviour {
+    int starts = 0;
+    void Start() override { ++starts; }
+};
+
+}  // namespace
+
+TEST_F(HooksTest, FrameHooksAreThoseTheTypeDefines) {
+    EXPECT_EQ(FrameHooksOf<NoFrameHooks>(), 0);
+    EXPECT_EQ(FrameHooksOf<CountsUpdates>(), kUpdateHook);
+    EXPECT_EQ(FrameHooksOf<InheritsUpdate>(), kUpdateHook);
+    EXPECT_EQ(FrameHooksOf<AddsLateAndFixed>(), kEveryFrameHook);
+    // A hook that cannot be named from outside counts as defined.
+    EXPECT_EQ(FrameHooksOf<HidesUpdate>() & kUpdateHook, kUpdateHook);
+}
+
+TEST_F(HooksTest, EveryDefinedFrameHookRunsAlsoOnCopiesAndAfterReenabling) {
+    auto* go = GameObject::Create("obj");
+    auto* inherited = go->AddComponent<InheritsUpdate>();
+    auto* all = go->AddComponent<AddsLateAndFixed>();
+    auto* hidden = go->AddComponent<HidesUpdate>();
+    auto* none = go->AddComponent<NoFrameHooks>();
+    engine.Step(0.02);
+    EXPECT_EQ(inherited->updates, 1);
+    EXPECT_EQ(all->updates, 1);
+    EXPECT_EQ(all->lates, 1);
+    EXPECT_EQ(all->fixeds, 1);
+    EXPECT_EQ(hidden->updates, 1);
+    EXPECT_EQ(none->starts, 1);
+
+    GameObject* copy = Instantiate(*go);
+    all->SetEnabled(false);
+    engine.Step(0.02);
+    all->SetEnabled(true);
+    engine.Step(0.02);
+    EXPECT_EQ(all->updates, 2);
+    EXPECT_EQ(all->lates, 2);
+    EXPECT_EQ(all->fixeds, 2);
+    // The copies took the counts over (1 each) and ran in both frames since.
+    auto* copied = copy->GetComponent<AddsLateAndFixed>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->updates, 3);
+    EXPECT_EQ(copied->lates, 3);
+    EXPECT_EQ(copied->fixeds, 3);
+    EXPECT_EQ(copy->GetComponent<InheritsUpdate>()->updates, 3);
+}

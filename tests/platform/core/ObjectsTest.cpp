@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -154,6 +155,58 @@ TEST(Objects, ReparentKeepsWorldPoseOrLocalValues) {
     b->transform().SetAsFirstSibling();
     EXPECT_EQ(parent->transform().GetChild(0), &b->transform());
     EXPECT_EQ(parent->transform().Find("a"), &a->transform());
+}
+
+// The world matrices are kept between calls: each way of changing a transform or one above it
+// must show in the next read, exactly as a fresh calculation gives it.
+TEST(Objects, WorldPoseFollowsEveryChangeAboveAndBelow) {
+    Engine engine;
+    auto* root = GameObject::Create("root");
+    auto* mid = GameObject::Create("mid", &root->transform());
+    auto* leaf = GameObject::Create("leaf", &mid->transform());
+    leaf->transform().SetLocalPosition({1, 0, 0});
+    auto fresh = [](const Transform& t) {
+        Matrix4x4 m = Matrix4x4::identity();
+        std::vector<const Transform*> chain;
+        for (const Transform* p = &t; p; p = p->parent()) chain.push_back(p);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            m = m *
+                Matrix4x4::TRS((*it)->localPosition(), (*it)->localRotation(), (*it)->localScale());
+        return m.MultiplyPoint3x4(Vector3::zero());
+    };
+    auto expectFresh = [&](const char* after) {
+        Vector3 want = fresh(leaf->transform());
+        Vector3 got = leaf->transform().position();
+        EXPECT_NEAR(got.x, want.x, 1e-5f) << after;
+        EXPECT_NEAR(got.y, want.y, 1e-5f) << after;
+        EXPECT_NEAR(got.z, want.z, 1e-5f) << after;
+    };
+    expectFresh("start");
+    root->transform().SetLocalPosition({10, 0, 0});
+    expectFresh("root moved");
+    mid->transform().SetLocalScale({2, 3, 4});
+    expectFresh("mid scaled");
+    mid->transform().Rotate({0, 90, 0});
+    expectFresh("mid turned in place");
+    root->transform().Rotate({0, 0, 45}, Space::World);
+    expectFresh("root turned in the world");
+    root->transform().SetLocalEulerAngles({30, 0, 0});
+    expectFresh("root angles set");
+    mid->transform().SetRotation(Quaternion::identity());
+    expectFresh("mid world rotation set");
+    auto* other = GameObject::Create("other");
+    other->transform().SetLocalPosition({0, -7, 0});
+    mid->transform().SetParent(&other->transform(), false);
+    expectFresh("mid under another parent");
+    leaf->transform().SetPosition({3, 3, 3});
+    EXPECT_NEAR(leaf->transform().position().y, 3.0f, 1e-4f);
+    expectFresh("leaf placed in the world");
+    GameObject* copy = Instantiate(*mid, &root->transform());
+    Transform* copiedLeaf = copy->transform().GetChild(0);
+    root->transform().SetLocalPosition({-5, 0, 0});
+    Vector3 want = fresh(*copiedLeaf), got = copiedLeaf->position();
+    EXPECT_NEAR(got.x, want.x, 1e-5f);
+    EXPECT_NEAR(got.y, want.y, 1e-5f);
 }
 
 TEST(Objects, TypeNamesArePlainClassNames) {

@@ -203,6 +203,58 @@ TEST(PhysicsTest, FastColliderCrossingAThinTriggerWithinOneStepStillReportsIt) {
     EXPECT_EQ(log, (std::vector<std::string>{"finish enter bullet", "finish exit bullet"}));
 }
 
+// Many triggers and solids spread over a track, two runners crossing them (one fast enough
+// to pass several gates within a step, one moving across the track's length): every meeting is
+// reported, in the order of the colliders' creation, and the far colliders never are.
+TEST(PhysicsTest, TriggersAlongATrackReportEveryMeetingInCreationOrder) {
+    Engine engine;
+    std::vector<std::string> log;
+    for (int i = 0; i < 40; ++i) {
+        BoxCollider* gate =
+            MakeBox("gate" + std::to_string(i), {0, 0, 5.0f * static_cast<float>(i)}, {4, 4, 0.5f});
+        gate->SetIsTrigger(true);
+        gate->gameObject().AddComponent<TriggerLog>()->log = &log;
+        MakeBox("wall" + std::to_string(i), {8, 0, 5.0f * static_cast<float>(i)}, {1, 1, 1});
+        MakeBox("far" + std::to_string(i), {0, 50, 5.0f * static_cast<float>(i)}, {1, 1, 1})
+            ->SetIsTrigger(true);
+    }
+    BoxCollider* fast = MakeBox("fast", {0, 0, 2.5f}, {0.2f, 0.2f, 0.2f});
+    Rigidbody* rb = fast->gameObject().AddComponent<Rigidbody>();
+    rb->SetUseGravity(false);
+    BoxCollider* side = MakeBox("side", {-6, 0, 100}, {0.2f, 0.2f, 0.2f});
+    side->SetIsTrigger(true);
+    side->gameObject().AddComponent<TriggerLog>()->log = &log;
+    side->gameObject().AddComponent<Rigidbody>()->SetIsKinematic(true);
+    // The side runner crosses gate 20 (x from -2 to 2) in steps and stops short of the wall;
+    // the fast one, off after a first step (where it was is known from then), crosses gates 1
+    // to 39 within steps.
+    engine.Step(0.02);
+    rb->SetVelocity({0, 0, 600});  // 12 units per step: two or three gates each step
+    for (int step = 0; step < 20; ++step) {
+        if (step < 8) side->transform().Translate({1.5f, 0, 0}, Space::World);
+        engine.Step(0.02);
+    }
+    auto count = [&](const std::string& line) { return std::count(log.begin(), log.end(), line); };
+    for (int i = 1; i < 40; ++i) {
+        const std::string gate = "gate" + std::to_string(i);
+        EXPECT_EQ(count(gate + " enter fast"), 1) << gate;
+        EXPECT_EQ(count(gate + " exit fast"), 1) << gate;
+    }
+    EXPECT_EQ(count("gate20 enter side"), 1);
+    EXPECT_EQ(count("side enter gate20"), 1);
+    EXPECT_EQ(count("gate20 exit side"), 1);
+    EXPECT_EQ(count("gate0 enter fast"), 0);
+    for (const std::string& line : log) {
+        EXPECT_EQ(line.find("far"), std::string::npos) << line;
+        EXPECT_EQ(line.find("wall"), std::string::npos) << line;
+    }
+    // Within a step, pairs are reported by the first collider made: lower gates first.
+    std::vector<int> fastGates;
+    for (const std::string& line : log)
+        if (line.ends_with(" enter fast")) fastGates.push_back(std::stoi(line.substr(4)));
+    EXPECT_TRUE(std::is_sorted(fastGates.begin(), fastGates.end()));
+}
+
 TEST(PhysicsTest, DisablingTheOtherColliderOnEnterEndsTheContact) {
     Engine engine;
     std::vector<std::string> log;
