@@ -22,6 +22,13 @@ int RaisedTotal(int total, int balance, int v) {
 
 using platform::PlayerPrefs;
 
+void ResData::Awake() {
+    // Stored by an earlier run, an amount below zero cannot be one (a spend past zero is
+    // clamped in the same step).
+    for (const char* key : {kGold, kGoldConsumed, kGem, kGemConsumed})
+        if (PlayerPrefs::GetInt(key, 0) < 0) PlayerPrefs::KeepAside(key, "an amount below zero");
+}
+
 int ResData::Gold() const {
     return PlayerPrefs::GetInt(kGold, 10);
 }

@@ -1,7 +1,6 @@
 #include "data/StoredCardList.h"
 
 #include "data/CardDataManager.h"
-#include "framework/kit/save/PlayerPrefsUtils.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -10,23 +9,28 @@ using CardList = CardDataManager::SerializationWrapper<CardDataSO>;
 }  // namespace
 
 const std::vector<CardDataSO>* StoredCardList::Read() const {
-    if (!platform::PlayerPrefs::HasKey(key_)) return nullptr;
-    // A key of another type reads as empty text.
+    // A key of another type is kept aside by the read and reads as absent.
     const std::string* stored = platform::PlayerPrefs::FindString(key_);
-    const std::string_view text = stored ? std::string_view(*stored) : std::string_view();
+    if (!stored) return nullptr;
+    const std::string_view text = *stored;
     if (parsed_ && text == text_) return &cards_;
-    platform::JsonResult<CardList> parsed = platform::FromJson<CardList>(text, key_);
+    platform::JsonResult<CardList> parsed =
+        platform::FromJson<CardList>(text, key_, platform::JsonRead::Exact);
     if (!parsed) {
         const std::string bad(text);  // keeping it aside writes to the store
-        // Kept aside under a name of its own: the next save writes over the key. Text of
-        // another type reads as empty here: there is nothing to keep.
-        const std::string kept =
-            bad.empty() ? std::string() : Brask::Save::PlayerPrefsUtils::KeepAside(key_, bad);
-        platform::Debug::LogError("The stored cards under '" + std::string(key_) +
-                                  "' cannot be read (" + parsed.Error() + "); read as none" +
-                                  (kept.empty() ? std::string() : ", kept under '" + kept + "'") +
-                                  ": " + bad.substr(0, 200));
-        return nullptr;
+        // Kept aside before the next save writes over the key; the cards that read stand, in
+        // the store too.
+        std::vector<CardDataSO> readable;
+        int dropped = 0;
+        if (auto document = platform::ParseJson(bad); document && document.Value().is_object())
+            readable = platform::ReadableItems<CardDataSO>(
+                document.Value().value("items", nlohmann::json()), dropped);
+        platform::PlayerPrefs::KeepAside(
+            key_, "not a card list: " + parsed.Error() + "; " + std::to_string(readable.size()) +
+                      " card(s) of it are read; it starts '" + bad.substr(0, 80) + "'");
+        if (readable.empty()) return nullptr;
+        Write(readable);
+        return &cards_;
     }
     cards_ = std::move(parsed).Value().items;
     text_ = text;

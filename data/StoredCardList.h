@@ -13,9 +13,9 @@ class StoredCardList {
 public:
     explicit StoredCardList(const char* key) : key_(key) {}
 
-    // Null when the key is absent. Text that does not read as a list is kept aside under a
-    // name of its own, reported in one line (at every read) and read as null. The list stays
-    // valid until the next read or write.
+    // Null when the key is absent. Text that does not read exactly as a list is kept aside in
+    // the store (reported in one line) and read as the cards of it that read, or null. The
+    // list stays valid until the next read or write.
     const std::vector<CardDataSO>* Read() const;
     // Stores the list and saves the store.
     void Write(const std::vector<CardDataSO>& cards) const;

@@ -55,9 +55,53 @@ SO_QuestData::SO_QuestData(std::vector<Sprite2> iconQuests,
       _iconRewards(std::move(iconRewards)),
       _questData(std::move(questData)) {}
 
+// A claimed id as the list stores it: a decimal integer.
+bool IsId(const std::string& part) {
+    int id = 0;
+    const char* end = part.data() + part.size();
+    auto [at, ec] = std::from_chars(part.data(), end, id);
+    return !part.empty() && ec == std::errc() && at == end;
+}
+
+std::vector<std::string> SO_QuestData::ClaimedIds() const {
+    const char* key = Const::GameConfig::QuestComplete;
+    // Text of another type is kept aside by the read itself and reads as absent.
+    const std::string text = PlayerPrefs::GetString(key, "");
+    if (text.empty() && !(PlayerPrefs::KeptAside(key) && !PlayerPrefs::HasKey(key))) return {};
+    std::vector<std::string> ids;
+    size_t unreadable = 0;
+    for (std::string& part : Split(text, ',')) {
+        if (IsId(part))
+            ids.push_back(std::move(part));
+        else
+            ++unreadable;
+    }
+    if (!text.empty() && unreadable == 0) return ids;
+    // Damaged: the ids that read stand. With none, every quest done now counts as claimed: a
+    // claimed quest is never paid again, at the cost of the rewards of quests done but not
+    // claimed.
+    const bool doneNow = ids.empty();
+    if (doneNow)
+        for (const QuestData& quest : _questData) {
+            QuestData q = quest;
+            SetQuestData(q, q);
+            if (q.QuestDone) ids.push_back(std::to_string(q.Id));
+        }
+    std::string repaired;
+    for (const std::string& id : ids) repaired += (repaired.empty() ? "" : ",") + id;
+    PlayerPrefs::Transaction write;
+    if (PlayerPrefs::HasKey(key))
+        PlayerPrefs::KeepAside(key, "the claimed quests: " + std::to_string(unreadable) +
+                                        " item(s) are not quest ids");
+    platform::Debug::LogWarning("The claimed quests are read as '" + repaired + "'" +
+                                (doneNow ? " (the quests done now)" : ""));
+    PlayerPrefs::SetString(key, repaired);
+    return ids;
+}
+
 std::vector<QuestData> SO_QuestData::QuestDatasUnClaim() {
     std::vector<QuestData> list = _questData;
-    _listIDComplete = Split(PlayerPrefs::GetString(Const::GameConfig::QuestComplete, ""), ',');
+    _listIDComplete = ClaimedIds();
     for (const std::string& part : _listIDComplete) {
         for (size_t i = list.size(); i-- > 0;)
             if (std::to_string(list[i].Id) == part)

@@ -117,6 +117,9 @@ public:
     static SO_QuestData* Current();
 
 private:
+    // The claimed ids of "quest_complete". A damaged list is kept aside and stored again as
+    // its ids that read, or, with none, as the quests done now.
+    std::vector<std::string> ClaimedIds() const;
     const QuestCounters& Counters() const {
         return counters_ ? *counters_ : QuestCounters::Stored();
     }

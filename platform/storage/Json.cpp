@@ -51,6 +51,13 @@ void ReadLog::WrongType(const nlohmann::json& found, const char* expected) {
     if (paths.size() < 5) paths.push_back(path + " (" + found.type_name() + ")");
 }
 
+std::string WrongFields(const ReadLog& log) {
+    std::string text = std::to_string(log.count) + " field(s) of the wrong type: ";
+    for (std::size_t i = 0; i < log.paths.size(); ++i) text += (i ? ", " : "") + log.paths[i];
+    if (log.count > static_cast<int>(log.paths.size())) text += ", ...";
+    return text;
+}
+
 void Report(std::string_view context, const ReadLog& log) {
     std::string line(context.empty() ? std::string_view("JSON value") : context);
     line += ": " + std::to_string(log.count) +
@@ -63,7 +70,40 @@ void Report(std::string_view context, const ReadLog& log) {
 
 }  // namespace json_detail
 
+namespace {
+
+// The deepest nesting of arrays and objects, counted outside strings; stops past the limit.
+int Depth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest && (deepest = depth) > kJsonMaxDepth) break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
+bool JsonTooDeep(std::string_view text) {
+    return Depth(text) > kJsonMaxDepth;
+}
+
 JsonResult<nlohmann::json> ParseJson(std::string_view text) {
+    if (JsonTooDeep(text))
+        return JsonResult<nlohmann::json>::Failure("nested deeper than " +
+                                                   std::to_string(kJsonMaxDepth) + " levels");
     try {
         return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {

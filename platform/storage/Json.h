@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -35,9 +36,10 @@
 // Values may be bool, integers, enumerations, float, double, std::string, records, and
 // std::vector / std::array of those.
 //
-// Reading never throws: a syntax error, or a root of the wrong kind, comes back as a failure;
-// a missing field keeps its default; a field of the wrong type keeps its default and the read
-// logs one line naming the fields.
+// Reading never throws: a syntax error, a document nested deeper than kJsonMaxDepth, or a root
+// of the wrong kind, comes back as a failure; a missing field keeps its default; a field of
+// the wrong type keeps its default and the read logs one line naming the fields, or, read
+// with JsonRead::Exact, makes the whole read a failure.
 
 namespace platform {
 
@@ -143,6 +145,8 @@ struct ReadLog {
 };
 
 void Report(std::string_view context, const ReadLog& log);
+// "fields of the wrong type: a.b (string), ..."
+std::string WrongFields(const ReadLog& log);
 
 template <class T>
 void Read(const nlohmann::json& j, T& out, ReadLog& log);
@@ -190,7 +194,10 @@ void Read(const nlohmann::json& j, T& out, ReadLog& log) {
         }
         log.WrongType(j, "an integer in range");
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (j.is_number()) {
+        if (j.is_null()) {
+            // How NaN and the infinities are stored.
+            out = std::numeric_limits<T>::quiet_NaN();
+        } else if (j.is_number()) {
             double v = j.get<double>();
             if constexpr (std::is_same_v<T, float>) {
                 if (std::isfinite(v) && std::fabs(v) > FLT_MAX)
@@ -233,18 +240,33 @@ std::string ToJson(const T& value) {
     return out;
 }
 
+// Arrays and objects nested deeper than this are refused (no stored or shipped document comes
+// near it), so nothing that walks a document recursively can run out of stack.
+inline constexpr int kJsonMaxDepth = 128;
+
+// True when arrays and objects in the text nest deeper than kJsonMaxDepth; for readers that
+// parse with the library directly.
+bool JsonTooDeep(std::string_view text);
+
 // The document, or the parser's message ("parse error at line 1, column 3: ...").
 JsonResult<nlohmann::json> ParseJson(std::string_view text);
+
+// Lenient: a field of the wrong type keeps its default (one log line). Exact: it fails the
+// read, for records where a default would be a guess.
+enum class JsonRead { Lenient, Exact };
 
 // Reads a T over a default-constructed one. `context` (a key, a file) names the value in the
 // log line about fields of the wrong type.
 template <class T>
-JsonResult<T> FromJsonValue(const nlohmann::json& document, std::string_view context = {}) {
+JsonResult<T> FromJsonValue(const nlohmann::json& document, std::string_view context = {},
+                            JsonRead mode = JsonRead::Lenient) {
     try {
         T value{};
         json_detail::ReadLog log;
         json_detail::Read(document, value, log);
         if (!log.rootError.empty()) return JsonResult<T>::Failure(log.rootError);
+        if (log.count && mode == JsonRead::Exact)
+            return JsonResult<T>::Failure(json_detail::WrongFields(log));
         if (log.count) json_detail::Report(context, log);
         return value;
     } catch (const std::exception& e) {
@@ -252,11 +274,27 @@ JsonResult<T> FromJsonValue(const nlohmann::json& document, std::string_view con
     }
 }
 
+// The items of a JSON array that read as T exactly, in order; `dropped` counts the others.
 template <class T>
-JsonResult<T> FromJson(std::string_view text, std::string_view context = {}) {
+std::vector<T> ReadableItems(const nlohmann::json& array, int& dropped) {
+    std::vector<T> items;
+    dropped = 0;
+    if (!array.is_array()) return items;
+    for (const nlohmann::json& element : array) {
+        if (auto item = FromJsonValue<T>(element, {}, JsonRead::Exact))
+            items.push_back(std::move(item).Value());
+        else
+            ++dropped;
+    }
+    return items;
+}
+
+template <class T>
+JsonResult<T> FromJson(std::string_view text, std::string_view context = {},
+                       JsonRead mode = JsonRead::Lenient) {
     JsonResult<nlohmann::json> document = ParseJson(text);
     if (!document) return JsonResult<T>::Failure(document.Error());
-    return FromJsonValue<T>(document.Value(), context);
+    return FromJsonValue<T>(document.Value(), context, mode);
 }
 
 }  // namespace platform

@@ -19,7 +19,8 @@ const char* KindName(size_t kind) {
 }
 
 // The value of a row as the kind its type names; nullopt when the cell does not fit.
-std::optional<StoredValue> Decode(ValueKind kind, const SqliteKeyValueFile::Cell& cell) {
+std::optional<StoredValue> Decode(ValueKind kind, const SqliteKeyValueFile::Row& row) {
+    const SqliteKeyValueFile::Cell& cell = row.value;
     const auto* i = std::get_if<std::int64_t>(&cell);
     switch (kind) {
         case ValueKind::Bool:
@@ -36,7 +37,7 @@ std::optional<StoredValue> Decode(ValueKind kind, const SqliteKeyValueFile::Cell
                 return StoredValue(static_cast<float>(*d));
             }
             // SQLite keeps a NaN as NULL.
-            if (std::holds_alternative<std::monostate>(cell))
+            if (std::holds_alternative<std::monostate>(cell) && !row.blob)
                 return StoredValue(std::numeric_limits<float>::quiet_NaN());
             break;
         case ValueKind::String:
@@ -50,6 +51,14 @@ std::string Quoted(std::string_view text) {
     return "'" + std::string(text) + "'";
 }
 
+constexpr std::string_view kAsideSuffix = ".unreadable";
+
+// The key a name in the aside table was kept from: the text before its last ".unreadable".
+std::string_view KeptFrom(std::string_view name) {
+    const size_t at = name.rfind(kAsideSuffix);
+    return at == std::string_view::npos ? name : name.substr(0, at);
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(const StoreOptions& options, const KeyValueSchema& schema)
@@ -57,7 +66,9 @@ KeyValueStore::KeyValueStore(const StoreOptions& options, const KeyValueSchema& 
     if (options.dataDir.empty()) return;
     path_ = options.dataDir / schema.file.fileName;
     file_ = SqliteKeyValueFile::Open(options, schema.file);
-    if (file_) Load();
+    if (!file_) return;
+    for (const std::string& name : file_->AsideNames()) keptAside_.emplace(KeptFrom(name));
+    Load();
 }
 
 KeyValueStore::~KeyValueStore() = default;
@@ -65,20 +76,18 @@ KeyValueStore::~KeyValueStore() = default;
 void KeyValueStore::Load() {
     std::vector<std::pair<std::int64_t, std::string>> aside;
     std::vector<std::string> bad;
-    std::string stamp = timestamp_ ? timestamp_() : std::string();
     for (auto& row : file_->ReadAll()) {
         std::optional<StoredValue> value;
         for (size_t k = 0; k < schema_.typeNames.size(); ++k)
             if (schema_.typeNames[k] && row.type == schema_.typeNames[k])
-                value = Decode(static_cast<ValueKind>(k), row.value);
+                value = Decode(static_cast<ValueKind>(k), row);
         if (value) {
             values_.insert_or_assign(std::move(row.key), std::move(*value));
             continue;
         }
-        std::string name = row.key + ".unreadable";
-        if (!stamp.empty()) name += "-" + stamp;
         bad.push_back(Quoted(row.key) + " (" + row.type + ")");
-        aside.emplace_back(row.rowid, std::move(name));
+        aside.emplace_back(row.rowid, AsideName(row.key));
+        keptAside_.emplace(row.key);
     }
     if (bad.empty()) return;
     // Kept aside at once, so no later write of the key can replace what was there.
@@ -123,10 +132,13 @@ void KeyValueStore::Written(bool ok, std::string_view key) {
 }
 
 void KeyValueStore::Put(std::string_view key, StoredValue value) {
-    if (!reported_.empty()) {
-        if (auto it = reported_.find(key); it != reported_.end()) reported_.erase(it);
-    }
     auto it = values_.find(key);
+    // A value of another type is kept, not written over.
+    if (it != values_.end() && it->second.index() != value.index()) {
+        MoveAside(key, std::string("it holds ") + KindName(it->second.index()) +
+                           " and is written as " + KindName(value.index()));
+        it = values_.end();
+    }
     if (it == values_.end())
         it = values_.emplace(std::string(key), std::move(value)).first;
     else
@@ -144,7 +156,6 @@ void KeyValueStore::Erase(std::string_view key) {
 
 void KeyValueStore::EraseAll() {
     values_.clear();
-    reported_.clear();
     if (depth_ > 0) {
         Touch({});
         touched_.clear();
@@ -192,11 +203,37 @@ void KeyValueStore::CommitTransaction() {
     if (std::exchange(syncAfterCommit_, false)) Sync();
 }
 
-void KeyValueStore::ReportWrongType(std::string_view key, size_t stored, size_t wanted) const {
-    if (!reported_.emplace(key).second) return;
-    Debug::LogWarning(std::string(schema_.file.label) + ": key " + Quoted(key) + " holds " +
-                      KindName(stored) + ", read as " + KindName(wanted) +
-                      "; using the caller's default");
+std::string KeyValueStore::AsideName(std::string_view key) const {
+    std::string name = std::string(key) + std::string(kAsideSuffix);
+    if (timestamp_) name += "-" + timestamp_();
+    return name;
+}
+
+bool KeyValueStore::KeepAside(std::string_view key, std::string_view reason) {
+    return MoveAside(key, reason);
+}
+
+void KeyValueStore::KeepAsideWrongType(std::string_view key, size_t stored, size_t wanted) const {
+    MoveAside(key,
+              std::string("it holds ") + KindName(stored) + " and is read as " + KindName(wanted));
+}
+
+bool KeyValueStore::MoveAside(std::string_view key, std::string_view reason) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return false;
+    values_.erase(it);
+    keptAside_.emplace(key);
+    std::string line = std::string(schema_.file.label) + ": the value of " + Quoted(key) +
+                       " cannot be read (" + std::string(reason) + "); it reads as the default";
+    if (file_) {
+        const std::string name = AsideName(key);
+        line += file_->KeepAside(key, name)
+                    ? " and is kept in the table " + file_->AsideTable() + " of '" +
+                          path_.string() + "'"
+                    : ", but keeping it aside failed (" + file_->LastError() + ")";
+    }
+    Debug::LogError(line);
+    return true;
 }
 
 }  // namespace platform

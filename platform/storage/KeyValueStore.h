@@ -38,14 +38,15 @@ public:
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
-    // The value when the key holds a T; the caller's default otherwise. A key of another type
-    // is reported once (until it is written again).
+    // The value when the key holds a T; the caller's default otherwise. A key that holds
+    // another type is kept aside at its first such read or write (see KeepAside), so nothing
+    // writes over it.
     template <class T>
     const T* Find(std::string_view key) const {
         auto it = values_.find(key);
         if (it == values_.end()) return nullptr;
         if (const T* value = std::get_if<T>(&it->second)) return value;
-        ReportWrongType(key, it->second.index(), StoredValue(T{}).index());
+        KeepAsideWrongType(key, it->second.index(), StoredValue(T{}).index());
         return nullptr;
     }
 
@@ -55,6 +56,14 @@ public:
     void EraseAll();
     void Save();
     int SaveCount() const { return saveCount_; }
+
+    // Moves what the key holds into the aside table of the file (under "<key>.unreadable-
+    // <time>"), so that it reads as absent and no later write can replace it; logs one line
+    // naming the key, the reason and where it is kept. False when the key holds nothing.
+    bool KeepAside(std::string_view key, std::string_view reason);
+    // Something stored under the key was kept aside, at this start or an earlier one, and is
+    // still in the aside table.
+    bool KeptAside(std::string_view key) const { return keptAside_.contains(key); }
 
     // Writes between Begin and the matching Commit reach the file as one transaction, durable
     // when the outermost Commit returns; reads see them at once. Nested pairs join the outer
@@ -94,14 +103,17 @@ private:
     void Written(bool ok, std::string_view key);
     void Sync();
     void Touch(std::string_view key);
-    void ReportWrongType(std::string_view key, size_t stored, size_t wanted) const;
+    void KeepAsideWrongType(std::string_view key, size_t stored, size_t wanted) const;
+    bool MoveAside(std::string_view key, std::string_view reason) const;
+    std::string AsideName(std::string_view key) const;
 
     KeyValueSchema schema_;
     std::function<std::string()> timestamp_;
     std::filesystem::path path_;
     std::unique_ptr<SqliteKeyValueFile> file_;
-    Map values_;
-    mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> reported_;
+    // Mutable: a read that finds a value of another type keeps it aside.
+    mutable Map values_;
+    mutable std::unordered_set<std::string, KeyHash, std::equal_to<>> keptAside_;
     int saveCount_ = 0;
     int depth_ = 0;
     std::vector<std::string> touched_;

@@ -86,6 +86,16 @@ void PlayerPrefs::DeleteAll() {
     if (auto* s = ForWrite("DeleteAll", "")) s->DeleteAll();
 }
 
+bool PlayerPrefs::KeepAside(std::string_view key, std::string_view reason) {
+    auto* s = ForWrite("KeepAside", key);
+    return s && s->KeepAside(key, reason);
+}
+
+bool PlayerPrefs::KeptAside(std::string_view key) {
+    auto* s = current().store;
+    return s && s->KeptAside(key);
+}
+
 void PlayerPrefs::Save() {
     if (auto* s = ForWrite("Save", "")) s->Save();
 }

@@ -30,6 +30,10 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
+    // A value the caller cannot read is kept aside in the store and reads as absent (see
+    // KeyValueStore::KeepAside); KeptAside tells whether anything of the key is kept there.
+    static bool KeepAside(std::string_view key, std::string_view reason);
+    static bool KeptAside(std::string_view key);
 
     // Makes every write of the current stores during its lifetime one commit (see
     // StoreTransaction).

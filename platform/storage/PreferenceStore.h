@@ -48,6 +48,11 @@ public:
     bool HasKey(std::string_view key) const { return core_.Has(key); }
     void DeleteKey(std::string_view key) { core_.Erase(key); }
     void DeleteAll() { core_.EraseAll(); }
+    // See KeyValueStore: a value that cannot be read is moved into the aside table.
+    bool KeepAside(std::string_view key, std::string_view reason) {
+        return core_.KeepAside(key, reason);
+    }
+    bool KeptAside(std::string_view key) const { return core_.KeptAside(key); }
     void Save() { core_.Save(); }
     int SaveCount() const { return core_.SaveCount(); }
 

@@ -361,6 +361,9 @@ std::vector<SqliteKeyValueFile::Row> SqliteKeyValueFile::ReadAll() {
             case SQLITE_TEXT:
                 row.value = text(3);
                 break;
+            case SQLITE_BLOB:
+                row.blob = true;
+                break;
             default:
                 break;
         }
@@ -559,6 +562,34 @@ bool SqliteKeyValueFile::KeepAside(const std::vector<std::pair<std::int64_t, std
         return false;
     }
     return Commit();
+}
+
+bool SqliteKeyValueFile::KeepAside(std::string_view key, const std::string& name) {
+    const std::string sql = "SELECT rowid FROM " + table_ + " WHERE key = ?1";
+    sqlite3_stmt* find = nullptr;
+    std::int64_t rowid = 0;
+    bool found = false;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &find, nullptr) != SQLITE_OK) return false;
+    if (BindText(find, 1, key) && sqlite3_step(find) == SQLITE_ROW) {
+        rowid = sqlite3_column_int64(find, 0);
+        found = true;
+    }
+    sqlite3_finalize(find);
+    return !found || KeepAside({{rowid, name}});
+}
+
+std::vector<std::string> SqliteKeyValueFile::AsideNames() {
+    std::vector<std::string> names;
+    const std::string sql = "SELECT key FROM " + AsideTable();
+    sqlite3_stmt* st = nullptr;
+    // No table: nothing was ever kept aside.
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) return names;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        if (p) names.emplace_back(p, static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+    }
+    sqlite3_finalize(st);
+    return names;
 }
 
 std::string SqliteKeyValueFile::LastError() const {

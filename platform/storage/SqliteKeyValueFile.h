@@ -39,6 +39,7 @@ public:
         std::string key;
         std::string type;
         Cell value;
+        bool blob = false;  // the monostate value was a BLOB, not NULL
     };
 
     // The open file, or nullptr when it cannot be used; the reason has been logged.
@@ -60,6 +61,10 @@ public:
     // Moves rows (by rowid) into the table "<table>_aside", each under the name given with it,
     // in one transaction; the names are made unique there. False on failure.
     bool KeepAside(const std::vector<std::pair<std::int64_t, std::string>>& rows);
+    // The same for the row of one key; true when the key has no row.
+    bool KeepAside(std::string_view key, const std::string& name);
+    // The names in the aside table.
+    std::vector<std::string> AsideNames();
     std::string AsideTable() const { return table_ + "_aside"; }
 
     // Copies the write-ahead log into the database file and syncs both; nothing when every

@@ -53,6 +53,16 @@ void TypedSave::DeleteAll() {
     if (SaveStore* s = ForWrite("DeleteAll", "")) s->DeleteAll();
 }
 
+bool TypedSave::KeepAside(std::string_view key, std::string_view reason) {
+    SaveStore* s = ForWrite("KeepAside", key);
+    return s && s->KeepAside(key, reason);
+}
+
+bool TypedSave::KeptAside(std::string_view key) {
+    SaveStore* s = Store();
+    return s && s->KeptAside(key);
+}
+
 void TypedSave::Save() {
     if (SaveStore* s = ForWrite("Save", "")) s->Save();
 }

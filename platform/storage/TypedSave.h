@@ -50,6 +50,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static void Save();
+    // See PlayerPrefs::KeepAside.
+    static bool KeepAside(std::string_view key, std::string_view reason);
+    static bool KeptAside(std::string_view key);
 
     class Scope {
     public:

@@ -103,21 +103,27 @@ TEST_F(CardServiceTest, UnreadableStoredCardsAreReportedAndReadAsTheDefault) {
     EXPECT_FALSE(cards->GetListCardUseOnBattleMode().has_value());
     EXPECT_EQ(log.Count("cannot be read"), 2);
 
-    // The damaged text is kept under a name of its own, once however often it is read, and
-    // the next filed card writes over the key without destroying it.
+    // The damaged text is kept aside at the first read, so the next filed card writes over
+    // the key without destroying it.
+    for (const char* key : {"C_ListCardsUnlock", "ListCardBattleMode"}) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
+        EXPECT_TRUE(store.KeptAside(key)) << key;
+    }
     EXPECT_TRUE(cards->GetListCardUnlock().empty());
     EXPECT_TRUE(cards->AddCardUnlock(OwnedCard("7", 2, 1)));
     EXPECT_EQ(cards->GetListCardUnlock().size(), 1u);
-    EXPECT_EQ(store.GetString("C_ListCardsUnlock.damaged"), "{\"items\":[{\"ID\":");
-    EXPECT_EQ(store.GetString("ListCardBattleMode.damaged"), "[1,2,3]");
-    EXPECT_FALSE(store.HasKey("C_ListCardsUnlock.damaged.2"));
-    EXPECT_EQ(log.Count("kept under 'C_ListCardsUnlock.damaged'"), 3);  // three reads
+    EXPECT_EQ(log.Count("cannot be read"), 2) << "kept once";
 
-    // A second, different damage does not replace the first one kept.
-    store.SetString("C_ListCardsUnlock", "{\"items\":[{\"ID\"");
-    EXPECT_TRUE(cards->AddCardUnlock(OwnedCard("8", 2, 1)));
-    EXPECT_EQ(store.GetString("C_ListCardsUnlock.damaged"), "{\"items\":[{\"ID\":");
-    EXPECT_EQ(store.GetString("C_ListCardsUnlock.damaged.2"), "{\"items\":[{\"ID\"");
+    // A list with one card of the wrong shape keeps the cards that read.
+    store.SetString("C_ListCardsUnlock",
+                    R"({"items":[{"ID":"7","Rarity":2},{"ID":8},{"ID":"9","Rarity":1}]})");
+    std::vector<CardDataSO> readable = cards->GetListCardUnlock();
+    ASSERT_EQ(readable.size(), 2u);
+    EXPECT_EQ(readable[0].ID, "7");
+    EXPECT_EQ(readable[1].ID, "9");
+    // They stand in the store too, until the next write.
+    EXPECT_EQ(cards->GetListCardUnlock().size(), 2u);
+    EXPECT_EQ(store.GetString("C_ListCardsUnlock").find("\"ID\":8"), std::string::npos);
 
     // Not text at all.
     store.SetInt("C_ListCardsUnlock", 5);

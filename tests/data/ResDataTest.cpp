@@ -90,6 +90,25 @@ TEST_F(ResDataTest, TheSpentTotalStopsAtTheLargestInteger) {
     EXPECT_EQ(res->Gold(), -100);
 }
 
+// No stored amount is below zero: one found at the start is unreadable, kept aside, and reads
+// as the default.
+TEST_F(ResDataTest, AStoredAmountBelowZeroIsKeptAsideAndReadsAsTheDefault) {
+    const char* const keys[] = {ResData::kGold, ResData::kGoldConsumed, ResData::kGem,
+                                ResData::kGemConsumed};
+    for (const char* key : keys) PlayerPrefs::SetInt(key, -999999);
+    res = GameObject::Create("ResData")->AddComponent<ResData>();
+    EXPECT_EQ(res->Gold(), 10);
+    EXPECT_EQ(res->GoldConsumed(), 0);
+    EXPECT_EQ(res->Gem(), 0);
+    EXPECT_EQ(res->GemConsumed(), 0);
+    for (const char* key : keys) {
+        EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+        EXPECT_TRUE(PlayerPrefs::KeptAside(key)) << key;
+    }
+    res->SetGem(0);
+    EXPECT_EQ(res->Gem(), 0);
+}
+
 TEST(ResDataBeforeAnalytics, WritesChangeTheBalanceButSetNoProperty) {
     Engine engine;
     PreferenceStore prefs;

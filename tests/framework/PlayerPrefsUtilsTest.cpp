@@ -141,19 +141,29 @@ TEST_F(PlayerPrefsUtilsTest, ObjectsAndEnumsAreTheirJsonText) {
     EXPECT_EQ(PlayerPrefsUtils::Get<std::string>("s", ""), "a\"b");
 }
 
-TEST_F(PlayerPrefsUtilsTest, UnreadableStoredTextLogsOnceAndGivesTheDefault) {
+TEST_F(PlayerPrefsUtilsTest, UnreadableStoredTextIsKeptAsideOnceAndGivesTheDefault) {
     store.SetString("rec", "{not json");
+    store.SetString("shape", R"({"ID":"3","rarity":1})");
     platform::LogCapture log;
     PackRecord fallback{9, Rarity::Epic, 5, true};
     EXPECT_EQ(PlayerPrefsUtils::GetObject("rec", fallback), fallback);
     EXPECT_EQ(log.Entries().size(), 1u);
     EXPECT_EQ(log.Count("'rec'"), 1);
-    // The damaged text is kept aside before a write replaces it.
-    EXPECT_EQ(log.Count("kept under 'rec.damaged'"), 1);
-    PlayerPrefsUtils::SetObject("rec", fallback);
-    EXPECT_EQ(store.GetString("rec.damaged"), "{not json");
+    // Kept aside before a write replaces it; the key then reads as absent.
+    EXPECT_FALSE(store.HasKey("rec"));
+    EXPECT_TRUE(store.KeptAside("rec"));
+    EXPECT_EQ(PlayerPrefsUtils::GetObject("rec", fallback), fallback);
+    EXPECT_EQ(log.Entries().size(), 1u);
+    // A field of the wrong type makes the whole value unreadable, never half a guess.
+    EXPECT_EQ(PlayerPrefsUtils::GetObject("shape", fallback), fallback);
+    EXPECT_TRUE(store.KeptAside("shape"));
     store.SetInt("list", 3);  // an entry of another type reads as absent
     EXPECT_TRUE(PlayerPrefsUtils::GetList<int>("list").empty());
+    EXPECT_TRUE(store.KeptAside("list"));
+    // Of a list, the items that read stand.
+    store.SetString("ints", R"({"list":[1,"two",3,4.5,5]})");
+    EXPECT_EQ(PlayerPrefsUtils::GetList<int>("ints"), (std::vector<int>{1, 3, 5}));
+    EXPECT_TRUE(store.KeptAside("ints"));
 }
 
 TEST_F(PlayerPrefsUtilsTest, DictionariesKeepOnlyTheValuesAndRebuildKeysFromTheirText) {

@@ -214,6 +214,46 @@ TEST_F(QuestScreenTest, ClaimAllClaimsShownRowsThenTheRest) {
     EXPECT_EQ(Screen()._imgClaimAll->sprite(), Screen()._sprClaim.Sprite_2.get());  // idle
 }
 
+// A damaged claimed list never makes a claimed quest claimable again: the ids that read stand;
+// with none (text of another type, nothing but garbage), every quest done now counts as
+// claimed. The damaged value is kept aside and claim-all pays only what is left.
+TEST_F(QuestScreenTest, ADamagedClaimedListNeverPaysAQuestTwice) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> text;  // none: an integer under the key
+        const char* readAs;
+        std::vector<int> rows;
+        int paid;  // by claim-all: the quests done but not claimed
+    };
+    const std::vector<Case> cases = {
+        {"one bad item", "1,2,x,3", "1,2,3", {4, 5, 7, 6}, 90},
+        {"an empty item", "1,,2,3,4,5", "1,2,3,4,5", {7, 6}, 0},
+        {"garbage", "\xff\xfe{\"", "1,2,3,4,5", {7, 6}, 0},
+        {"another type", std::nullopt, "1,2,3,4,5", {7, 6}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.DeleteKey("quest_complete");
+        if (c.text)
+            PlayerPrefs::SetString("quest_complete", *c.text);
+        else
+            PlayerPrefs::SetInt("quest_complete", 12);
+        DialogManager::Show<QuestDialog>(false);
+        Run(kDt);
+        EXPECT_EQ(RowIds(), c.rows);
+        EXPECT_EQ(PlayerPrefs::GetString("quest_complete"), c.readAs);
+        EXPECT_TRUE(store.KeptAside("quest_complete"));
+        payments.clear();
+        Click(Screen()._buttonClaimAll);
+        Run(3);
+        int paid = 0;
+        for (const Payment& p : payments) paid += p.amount;
+        EXPECT_EQ(paid, c.paid);
+        DialogManager::Hide<QuestDialog>();
+        Run(kDt);
+    }
+}
+
 TEST_F(QuestScreenTest, ClaimAllWithNothingFinishedOnlyReenablesTheButtons) {
     scene.data->SetLoginDay(0);
     DialogManager::Show<QuestDialog>(false);

@@ -36,23 +36,19 @@ struct ColorForm {
 
 }  // namespace
 
-void PlayerPrefsUtils::ReportUnreadable(std::string_view key, std::string_view text) {
-    const std::string kept = KeepAside(key, text);
-    platform::Debug::LogError("PlayerPrefsUtils: the stored text of '" + std::string(key) +
-                              "' is not a value of the requested type, the default is used (" +
-                              "kept under '" + kept + "'): " + std::string(text.substr(0, 200)));
+std::string PlayerPrefsUtils::MissingField(const nlohmann::json& document,
+                                           std::initializer_list<std::string_view> names) {
+    if (!document.is_object()) return {};  // the exact read names the kind
+    for (std::string_view name : names)
+        if (!document.contains(name)) return std::string(name);
+    return {};
 }
 
-std::string PlayerPrefsUtils::KeepAside(std::string_view key, std::string_view text) {
-    const std::string base = std::string(key) + ".damaged";
-    for (int n = 1;; ++n) {
-        std::string name = n == 1 ? base : base + "." + std::to_string(n);
-        if (!platform::PlayerPrefs::HasKey(name)) {
-            platform::PlayerPrefs::SetString(name, std::string(text));
-            return name;
-        }
-        if (platform::PlayerPrefs::GetString(name, "") == text) return name;
-    }
+void PlayerPrefsUtils::ReportUnreadable(std::string_view key, std::string_view why,
+                                        std::string_view text) {
+    platform::PlayerPrefs::KeepAside(key, "not a value of the requested type: " + std::string(why) +
+                                              "; it starts '" + std::string(text.substr(0, 80)) +
+                                              "'");
 }
 
 bool PlayerPrefsUtils::GetBool(std::string_view key) {

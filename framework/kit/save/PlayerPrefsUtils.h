@@ -1,9 +1,12 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -54,16 +57,58 @@ public:
                                               platform::Quaternion defaultValue);
     static void SetQuaternion(std::string_view key, platform::Quaternion value);
 
-    // Reads the text entry with the JSON text of defaultValue as its default and parses it, so
-    // the default comes back as a parsed copy.
+    // Reads the text entry and parses it exactly; an absent key gives a parsed copy of
+    // defaultValue. Text that does not read as a T (another type, a field of the wrong type)
+    // is kept aside in the store and the default is used; of a list, the items that read
+    // stand.
     template <class T>
     static T Get(std::string_view key, const T& defaultValue) {
         std::string defaultText = platform::ToJson(defaultValue);
         std::string text = platform::PlayerPrefs::GetString(key, defaultText);
-        if (auto parsed = platform::FromJson<T>(text, key)) return std::move(parsed).Value();
-        ReportUnreadable(key, text);
-        return platform::FromJson<T>(defaultText, key).ValueOr(defaultValue);
+        auto parsed = platform::FromJson<T>(text, key, platform::JsonRead::Exact);
+        if (parsed) return std::move(parsed).Value();
+        T value = platform::FromJson<T>(defaultText, key).ValueOr(defaultValue);
+        ReportUnreadable(key, parsed.Error(), text);
+        if constexpr (IsList<T>::value) {
+            int dropped = 0;
+            auto document = platform::ParseJson(text);
+            if (document && document.Value().is_object())
+                value.list = platform::ReadableItems<typename IsList<T>::Item>(
+                    document.Value().value("list", nlohmann::json()), dropped);
+            // The items that read stand in the store too.
+            if (document && !value.list.empty()) Set(key, value);
+        }
+        return value;
     }
+    // A record of something paid for, read strictly: nothing when the key is absent; a value
+    // that is not exactly a T with every `required` field present is kept aside (see
+    // PlayerPrefs::KeepAside, with `what` in its log line) and also gives nothing, never a
+    // record filled in with defaults.
+    template <class T>
+    static std::optional<T> GetRecord(std::string_view key, std::string_view what,
+                                      std::initializer_list<std::string_view> required) {
+        if (!platform::PlayerPrefs::HasKey(key)) return std::nullopt;
+        const std::string text = platform::PlayerPrefs::GetString(key);
+        std::string why;
+        // Text of another type was kept aside by the read itself.
+        if (platform::PlayerPrefs::HasKey(key)) {
+            auto document = platform::ParseJson(text);
+            if (!document) {
+                why = document.Error();
+            } else if (std::string missing = MissingField(document.Value(), required);
+                       !missing.empty()) {
+                why = "no \"" + missing + "\"";
+            } else if (auto parsed = platform::FromJsonValue<T>(document.Value(), key,
+                                                                platform::JsonRead::Exact)) {
+                return std::move(parsed).Value();
+            } else {
+                why = parsed.Error();
+            }
+            ReportUnreadable(key, std::string(what) + " of the wrong shape: " + why, text);
+        }
+        return std::nullopt;
+    }
+
     template <class T>
     static void Set(std::string_view key, const T& value) {
         platform::PlayerPrefs::SetString(key, platform::ToJson(value));
@@ -132,14 +177,19 @@ public:
         SetDictionary<T, std::map<std::string, T>>(key, value);
     }
 
-    // Copies text that cannot be read under a name of its own beside the key
-    // ("<key>.damaged", then "<key>.damaged.2", ...), so whatever writes the key next does not
-    // destroy it. Text already kept under one of those names is not copied again. Returns the
-    // name that holds it, for the caller's log line.
-    static std::string KeepAside(std::string_view key, std::string_view text);
-
 private:
-    static void ReportUnreadable(std::string_view key, std::string_view text);
+    template <class T>
+    struct IsList : std::false_type {};
+    template <class T>
+    struct IsList<ListWrapper<T>> : std::true_type {
+        using Item = T;
+    };
+
+    // The first name absent from the object, or empty.
+    static std::string MissingField(const nlohmann::json& document,
+                                    std::initializer_list<std::string_view> names);
+    // Keeps the stored text aside (see PlayerPrefs::KeepAside), naming why and its start.
+    static void ReportUnreadable(std::string_view key, std::string_view why, std::string_view text);
 };
 
 }  // namespace Brask::Save

@@ -234,7 +234,6 @@ TEST(Json, ParseErrorsComeBackAsValuesWithoutLogging) {
         "\xff",
         R"({"ID":01})",
         R"({"ID":"unterminated)",
-        std::string(100000, '['),
     };
     LogCapture log;
     for (const auto& input : inputs) {
@@ -243,6 +242,16 @@ TEST(Json, ParseErrorsComeBackAsValuesWithoutLogging) {
         EXPECT_NE(read.Error().find("parse error"), std::string::npos) << read.Error();
         EXPECT_EQ(read.Error().find("[json.exception"), std::string::npos) << read.Error();
     }
+    // Nesting past the limit is refused before parsing; brackets inside strings do not count.
+    for (const std::string& deep :
+         {std::string(100000, '['), std::string(200000, '[') + std::string(200000, ']'),
+          std::string(kJsonMaxDepth + 1, '[') + std::string(kJsonMaxDepth + 1, ']')}) {
+        auto read = FromJson<ListWrapper<Pack>>(deep);
+        EXPECT_FALSE(read);
+        EXPECT_NE(read.Error().find("nested deeper than"), std::string::npos) << read.Error();
+    }
+    EXPECT_TRUE(ParseJson(std::string(kJsonMaxDepth, '[') + std::string(kJsonMaxDepth, ']')));
+    EXPECT_TRUE(ParseJson("\"" + std::string(1000, '[') + "\\\"{\""));
     EXPECT_EQ(log.Entries().size(), 0u);
 }
 

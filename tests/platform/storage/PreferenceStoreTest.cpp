@@ -281,6 +281,55 @@ TEST_F(PreferenceStoreFile, ARowWithAnUnknownTypeIsKeptAsideAndTheRestIsUsedAsIt
     EXPECT_EQ(again->GetInt("Gold"), 37);
 }
 
+// A value read as another type than it holds, or one a caller cannot read, is moved into the
+// aside table at once: the key reads as absent, a later write does not replace the kept value,
+// and the next start still knows it was kept.
+TEST_F(PreferenceStoreFile, AValueThatCannotBeReadIsKeptAsideBeforeAnyWrite) {
+    {
+        auto store = Open();
+        store->SetString("Gold", "lots");
+        store->SetString("packs", "{\"list\":");
+        store->SetInt("level", 4);
+        store->SetInt("flag", 1);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES ('volume', 'float', x'00ff')", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    LogCapture log;
+    {
+        auto store = Open();
+        EXPECT_FALSE(store->HasKey("volume")) << "a blob is not a NaN";
+        EXPECT_TRUE(store->KeptAside("volume"));
+        EXPECT_EQ(store->GetInt("Gold", 10), 10);
+        EXPECT_FALSE(store->HasKey("Gold"));
+        EXPECT_TRUE(store->KeptAside("Gold"));
+        EXPECT_EQ(log.Count("'Gold' cannot be read (it holds text and is read as an integer)"), 1);
+        EXPECT_TRUE(store->KeepAside("packs", "not a list"));
+        EXPECT_FALSE(store->KeepAside("packs", "not a list")) << "nothing is left to keep";
+        EXPECT_FALSE(store->KeptAside("level"));
+        store->SetInt("Gold", 10);
+        store->SetString("packs", "{\"list\":[]}");
+        store->SetString("flag", "on");  // a write of another type keeps the old value too
+        EXPECT_TRUE(store->KeptAside("flag"));
+    }
+    EXPECT_EQ(QueryFile(File(), "SELECT value FROM prefs_aside WHERE key = 'flag.unreadable'"),
+              "1");
+    EXPECT_EQ(QueryFile(File(), "SELECT value FROM prefs_aside WHERE key = 'Gold.unreadable'"),
+              "lots");
+    EXPECT_EQ(QueryFile(File(), "SELECT value FROM prefs_aside WHERE key = 'packs.unreadable'"),
+              "{\"list\":");
+    auto again = Open();
+    EXPECT_EQ(again->GetInt("Gold"), 10);
+    EXPECT_EQ(again->GetInt("level"), 4);
+    for (const char* key : {"Gold", "packs", "volume"}) EXPECT_TRUE(again->KeptAside(key)) << key;
+    EXPECT_FALSE(again->KeptAside("level"));
+}
+
 TEST_F(PreferenceStoreFile, UnusableDirectoryFallsBackToMemoryWithOneLogLine) {
     WriteFile(dir / "plain-file", "x");
     LogCapture log;

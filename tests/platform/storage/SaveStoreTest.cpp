@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
 #include "platform/core/Log.h"
 #include "platform/storage/TypedSave.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
@@ -59,7 +59,8 @@ TEST(SaveStore, HoldsBooleansIntegersAndTextWithDefaults) {
     EXPECT_FALSE(store.HasKey("boughtNoAds"));
 }
 
-TEST(SaveStore, AnotherTypeReadsAsTheDefault) {
+// The first read as another type keeps the value aside, so no later write can replace it.
+TEST(SaveStore, AnotherTypeReadsAsTheDefaultAndIsKeptAside) {
     SaveStore store;
     store.Set("ConfirmCMP", 1);
     store.Set("boughtNoAds", true);
@@ -69,7 +70,11 @@ TEST(SaveStore, AnotherTypeReadsAsTheDefault) {
     EXPECT_EQ(store.Get<int>("boughtNoAds", -1), -1);
     EXPECT_EQ(store.Get<int>("day", -1), -1);
     EXPECT_EQ(store.Get<std::string>("boughtNoAds", "d"), "d");
-    EXPECT_EQ(log.Count("using the caller's default"), 3);  // once per key
+    EXPECT_EQ(log.Count("reads as the default"), 3);  // once per key
+    for (const char* key : {"ConfirmCMP", "boughtNoAds", "day"}) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
+        EXPECT_TRUE(store.KeptAside(key)) << key;
+    }
 }
 
 TEST(SaveStore, FileHasTheDocumentedTableAndKeepsValues) {
