@@ -41,8 +41,11 @@ void CardManager::Init() {
 }
 
 void CardManager::Start() {
+    // Records kept aside unread are named at every start, after this start's own reads.
     if (PackPurchase::HasMark() || RewardPacks::HasMark())
         StartCoroutine(CompleteInterruptedPurchase());
+    else
+        PackPurchase::ReportKeptAside();
 }
 
 platform::Routine CardManager::CompleteInterruptedPurchase() {
@@ -59,6 +62,7 @@ platform::Routine CardManager::CompleteInterruptedPurchase() {
         PackPurchase::CompleteInterrupted();
     }
     if (RewardPacks::HasMark()) ResumeOwedPacks();
+    PackPurchase::ReportKeptAside();
 }
 
 bool CardManager::PackBeingOpened() const {
@@ -69,11 +73,9 @@ bool CardManager::PackBeingOpened() const {
 }
 
 void CardManager::ResumeOwedPacks() {
+    // A record that does not read is kept aside by the read.
     std::optional<OwedRewardPacks> owed = RewardPacks::Owed();
-    if (!owed) {
-        RewardPacks::Forget();
-        return;
-    }
+    if (!owed) return;
     SetOwedRuns(owed->runs);
     // Else the closing of the pack being opened opens the first of them.
     if (!PackBeingOpened()) OpenNextRewardPack();

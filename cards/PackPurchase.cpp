@@ -3,11 +3,13 @@
 #include "cards/CardLinks.h"
 #include "cards/CardManager.h"
 #include "cards/IngameCardBoxDialog.h"
+#include "cards/RewardPacks.h"
 #include "data/CardDataManager.h"
 #include "data/DataManager.h"
 #include "data/ResData.h"
 #include "data/TrackingData.h"
 #include "framework/kit/dialog/DialogManager.h"
+#include "framework/kit/save/PlayerPrefsUtils.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Routine.h"
@@ -23,15 +25,10 @@ void PackPurchase::Remember(const PendingPackPurchase& purchase) {
 }
 
 std::optional<PendingPackPurchase> PackPurchase::Pending() {
-    if (!PlayerPrefs::HasKey(kPendingKey)) return std::nullopt;
-    std::string text = PlayerPrefs::GetString(kPendingKey);
-    auto parsed = platform::FromJson<PendingPackPurchase>(text, kPendingKey);
-    if (!parsed) {
-        platform::Debug::LogWarning("PackPurchase: the pending purchase cannot be read (" +
-                                    parsed.Error() + "); it is dropped");
-        return std::nullopt;
-    }
-    return std::move(parsed).Value();
+    // `paid` is absent from marks of older versions.
+    return Brask::Save::PlayerPrefsUtils::GetRecord<PendingPackPurchase>(
+        kPendingKey, "the pending gold pack purchase",
+        {"rarityCard", "ID", "price", "levelUnlock", "goldBefore", "packId"});
 }
 
 void PackPurchase::Forget() {
@@ -40,6 +37,17 @@ void PackPurchase::Forget() {
 
 bool PackPurchase::HasMark() {
     return PlayerPrefs::HasKey(kPendingKey);
+}
+
+void PackPurchase::ReportKeptAside() {
+    for (const auto& [key, what] :
+         {std::pair{kPendingKey, "A gold pack purchase"},
+          std::pair{RewardPacks::kOwedKey, "A record of reward packs owed"}})
+        if (PlayerPrefs::KeptAside(key))
+            platform::Debug::LogError(std::string(what) + " (key '" + key +
+                                      "') could not be read and is kept in the preference "
+                                      "store's aside table; nothing is delivered from it until "
+                                      "it is restored or removed");
 }
 
 void PackPurchase::LogGoldSpent(int price) {
@@ -62,17 +70,15 @@ DataItemPack* PackPurchase::Catalogue(CardDataManager& cards) {
 
 bool PackPurchase::CompleteInterrupted() {
     std::optional<PendingPackPurchase> p = Pending();
-    if (!p) {
-        if (PlayerPrefs::HasKey(kPendingKey)) Forget();
-        return false;
-    }
+    if (!p) return false;
     CardDataManager* cards = CardLinks::Cards();
     DataItemPack* catalogue = cards ? Catalogue(*cards) : nullptr;
     const auto rarity = static_cast<ECardRarity>(p->rarityCard);
     auto* row = catalogue ? catalogue->Row(rarity) : nullptr;
-    if (!row || p->ID < 0 || p->ID >= static_cast<int>(row->size())) {
-        platform::Debug::LogError("PackPurchase: the pending purchase names no store pack");
-        Forget();
+    if (!catalogue) return false;
+    if (!row || p->ID < 0 || p->ID >= static_cast<int>(row->size()) || p->price < 0) {
+        // Paid for: kept, never dropped, and named at every start.
+        PlayerPrefs::KeepAside(kPendingKey, "the pending gold pack purchase names no store pack");
         return false;
     }
     if (cards->GetCardBoughtItemShop(rarity, p->ID)) {

@@ -41,12 +41,15 @@ public:
 
     // Stored before the gold is taken; durable when it returns.
     static void Remember(const PendingPackPurchase& purchase);
-    // None when nothing is pending; a stored value that cannot be read is reported once and
-    // counts as none.
+    // None when nothing is pending; a stored value that does not read exactly is kept aside
+    // in the store (named at every start, see ReportKeptAside) and counts as none.
     static std::optional<PendingPackPurchase> Pending();
     static void Forget();
     // Something is stored under the mark's key (readable or not).
     static bool HasMark();
+    // Logs each paid-for record of the card store (this mark, the packs owed) that is kept
+    // aside unread; at every start until it is restored or removed.
+    static void ReportKeptAside();
 
     // "resource_change" for a pack paid with gold.
     static void LogGoldSpent(int price);

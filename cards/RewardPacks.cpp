@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/kit/save/PlayerPrefsUtils.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -28,28 +29,30 @@ void RewardPacks::Remember(ECardRarity rarity, int packs) {
 }
 
 std::optional<OwedRewardPacks> RewardPacks::Owed() {
-    if (!PlayerPrefs::HasKey(kOwedKey)) return std::nullopt;
-    auto parsed = platform::FromJson<OwedRewardPacks>(PlayerPrefs::GetString(kOwedKey), kOwedKey);
-    if (!parsed) {
-        platform::Debug::LogWarning("RewardPacks: the packs owed cannot be read (" +
-                                    parsed.Error() + "); they are dropped");
-        return std::nullopt;
-    }
-    OwedRewardPacks owed = std::move(parsed).Value();
+    std::optional<OwedRewardPacks> owed = Brask::Save::PlayerPrefsUtils::GetRecord<OwedRewardPacks>(
+        kOwedKey, "the packs owed", {"rarityPack", "packs"});
+    if (!owed) return std::nullopt;
     // A single run is stored without the list.
-    if (owed.runs.empty()) owed.runs.push_back({owed.rarityPack, owed.packs});
-    owed.packs = 0;
-    for (const OwedPackRun& run : owed.runs) {
+    if (owed->runs.empty()) owed->runs.push_back({owed->rarityPack, owed->packs});
+    int packs = 0;
+    for (const OwedPackRun& run : owed->runs) {
         if (run.rarityPack < 0 || run.rarityPack >= kCardRarityCount || run.packs <= 0 ||
             run.packs > kMostOwed) {
-            platform::Debug::LogWarning("RewardPacks: the packs owed name no pack (rarity " +
-                                        std::to_string(run.rarityPack) + ", " +
-                                        std::to_string(run.packs) + " packs); they are dropped");
+            PlayerPrefs::KeepAside(kOwedKey, "the packs owed name no pack (rarity " +
+                                                 std::to_string(run.rarityPack) + ", " +
+                                                 std::to_string(run.packs) + " packs)");
             return std::nullopt;
         }
-        owed.packs += run.packs;
+        packs += run.packs;
     }
-    owed.rarityPack = owed.runs.front().rarityPack;
+    // The stored count in all must agree with the runs.
+    if (packs != owed->packs) {
+        PlayerPrefs::KeepAside(kOwedKey, "the packs owed add up to " + std::to_string(packs) +
+                                             ", not the " + std::to_string(owed->packs) +
+                                             " stored");
+        return std::nullopt;
+    }
+    owed->rarityPack = owed->runs.front().rarityPack;
     return owed;
 }
 

@@ -48,8 +48,8 @@ public:
     // left out). Durable when it returns (or with the caller's transaction).
     static void Remember(const std::vector<OwedPackRun>& runs);
     static void Remember(ECardRarity rarity, int packs);
-    // None when nothing is owed; a stored value that cannot be read or names no pack is
-    // reported once and counts as none.
+    // None when nothing is owed; a stored value that does not read exactly, names no pack or
+    // does not add up is kept aside in the store (named at every start) and counts as none.
     static std::optional<OwedRewardPacks> Owed();
     static void Forget();
     // Something is stored under the record's key (readable or not).

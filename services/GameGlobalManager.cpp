@@ -294,6 +294,7 @@ void GameGlobalManager::PublishRewards(std::vector<ItemRewardData> rewards) {
 }
 
 void GameGlobalManager::Start() {
+    PendingIapRewards::ReportKeptAside();
     countWatchRewardVideoAds = platform::TypedSave::GetInt(SDKConstants::SaveCountWatchVideo, 0);
     countWatchInterstitial =
         platform::TypedSave::GetInt(SDKConstants::SaveCountWatchInterstitial, 0);

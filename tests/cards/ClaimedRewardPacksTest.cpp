@@ -188,7 +188,7 @@ TEST(ClaimedRewardPacks, TheSingleRunFormIsWrittenAndRead) {
     EXPECT_FALSE(next.prefs.HasKey(RewardPacks::kOwedKey));
 }
 
-TEST(ClaimedRewardPacks, SeveralRunsAreStoredInOrderAndDamagedOnesDropped) {
+TEST(ClaimedRewardPacks, SeveralRunsAreStoredInOrderAndDamagedOnesKeptAside) {
     TempDir dir{"tallyfold-services"};
     PreferenceStore prefs(StoreOptions{.dataDir = dir.path()});
     PlayerPrefs::Scope scope(prefs);
@@ -207,9 +207,13 @@ TEST(ClaimedRewardPacks, SeveralRunsAreStoredInOrderAndDamagedOnesDropped) {
          {"{\"rarityPack\":3,\"packs\":5,\"runs\":[{\"rarityPack\":3,\"packs\":1},"
           "{\"rarityPack\":9,\"packs\":4}]}",
           "{\"rarityPack\":3,\"packs\":1,\"runs\":[{\"rarityPack\":3,\"packs\":0}]}",
-          "{\"runs\":[{\"rarityPack\":1,\"packs\":100000}]}"}) {
+          "{\"runs\":[{\"rarityPack\":1,\"packs\":100000}]}",
+          "{\"rarityPack\":3,\"packs\":2,\"runs\":[{\"rarityPack\":3,\"packs\":\"2\"}]}",
+          "{\"rarityPack\":3,\"packs\":2,\"runs\":[{\"rarityPack\":3}]}"}) {
         SCOPED_TRACE(stored);
         prefs.SetString(RewardPacks::kOwedKey, stored);
         EXPECT_FALSE(RewardPacks::Owed());
+        EXPECT_FALSE(prefs.HasKey(RewardPacks::kOwedKey));
+        EXPECT_TRUE(prefs.KeptAside(RewardPacks::kOwedKey));
     }
 }

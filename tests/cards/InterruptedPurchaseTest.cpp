@@ -9,6 +9,7 @@
 #include "cards/PackPurchase.h"
 #include "cards/RewardPacks.h"
 #include "framework/kit/save/PlayerPrefsUtils.h"
+#include "platform/core/Log.h"
 #include "platform/core/Objects.h"
 #include "platform/storage/StoreOptions.h"
 #include "services/PendingIapRewards.h"
@@ -199,20 +200,32 @@ TEST(InterruptedRewardPacks, APackBoughtWhileTheStartWaitsIsNotReplaced) {
     EXPECT_EQ(Owed(), 1);
 }
 
-TEST(InterruptedRewardPacks, AnOwedRecordThatNamesNoPackIsDropped) {
+// Owed packs were paid for: a record that does not read exactly is kept aside, never read
+// with defaults nor dropped, and named at every start while it is there.
+TEST(InterruptedRewardPacks, AnOwedRecordThatDoesNotReadIsKeptAsideAndNamedAtEveryStart) {
     for (const char* stored :
-         {"{not json", "{\"rarityPack\":9,\"packs\":2}", "{\"rarityPack\":1,\"packs\":100000}"}) {
+         {"{not json", "{\"rarityPack\":9,\"packs\":2}", "{\"rarityPack\":1,\"packs\":100000}",
+          "{\"rarityPack\":\"4\",\"packs\":3}", "{\"packs\":3}", "[4,3]",
+          "{\"rarityPack\":4,\"packs\":3,\"runs\":\"x\"}",
+          "{\"rarityPack\":4,\"packs\":5,\"runs\":[{\"rarityPack\":4,\"packs\":3}]}"}) {
         SCOPED_TRACE(stored);
         TempDir dir{"tallyfold-services"};
         {
             GameRun first(dir.path());
             first.prefs.SetString(RewardPacks::kOwedKey, stored);
         }
-        GameRun next(dir.path());
-        next.engine.Advance(0.2);
-        EXPECT_EQ(FindObjectOfType<CardPack>(), nullptr);
-        EXPECT_FALSE(next.prefs.HasKey(RewardPacks::kOwedKey));
-        EXPECT_EQ(next.prefs.GetInt("CountCardBought", 0), 0);
+        for (int start = 0; start < 2; ++start) {
+            LogCapture log;
+            GameRun next(dir.path());
+            next.engine.Advance(0.2);
+            EXPECT_EQ(FindObjectOfType<CardPack>(), nullptr);
+            EXPECT_FALSE(next.prefs.HasKey(RewardPacks::kOwedKey));
+            EXPECT_TRUE(next.prefs.KeptAside(RewardPacks::kOwedKey));
+            EXPECT_EQ(log.Count("A record of reward packs owed (key 'card_reward_packs_owed') "
+                                "could not be read"),
+                      1);
+            EXPECT_EQ(next.prefs.GetInt("CountCardBought", 0), 0);
+        }
     }
 }
 
@@ -310,17 +323,40 @@ TEST(InterruptedGoldPurchase, APurchaseThatWasCompletedIsNotRecordedTwice) {
     EXPECT_EQ(next.Events("resource_change"), 0);
 }
 
-TEST(InterruptedGoldPurchase, AnUnreadableMarkIsDroppedAndTheGameStarts) {
-    TempDir dir{"tallyfold-services"};
-    {
-        GameRun first(dir.path());
-        first.prefs.SetString(PackPurchase::kPendingKey, "{not json");
+// The gold of a pending pack is already taken: a mark that does not read exactly (a field of
+// the wrong type or missing, no store pack) delivers no pack from a guess, is kept aside and
+// named at every start.
+TEST(InterruptedGoldPurchase, AMarkThatDoesNotReadIsKeptAsideAndNamedAtEveryStart) {
+    const std::string whole = platform::ToJson(CommonPackMark(2, true));
+    std::string wrongType = whole;
+    wrongType.replace(wrongType.find("\"rarityCard\":0"), 14, "\"rarityCard\":\"0\"");
+    std::string noId = whole;
+    noId.erase(noId.find("\"ID\":2,"), 7);
+    for (const std::string& stored :
+         {std::string("{not json"), std::string("{}"), wrongType, noId,
+          std::string(R"({"rarityCard":0,"ID":99,"price":10,"levelUnlock":1,"goldBefore":10,)"
+                      R"("packId":"x","paid":true})")}) {
+        SCOPED_TRACE(stored);
+        TempDir dir{"tallyfold-services"};
+        {
+            GameRun first(dir.path());
+            first.prefs.SetInt("Gold", 0);
+            first.prefs.SetString(PackPurchase::kPendingKey, stored);
+        }
+        for (int start = 0; start < 2; ++start) {
+            LogCapture log;
+            GameRun next(dir.path());
+            next.engine.Advance(0.2);
+            EXPECT_TRUE(next.Bought().empty());
+            EXPECT_EQ(FindObjectOfType<CardPack>(), nullptr);
+            EXPECT_FALSE(next.prefs.HasKey(PackPurchase::kPendingKey));
+            EXPECT_TRUE(next.prefs.KeptAside(PackPurchase::kPendingKey));
+            EXPECT_EQ(log.Count("A gold pack purchase (key 'card_store_pending_pack') could not "
+                                "be read"),
+                      1);
+            EXPECT_EQ(next.prefs.GetInt("Gold", 10), 0);
+        }
     }
-    GameRun next(dir.path());
-    next.engine.Advance(0.2);
-    EXPECT_TRUE(next.Bought().empty());
-    EXPECT_FALSE(next.prefs.HasKey(PackPurchase::kPendingKey));
-    EXPECT_EQ(next.prefs.GetInt("Gold", 10), 10);
 }
 
 // While the start still waits for analytics to record a pack paid in the earlier run, a new

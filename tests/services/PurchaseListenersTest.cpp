@@ -117,11 +117,47 @@ TEST_F(PurchaseListenersTest, AGemPackOpensItsRowsAndOneWithoutRewardsOpensNothi
     EXPECT_EQ(opened[0], (RowList{"0:0", "0:50"}));  // no-ads counts only for store products
 }
 
-TEST_F(PurchaseListenersTest, AnUnreadableKeptValueCountsAsNone) {
+// Kept rewards were paid for: a value that does not parse is kept aside whole and nothing is
+// made up from it; of a list, the rows that read exactly stand and stay stored.
+TEST_F(PurchaseListenersTest, KeptRewardsThatDoNotReadAreKeptAsideAndTheRowsThatReadStand) {
     PlayerPrefs::SetString(PendingIapRewards::kRewardsKey, "{not json");
     EXPECT_FALSE(PendingIapRewards::Any());
+    EXPECT_TRUE(PlayerPrefs::KeptAside(PendingIapRewards::kRewardsKey));
     EventBus<OnBuyIapSuccess>::Publish(Bought("shop.gems", "t1"));
     EXPECT_EQ(opened.back(), (RowList{"0:500"}));
+
+    PlayerPrefs::SetString(
+        PendingIapRewards::kRewardsKey,
+        R"({"list":[{"type":0,"amount":15000,"icon":""},{"type":"0","amount":5},)"
+        R"({"type":0},{"type":12,"amount":1},{"type":8,"amount":-1},7,)"
+        R"({"type":8,"amount":3,"icon":""}]})");
+    const std::vector<ItemRewardData> rows = PendingIapRewards::Load();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].amount, 15000);
+    EXPECT_EQ(rows[1].rewardType, RewardItemType::Legend);
+    EXPECT_EQ(PlayerPrefs::GetString(PendingIapRewards::kRewardsKey),
+              R"({"list":[{"amount":15000,"icon":"","type":0},{"amount":3,"icon":"","type":8}]})");
+    EXPECT_EQ(PendingIapRewards::Load().size(), 2u);
+}
+
+// A transaction whose rewards were kept is never rewarded again, even when the list of them is
+// damaged: every id that can be made out still counts.
+TEST_F(PurchaseListenersTest, ADamagedListOfRewardedTransactionsStillKnowsItsIds) {
+    for (const char* stored :
+         {R"({"list":["t1",5,"t7"]})", R"({"list":["t1","t7")", R"(["t1","t7"])"}) {
+        SCOPED_TRACE(stored);
+        PlayerPrefs::SetString(PendingIapRewards::kTransactionsKey, stored);
+        EXPECT_TRUE(PendingIapRewards::Rewarded("t7"));
+        EXPECT_TRUE(PendingIapRewards::Rewarded("t1"));
+        EXPECT_FALSE(PendingIapRewards::Rewarded("t2"));
+        EXPECT_TRUE(PlayerPrefs::KeptAside(PendingIapRewards::kTransactionsKey));
+        EXPECT_EQ(PlayerPrefs::GetString(PendingIapRewards::kTransactionsKey),
+                  R"({"list":["t1","t7"]})");
+    }
+    opened.clear();
+    EventBus<OnBuyIapSuccess>::Publish(Bought("shop.gems", "t7"));
+    EXPECT_TRUE(opened.empty()) << "nothing new is kept for the pop-up";
+    EXPECT_FALSE(PendingIapRewards::Any());
 }
 
 TEST_F(PurchaseListenersTest, ADisabledFacadeHearsNothing) {
