@@ -14,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <sstream>
 
 #include "app/DataDir.h"
 #include "app/LineEditor.h"
@@ -78,6 +79,34 @@ std::string AdCoverMessage(const ShownAd& ad) {
            " s left; 'ad close' closes it)";
 }
 
+// Far more than any script; an input that never ends (/dev/zero) is refused at this size.
+constexpr std::streamsize kMaxScriptBytes = 16 << 20;
+
+bool ReadScript(const std::filesystem::path& path, std::string& text, std::string& why) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        why = "it is a directory";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "it cannot be opened";
+        return false;
+    }
+    std::string chunk(1 << 16, '\0');
+    while (in.read(chunk.data(), static_cast<std::streamsize>(chunk.size())) || in.gcount() > 0) {
+        text.append(chunk.data(), static_cast<size_t>(in.gcount()));
+        if (static_cast<std::streamsize>(text.size()) > kMaxScriptBytes) {
+            why = "it is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        why = "reading it failed";
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 Program::Program(ProgramOptions options, std::ostream& out, std::ostream& err)
@@ -564,21 +593,23 @@ int RunProgram(const std::vector<std::string>& args, std::istream& in, std::ostr
         err << "tallyfold: no data directory: give --data-dir, or set XDG_DATA_HOME or HOME\n";
         return 2;
     }
-    // The script is opened before anything is made in the data directory.
-    std::ifstream script;
+    // The script is read whole before anything is made in the data directory. Any input that
+    // reads as text will do (a file, /dev/null, a pipe); an empty one runs no command.
+    std::optional<std::istringstream> script;
     if (!options.script.empty()) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(options.script, ec)) script.open(options.script);
-        if (!script.is_open() || !script) {
-            err << "tallyfold: cannot read script " << options.script.string() << "\n";
+        std::string text, why;
+        if (!ReadScript(options.script, text, why)) {
+            err << "tallyfold: cannot read script " << options.script.string() << ": " << why
+                << "\n";
             return 2;
         }
+        script.emplace(std::move(text));
     }
     // A script, from its file or from input that is no terminal, is read and checked whole.
     CheckedScript checked;
-    const bool headless = script.is_open() || !terminal;
+    const bool headless = script || !terminal;
     if (headless) {
-        checked = CheckScript(script.is_open() ? static_cast<std::istream&>(script) : in);
+        checked = CheckScript(script ? static_cast<std::istream&>(*script) : in);
         if (checked.badLine) {
             err << "tallyfold: line " << checked.badLine << ": " << checked.error << "\n";
             return 2;

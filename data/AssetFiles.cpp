@@ -1,11 +1,10 @@
 #include "data/AssetFiles.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/storage/Json.h"
 
 namespace {
 
@@ -32,12 +31,18 @@ std::filesystem::path AssetFiles::PathOf(std::string_view name) {
     return Folder() / std::filesystem::path(name);
 }
 
+platform::FileText AssetFiles::ReadText(const std::filesystem::path& path) {
+    return platform::ReadWholeFile(path, kMaxBytes);
+}
+
 nlohmann::json AssetFiles::ReadJson(std::string_view name) {
     const std::filesystem::path path = PathOf(name);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw AssetError(std::string(name) + ": cannot read " + path.string());
-    std::string text(std::istreambuf_iterator<char>(in), {});
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) throw AssetError(std::string(name) + ": not valid JSON");
-    return document;
+    platform::FileText file = ReadText(path);
+    if (file.status == platform::FileText::Status::Missing)
+        throw AssetError(std::string(name) + ": cannot read " + path.string());
+    if (!file.Read()) throw AssetError(std::string(name) + ": " + file.error);
+    auto document = platform::ParseJson(file.text);
+    if (!document)
+        throw AssetError(std::string(name) + ": not valid JSON (" + document.Error() + ")");
+    return std::move(document).Value();
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FatalError.h"
+#include "platform/storage/FileRead.h"
 
 // A designer data file that cannot be used. The message names the file and, for a bad
 // entry, the entry ("bot_names.json: givenNames[3] \"Al\": ...").
@@ -28,6 +29,12 @@ public:
     static void SetFolder(std::filesystem::path folder);
     static std::filesystem::path PathOf(std::string_view name);
 
+    // No designer file comes near this; a larger one (or one that never ends) is refused.
+    static constexpr std::size_t kMaxBytes = 8 << 20;
+
     // The parsed file. Throws AssetError naming the file when it cannot be read or is not JSON.
     static nlohmann::json ReadJson(std::string_view name);
+    // A designer file's text, read within kMaxBytes; a link, a directory or a device is
+    // refused (see platform::ReadWholeFile).
+    static platform::FileText ReadText(const std::filesystem::path& path);
 };

@@ -180,11 +180,11 @@ Result<json> ParseDocument(std::string_view text, std::string_view file, const c
 }
 
 Result<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    if (!in || in.bad()) return Result<std::string>::Failure(file.string() + ": cannot be read");
-    return bytes.str();
+    platform::FileText text = AssetFiles::ReadText(file);
+    if (text.status == platform::FileText::Status::Missing)
+        return Result<std::string>::Failure(file.string() + ": cannot be read");
+    if (!text.Read()) return Result<std::string>::Failure(text.error);
+    return std::move(text.text);
 }
 
 }  // namespace

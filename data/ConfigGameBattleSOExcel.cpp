@@ -1,6 +1,5 @@
 #include "data/ConfigGameBattleSOExcel.h"
 
-#include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "framework/kit/save/SpacedJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/storage/Json.h"
 
 namespace {
 
@@ -40,9 +40,10 @@ std::string RowError(std::string_view file, size_t row, const std::string& why) 
 }  // namespace
 
 Result ConfigGameBattleSOExcel::Parse(std::string_view text, std::string_view file) {
-    json document = json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object())
+    auto parsed = platform::ParseJson(text);
+    if (!parsed || !parsed.Value().is_object())
         return Result::Failure(std::string(file) + ": not a JSON object");
+    const json& document = parsed.Value();
     auto list = document.find("dataGameBattles");
     if (list == document.end() || !list->is_array())
         return Result::Failure(std::string(file) + ": \"dataGameBattles\" is not a list");
@@ -98,12 +99,12 @@ std::optional<TableFault> ConfigGameBattleSOExcel::Check(const std::vector<DataG
 }
 
 Result ConfigGameBattleSOExcel::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
     std::string name = file.filename().string();
-    if (!in) return Result::Failure(name + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), name);
+    platform::FileText text = AssetFiles::ReadText(file);
+    if (text.status == platform::FileText::Status::Missing)
+        return Result::Failure(name + ": cannot be read");
+    if (!text.Read()) return Result::Failure(name + ": " + text.error);
+    return Parse(text.text, name);
 }
 
 void ConfigGameBattleSOExcel::RegisterAsset(const std::filesystem::path& folder) {

@@ -1,12 +1,12 @@
 #include "importers/DesignerTableImport.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
+#include "data/AssetFiles.h"
 #include "data/CardDataFiles.h"
 #include "data/ConfigGameBattleSOExcel.h"
 #include "data/DataCardStatsSO.h"
@@ -14,18 +14,19 @@
 #include "data/TableFault.h"
 #include "platform/core/Log.h"
 #include "platform/storage/FileWrite.h"
+#include "platform/storage/Json.h"
 #include "platform/workbook/Workbook.h"
 #include "shell/SO_QuestData.h"
 
 namespace {
 
-bool ReadText(const std::filesystem::path& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream out;
-    out << in.rdbuf();
-    text = out.str();
-    return true;
+// Empty when read; else why not, naming the file.
+std::string ReadText(const std::filesystem::path& file, std::string& text) {
+    platform::FileText read = AssetFiles::ReadText(file);
+    if (read.status == platform::FileText::Status::Missing) return "cannot read " + file.string();
+    if (!read.Read()) return read.error;
+    text = std::move(read.text);
+    return {};
 }
 
 // The sheet a table was read from: its data rows from `firstRow` (0-based), one per table row,
@@ -83,12 +84,13 @@ DesignerTableImport DesignerTableImport::Run(const std::filesystem::path& workbo
     const std::string book = workbook.filename().string();
 
     std::string packsBefore, questsBefore;
-    if (!ReadText(assetsFolder / CardDataFiles::kScriptedPacksFile, packsBefore))
-        return fail("cannot read " + (assetsFolder / CardDataFiles::kScriptedPacksFile).string());
-    if (!ReadText(assetsFolder / SO_QuestData::kFile, questsBefore))
-        return fail("cannot read " + (assetsFolder / SO_QuestData::kFile).string());
+    if (auto e = ReadText(assetsFolder / CardDataFiles::kScriptedPacksFile, packsBefore);
+        !e.empty())
+        return fail(e);
+    if (auto e = ReadText(assetsFolder / SO_QuestData::kFile, questsBefore); !e.empty())
+        return fail(e);
     RateUnlockCardSOExcel packs;
-    auto packsDoc = nlohmann::json::parse(packsBefore, nullptr, false);
+    nlohmann::json packsDoc = platform::ParseJson(packsBefore).ValueOr(nullptr);
     if (!packsDoc.is_object() || !packsDoc["rateCardUnlockData"].is_array())
         return fail(std::string(CardDataFiles::kScriptedPacksFile) + ": not a scripted-pack table");
     for (const auto& entry : packsDoc["rateCardUnlockData"]) {

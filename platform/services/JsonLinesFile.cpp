@@ -3,16 +3,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/storage/FileRead.h"
 #include "platform/storage/FileWrite.h"
+#include "platform/storage/Json.h"
 
 namespace platform {
 
@@ -57,13 +59,20 @@ void JsonLinesFile::Append(const nlohmann::ordered_json& line) {
 
 std::vector<nlohmann::ordered_json> JsonLinesFile::Read(const std::filesystem::path& path) {
     std::vector<nlohmann::ordered_json> lines;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return lines;
-    std::string text;
+    FileText file = ReadWholeFile(path, kMaxReadBytes);
+    if (file.status == FileText::Status::Refused) {
+        Debug::LogError(file.error + "; none of its records are read");
+        return lines;
+    }
     int bad = 0;
-    while (std::getline(in, text)) {
+    std::string_view rest = file.text;
+    while (!rest.empty()) {
+        const size_t end = std::min(rest.find('\n'), rest.size());
+        const std::string_view text = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
         if (text.empty()) continue;
-        auto value = nlohmann::ordered_json::parse(text, nullptr, false);
+        nlohmann::ordered_json value;
+        if (!JsonTooDeep(text)) value = nlohmann::ordered_json::parse(text, nullptr, false);
         if (value.is_object())
             lines.push_back(std::move(value));
         else

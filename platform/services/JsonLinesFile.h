@@ -26,8 +26,11 @@ public:
     const std::filesystem::path& path() const { return path_; }
     void Append(const nlohmann::ordered_json& line);
 
-    // The objects of an existing file, in order; lines that do not parse as objects are
-    // skipped with one log line per file.
+    // Larger files are refused by Read (none of their records are read).
+    static constexpr std::size_t kMaxReadBytes = 64 << 20;
+    // The objects of an existing file, in order; lines that do not parse as objects (or nest
+    // too deep) are skipped with one log line per file. A link, a directory, a device or a
+    // file past kMaxReadBytes is refused with a log line naming it.
     static std::vector<nlohmann::ordered_json> Read(const std::filesystem::path& path);
 
     // One line of text, as Append writes it (without the newline).

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/services/JsonLinesFile.h"
+#include "platform/storage/FileRead.h"
 #include "platform/storage/FileWrite.h"
+#include "platform/storage/Json.h"
 
 namespace platform {
 
@@ -18,6 +18,8 @@ namespace {
 
 constexpr double kUpdateDelay = 0.3;
 constexpr double kFormDuration = 2.0;
+// The file holds one short answer; a larger one is refused unread.
+constexpr std::size_t kMaxBytes = 64 << 10;
 constexpr int kNetworkErrorCode = 2;
 constexpr int kFormErrorCode = 3;
 
@@ -28,10 +30,14 @@ LocalConsent::LocalConsent(std::shared_ptr<ServiceRuntime> runtime, const Device
     : runtime_(std::move(runtime)), device_(device) {
     if (dataDir.empty()) return;
     file_ = dataDir / kFileName;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    auto json =
-        nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
+    FileText text = ReadWholeFile(file_, kMaxBytes);
+    if (text.status == FileText::Status::Refused) {
+        Debug::LogWarning(text.error + "; no consent is stored");
+        return;
+    }
+    if (!text.Read()) return;
+    nlohmann::json json;
+    if (!JsonTooDeep(text.text)) json = nlohmann::json::parse(text.text, nullptr, false);
     if (!json.is_object()) {
         Debug::LogWarning(file_.string() + " is not a JSON object; no consent is stored");
         return;

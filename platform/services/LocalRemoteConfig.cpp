@@ -1,7 +1,5 @@
 #include "platform/services/LocalRemoteConfig.h"
 
-#include <fstream>
-#include <iterator>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -9,16 +7,24 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/services/JsonLinesFile.h"
+#include "platform/storage/FileRead.h"
 #include "platform/storage/FileWrite.h"
+#include "platform/storage/Json.h"
 
 namespace platform {
 
 namespace {
 
-std::optional<std::string> ReadText(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
+// Far more than any configuration; a larger file is refused unread.
+constexpr std::size_t kMaxBytes = 1 << 20;
+
+// The file's text; nothing when it is missing, or refused (logged, naming the file).
+std::optional<std::string> ReadText(const std::filesystem::path& path, std::string_view then) {
+    FileText file = ReadWholeFile(path, kMaxBytes);
+    if (file.Read()) return std::move(file.text);
+    if (file.status == FileText::Status::Refused)
+        Debug::LogError("Remote configuration: " + file.error + "; " + std::string(then));
+    return std::nullopt;
 }
 
 }  // namespace
@@ -31,7 +37,7 @@ LocalRemoteConfig::LocalRemoteConfig(std::shared_ptr<ServiceRuntime> runtime,
     serverFile_ = dataDir / kFileName;
     activeFile_ = dataDir / kActiveFileName;
     std::error_code ec;
-    if (auto text = ReadText(activeFile_)) {
+    if (auto text = ReadText(activeFile_, "the active remote values start empty")) {
         if (auto values = ParseValues(*text)) {
             active_ = std::move(*values);
             cached_ = active_;
@@ -46,6 +52,7 @@ LocalRemoteConfig::LocalRemoteConfig(std::shared_ptr<ServiceRuntime> runtime,
 
 std::optional<std::map<std::string, std::string>> LocalRemoteConfig::ParseValues(
     std::string_view text) {
+    if (JsonTooDeep(text)) return std::nullopt;
     auto json = nlohmann::ordered_json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     std::map<std::string, std::string> values;
@@ -98,7 +105,7 @@ void LocalRemoteConfig::Answer(ServiceTask task, bool fromServer) {
     if (!values) {
         values.emplace();
         if (!serverFile_.empty()) {
-            if (auto text = ReadText(serverFile_)) {
+            if (auto text = ReadText(serverFile_, "the fetch finds no values")) {
                 values = ParseValues(*text);
                 if (!values) {
                     Debug::LogError(serverFile_.string() +

@@ -164,10 +164,22 @@ bool ReplaceFilesTogether(const std::filesystem::path& folder,
 
 int OpenForAppend(const std::filesystem::path& path) {
     if (!MakeFolder(path.parent_path())) return -1;
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, kOwnerOnly);
+    // Never through a link, and never into a device or a pipe: the records stay in the data
+    // directory and nothing else of the user's is written to or has its mode changed.
+    int fd =
+        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+               kOwnerOnly);
     if (fd < 0) return -1;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, kOwnerOnly);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    ::fchmod(fd, kOwnerOnly);
+    // Blocking again for the appends.
+    if (int flags = ::fcntl(fd, F_GETFL); flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
 }
 

@@ -26,7 +26,8 @@ bool ReplaceFilesTogether(const std::filesystem::path& folder,
                           std::string* error = nullptr);
 
 // Opens a file for appending, creating it (and its folder) when missing. The file is made
-// owner-only. A file descriptor, or -1 with errno set.
+// owner-only. A link is not followed (ELOOP), and anything but a regular file is refused. A
+// file descriptor, or -1 with errno set.
 int OpenForAppend(const std::filesystem::path& path);
 
 // Creates a folder and its parents, new ones owner-only; false with `error` on failure.

@@ -209,6 +209,12 @@ struct SqliteOpener {
 
     static Attempt Setup(SqliteKeyValueFile& f, const StoreOptions& options,
                          const StoreFileSchema& schema) {
+        // Never through a link, and never a directory or a device.
+        struct stat st {};
+        if (::lstat(f.path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            return {Failure::Unusable, S_ISLNK(st.st_mode)
+                                           ? "it is a link, and links are not followed"
+                                           : "it is not a regular file"};
         // Checked before SQLite opens the file, which would delete a log file beside it.
         if (!HasDatabaseHeader(f.path_)) return {Failure::Damaged, "file is not a database"};
         // A log left by an earlier run counts as unsynced: that run may have been killed.
@@ -217,13 +223,15 @@ struct SqliteOpener {
         f.logNameSynced_ = !ec;
         f.unsynced_ = !ec && logSize > 0;
         // SQLite gives its log files the mode of the database file.
-        if (int fd = ::open(f.path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); fd >= 0) {
+        if (int fd = ::open(f.path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            fd >= 0) {
             ::fchmod(fd, 0600);
             ::close(fd);
         }
-        int rc = sqlite3_open_v2(f.path_.c_str(), &f.db_,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                 nullptr);
+        int rc = sqlite3_open_v2(
+            f.path_.c_str(), &f.db_,
+            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+            nullptr);
         if (rc != SQLITE_OK) return Failed(f.db_, rc, "opening");
         sqlite3_extended_result_codes(f.db_, 1);
         sqlite3_busy_timeout(f.db_, 2000);

@@ -31,7 +31,8 @@ TEST(AssetFilesTest, AFolderSetForTheEngineComesBeforeTheEnvironment) {
         EXPECT_EQ(AssetFiles::Folder(), std::getenv(AssetFiles::kEnvironmentVariable));
         AssetFiles::SetFolder(dir.path());
         EXPECT_EQ(AssetFiles::ReadJson("table.json")["rows"].size(), 2u);
-        EXPECT_EQ(MessageOf("broken.json"), "broken.json: not valid JSON");
+        EXPECT_EQ(MessageOf("broken.json").rfind("broken.json: not valid JSON (parse error", 0),
+                  0u);
         EXPECT_EQ(MessageOf("none.json").rfind("none.json: cannot read ", 0), 0u);
     }
     Engine next;

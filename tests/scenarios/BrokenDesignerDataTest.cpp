@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -54,7 +55,17 @@ const std::map<std::string, OutOfRange> kOutOfRange = {
 // The first purchase of the main road: start-up, the store, a pack and its opening screen.
 const std::string kRoad = "wait 3\ntap BuyPack\ntap Common 1\nwait 3\nscreen\nquit\n";
 
-enum class Damage { NotJson, Missing, WrongDocument, OutOfRange };
+enum class Damage {
+    NotJson,
+    Missing,
+    WrongDocument,
+    OutOfRange,
+    Deep,
+    Huge,
+    Folder,
+    EndlessLink,
+    Link
+};
 
 void Break(const fs::path& file, Damage damage) {
     const std::string text = ReadWholeFile(file);
@@ -68,6 +79,27 @@ void Break(const fs::path& file, Damage damage) {
         case Damage::WrongDocument:
             std::ofstream(file, std::ios::trunc) << "[1, 2, 3]";
             break;
+        case Damage::Deep:
+            std::ofstream(file, std::ios::trunc)
+                << std::string(50000, '[') << std::string(50000, ']');
+            break;
+        case Damage::Huge:
+            std::ofstream(file, std::ios::trunc)
+                << "{\"x\":\"" << std::string(9 << 20, 'x') << "\"}";
+            break;
+        case Damage::Folder:
+            fs::remove(file);
+            fs::create_directory(file);
+            break;
+        case Damage::EndlessLink:
+            fs::remove(file);
+            fs::create_symlink("/dev/zero", file);
+            break;
+        case Damage::Link:
+            // The sound file, only through a link.
+            fs::rename(file, file.string() + ".real");
+            fs::create_symlink(file.string() + ".real", file);
+            break;
         case Damage::OutOfRange: {
             const OutOfRange& c = kOutOfRange.at(file.filename().string());
             auto doc = nlohmann::json::parse(text);
@@ -78,7 +110,9 @@ void Break(const fs::path& file, Damage damage) {
     }
 }
 
-TEST(BrokenDesignerData, EachFileBrokenInTurnEndsTheProgramWithItsName) {
+// Runs the road once on sound files, then once per file and damage; each must end with status
+// 1 and a message naming the file (and the entry where given).
+void EachFileBrokenInTurn(std::initializer_list<Damage> damages, const std::string& says = {}) {
     const fs::path source = TALLYFOLD_SOURCE_ASSETS;
     ScratchFolder work;
     // A whole copy runs the road.
@@ -94,8 +128,7 @@ TEST(BrokenDesignerData, EachFileBrokenInTurnEndsTheProgramWithItsName) {
         if (entry.path().extension() != ".json") continue;
         ++files;
         ASSERT_TRUE(kOutOfRange.contains(name)) << name << " needs an out-of-range case here";
-        for (Damage damage :
-             {Damage::NotJson, Damage::Missing, Damage::WrongDocument, Damage::OutOfRange}) {
+        for (Damage damage : damages) {
             SCOPED_TRACE(name + ", damage " + std::to_string(static_cast<int>(damage)));
             const fs::path assets = work.path() / "broken", data = work.path() / "broken-data";
             fs::remove_all(assets);
@@ -109,12 +142,26 @@ TEST(BrokenDesignerData, EachFileBrokenInTurnEndsTheProgramWithItsName) {
             ASSERT_NE(at, std::string::npos) << end.errors;
             const std::string message = end.errors.substr(at, end.errors.find('\n', at) - at);
             EXPECT_NE(message.find(name), std::string::npos) << message;
+            if (damage != Damage::OutOfRange && !says.empty()) {
+                EXPECT_NE(message.find(says), std::string::npos) << message;
+            }
             if (damage == Damage::OutOfRange) {
                 EXPECT_NE(message.find(kOutOfRange.at(name).entry), std::string::npos) << message;
             }
         }
     }
     EXPECT_EQ(files, static_cast<int>(kOutOfRange.size()));
+}
+
+TEST(BrokenDesignerData, EachFileBrokenInTurnEndsTheProgramWithItsName) {
+    EachFileBrokenInTurn({Damage::NotJson, Damage::Missing, Damage::WrongDocument,
+                          Damage::OutOfRange, Damage::Deep});
+}
+
+// Nothing in place of a designer file is read without end or followed through a link.
+TEST(BrokenDesignerData, WhatIsNoFileOrTooLargeEndsTheProgramWithItsName) {
+    EachFileBrokenInTurn({Damage::Huge, Damage::Folder, Damage::EndlessLink, Damage::Link},
+                         "' is ");
 }
 
 }  // namespace

@@ -304,7 +304,29 @@ TEST(LineEditorTest, DecodesTerminalKeys) {
     }
 }
 
-TEST(ScriptInputTest, AScriptThatIsNotARegularReadableFileExitsTwo) {
+// An empty input runs no command whatever its kind: an empty file and /dev/null alike.
+TEST(ScriptInputTest, AnEmptyScriptRunsAlikeWhateverItsKind) {
+    ScenarioRunner run;
+    WriteFile(run.dataDir().parent_path() / "empty.txt", "");
+    std::string outputs[2];
+    const std::string scripts[2] = {(run.dataDir().parent_path() / "empty.txt").string(),
+                                    "/dev/null"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(scripts[i]);
+        std::string err;
+        const auto data = run.dataDir() / std::to_string(i);
+        EXPECT_EQ(RunMain({"--data-dir", data.string(), "--seed", "1", "--clock",
+                           "2026-12-26T10:00:00", "--script", scripts[i]},
+                          outputs[i], err),
+                  0)
+            << err;
+    }
+    EXPECT_EQ(outputs[0], outputs[1]);
+}
+
+// Refused before the data directory is made: a folder, a missing file, an input that never
+// ends.
+TEST(ScriptInputTest, AScriptThatCannotBeReadWholeExitsTwo) {
     ScenarioRunner run;
     std::filesystem::create_directories(run.dataDir() / "folder");
     for (std::string script : {(run.dataDir() / "folder").string(), std::string("/dev/zero"),

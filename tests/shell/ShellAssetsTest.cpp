@@ -90,7 +90,7 @@ TEST(ShellAssets, TablesAreObjectsReadFromTheAssetFolderAndBadFilesAreNamed) {
         AssetJson::Read("broken.json");
         ADD_FAILURE() << "read";
     } catch (const AssetError& e) {
-        EXPECT_STREQ(e.what(), "broken.json: not valid JSON");
+        EXPECT_EQ(std::string(e.what()).rfind("broken.json: not valid JSON (", 0), 0u) << e.what();
     }
     std::ofstream(dir / "list.json") << "[1, 2]";
     try {

@@ -1,10 +1,10 @@
 #include "framework/kit/save/FileUtils.h"
 
-#include <fstream>
-#include <sstream>
+#include <utility>
 
 #include "framework/kit/save/PathFile.h"
 #include "platform/core/Application.h"
+#include "platform/storage/FileRead.h"
 #include "platform/storage/FileWrite.h"
 
 namespace Brask::Save {
@@ -29,18 +29,11 @@ bool FileUtils::WriteBytes(std::string_view path, std::string_view bytes, std::s
 }
 
 std::optional<std::string> FileUtils::ReadBytes(std::string_view path, std::string& error) {
-    std::ifstream in(OnDisk(path), std::ios::binary);
-    if (!in) {
-        error = "cannot open " + std::string(path);
-        return std::nullopt;
-    }
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) {
-        error = "cannot read " + std::string(path);
-        return std::nullopt;
-    }
-    return out.str();
+    platform::FileText file = platform::ReadWholeFile(OnDisk(path), kMaxBytes);
+    if (file.Read()) return std::move(file.text);
+    error = file.status == platform::FileText::Status::Missing ? "cannot open " + std::string(path)
+                                                               : file.error;
+    return std::nullopt;
 }
 
 bool FileUtils::WriteToFile(std::string_view fileName, std::string_view json,

@@ -70,6 +70,8 @@ public:
 
     // Where a path of this kit lies on disk: relative paths inside the data directory.
     static std::filesystem::path OnDisk(std::string_view path);
+    // A larger file is refused unread, as are links, directories and devices.
+    static constexpr std::size_t kMaxBytes = 16 << 20;
     // Replaces the file whole; false with the failing step in error.
     static bool WriteBytes(std::string_view path, std::string_view bytes, std::string& error);
     static std::optional<std::string> ReadBytes(std::string_view path, std::string& error);

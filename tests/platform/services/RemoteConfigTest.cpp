@@ -2,7 +2,11 @@
 
 #include <stdlib.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "ServicesFixture.h"
 #include "platform/core/Log.h"
@@ -228,4 +232,61 @@ TEST_F(RemoteConfigTest, AFailedCacheWriteKeepsTheOldCache) {
         Services::Setup({.dataDir = dir.path()});
         EXPECT_EQ(Services::RemoteConfig().GetValue("time_span_inter_ads").LongValue(), 45);
     }
+}
+
+// Whatever stands in place of either file (too deep, too large, a folder, a link, a device)
+// is refused with the file named: the start goes on with no active values, the fetch fails or
+// finds none, and nothing is followed through a link or read without end.
+TEST_F(RemoteConfigTest, AFileThatCannotBeOneIsRefusedWithItsName) {
+    WriteFile(dir / "elsewhere.json", R"({"time_span_inter_ads":"45"})");
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"deep",
+         [](const auto& p) { WriteFile(p, std::string(50000, '[') + std::string(50000, ']')); },
+         "is not a JSON object"},
+        {"huge",
+         [](const auto& p) { WriteFile(p, "{\"k\":\"" + std::string(2 << 20, 'x') + "\"}"); },
+         "is larger than"},
+        {"folder", [](const auto& p) { std::filesystem::create_directory(p); }, "is a directory"},
+        {"endless link", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+         "is a link"},
+        {"link",
+         [this](const auto& p) { std::filesystem::create_symlink(dir / "elsewhere.json", p); },
+         "is a link"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {LocalRemoteConfig::kActiveFileName, LocalRemoteConfig::kFileName})
+            c.make(dir / name);
+        {
+            LogCapture log;
+            Engine next;
+            Services::Setup({.dataDir = dir.path()});
+            RemoteConfigClient& remote = Services::RemoteConfig();
+            EXPECT_TRUE(remote.Keys().empty());
+            auto task = remote.FetchAsync(TimeSpan{});
+            next.Advance(2);
+            EXPECT_TRUE(task.IsCompleted());
+            auto activate = remote.ActivateAsync();
+            next.Advance(2);
+            ASSERT_TRUE(activate.IsCompleted());
+            EXPECT_EQ(remote.GetValue("time_span_inter_ads").LongValue(), 0);
+            for (const char* name :
+                 {LocalRemoteConfig::kActiveFileName, LocalRemoteConfig::kFileName}) {
+                const std::string named = (dir / name).string();
+                bool found = false;
+                for (const auto& entry : log.Entries())
+                    found = found || (entry.message.find(named) != std::string::npos &&
+                                      entry.message.find(c.says) != std::string::npos);
+                EXPECT_TRUE(found) << name;
+            }
+        }
+        for (const char* name : {LocalRemoteConfig::kActiveFileName, LocalRemoteConfig::kFileName})
+            std::filesystem::remove_all(dir / name);
+    }
+    EXPECT_EQ(ReadFile(dir / "elsewhere.json"), R"({"time_span_inter_ads":"45"})");
 }
