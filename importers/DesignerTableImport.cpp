@@ -1,7 +1,6 @@
 #include "importers/DesignerTableImport.h"
 
 #include <algorithm>
-#include <sstream>
 #include <utility>
 
 #include <nlohmann/json.hpp>

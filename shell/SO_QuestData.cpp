@@ -13,6 +13,7 @@
 #include "framework/kit/save/SpacedJson.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/storage/Json.h"
 #include "platform/storage/PlayerPrefs.h"
 
 using platform::PlayerPrefs;
@@ -347,7 +348,9 @@ SO_QuestData* SO_QuestData::Current() {
 std::string SO_QuestData::TableText(std::string_view existingText,
                                     const std::vector<QuestData>& quests) {
     using Brask::Save::SpacedJson;
-    auto existing = nlohmann::ordered_json::parse(existingText, nullptr, false);
+    auto existing = platform::JsonTooDeep(existingText)
+                        ? nlohmann::ordered_json()
+                        : nlohmann::ordered_json::parse(existingText, nullptr, false);
     std::string out = "{\n  \"iconQuests\": [\n";
     const auto icons = existing.is_object()
                            ? existing.value("iconQuests", nlohmann::ordered_json::array())
