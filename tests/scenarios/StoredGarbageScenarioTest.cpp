@@ -194,6 +194,8 @@ struct Baseline {
                       std::string(R"({"list":[{"amount":15000,"icon":"","type":0}]})")},
                      {"iap_rewarded_transactions", std::string(R"({"list":["t-1"]})")}});
         dir = first.dataDir();
+        // Everything in the database files, so that copying them copies it all.
+        for (const StoreFile& s : kStores) Exec(dir / s.file, "PRAGMA wal_checkpoint(TRUNCATE)");
         for (const StoreFile& s : kStores) rows[s.file] = Read(dir / s.file, s.table);
         // Records only stored for a while: a pending gold pack, packs owed, claimed quests.
         for (const char* key : {"card_store_pending_pack", "card_reward_packs_owed",

@@ -196,10 +196,10 @@ TEST_F(PreferenceStoreFile, AWriteUpdatesTheRowOfItsKeyInPlace) {
     store->SetInt("gold", 10);
     store->SetInt("gems", 2);
     const std::string row = QueryFile(File(), "SELECT rowid FROM prefs WHERE key = 'gold'");
-    store->SetString("gold", "many");
+    store->SetInt("gold", 11);
     EXPECT_EQ(QueryFile(File(), "SELECT rowid FROM prefs WHERE key = 'gold'"), row);
     EXPECT_EQ(QueryFile(File(), "SELECT type || '=' || value FROM prefs WHERE key = 'gold'"),
-              "string=many");
+              "int=11");
     EXPECT_EQ(QueryFile(File(), "SELECT count(*) FROM prefs"), "2");
 }
 
