@@ -28,8 +28,14 @@ Engine::Engine(EngineConfig config)
       version_(config_.version) {
     previous_ = current;
     current = this;
+    // A game started after another in the same process numbers its objects and draws its
+    // random numbers as a fresh process does.
+    if (!previous_) Object::RestartInstanceIds();
     if (config_.seed) SeedSource::Reset(*config_.seed);
     Random::InitState(SeedSource::Next());
+    // The random state's first use in a process once took a number of its own from the seed
+    // source; every engine skips it, as every start did in a fresh process.
+    SeedSource::Next();
 }
 
 Engine::~Engine() {

@@ -35,9 +35,17 @@ std::shared_ptr<Handle> CloneContext::Remap(const std::shared_ptr<Handle>& h) co
 
 namespace {
 int64_t nextInstanceId = 1;
+int64_t liveObjects = 0;
+}  // namespace
+
+bool Object::RestartInstanceIds() {
+    if (liveObjects != 0) return false;
+    nextInstanceId = 1;
+    return true;
 }
 
 Object::Object() : handle_(std::make_shared<Handle>()), instanceId_(nextInstanceId++) {
+    ++liveObjects;
     handle_->ptr = this;
 }
 
@@ -45,10 +53,12 @@ Object::Object(const Object& other)
     : handle_(detail::CloneContext::Current() ? detail::CloneContext::Current()->HandleFor(other)
                                               : std::make_shared<Handle>()),
       instanceId_(nextInstanceId++) {
+    ++liveObjects;
     handle_->ptr = this;
 }
 
 Object::~Object() {
+    --liveObjects;
     handle_->ptr = nullptr;
 }
 

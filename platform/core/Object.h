@@ -51,6 +51,9 @@ public:
 
     const std::shared_ptr<Handle>& handle() const { return handle_; }
     int64_t GetInstanceID() const { return instanceId_; }
+    // Numbers the next objects from 1 again when none is alive (a new game in the same
+    // process); false, and nothing changed, while any object lives. Main thread.
+    static bool RestartInstanceIds();
 
 protected:
     Object();

@@ -23,9 +23,11 @@ uint64_t SplitMix(uint64_t& x) {
 }
 
 Random::State& globalState() {
+    // Outside a game the state starts from the device; every engine seeds it (InitState).
     static Random::State s = [] {
         Random::State st{};
-        uint32_t seed = static_cast<uint32_t>(SeedSource::Next());
+        std::random_device rd;
+        uint32_t seed = rd();
         st.s[0] = seed;
         for (int i = 1; i < 4; ++i) st.s[i] = st.s[i - 1] * 1812433253U + 1U;
         return st;

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "framework/kit/utils/EnumUtils.h"
 #include "framework/kit/utils/RandomUtils.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -151,4 +152,27 @@ TEST_F(RandomUtilsTest, InitSeedRepeatsTheSystemSequence) {
         return v;
     };
     EXPECT_EQ(draw(), draw());
+}
+
+// A game started after another in the same process (as every in-process test run after the
+// first is) must number its objects and draw its numbers exactly as a fresh process does.
+TEST(GamesInOneProcess, EachGameNumbersAndDrawsAsTheFirst) {
+    auto play = [] {
+        platform::EngineConfig c;
+        c.seed = 77;
+        platform::Engine engine(c);
+        struct Thing : platform::Object {};
+        Thing first;
+        std::vector<int64_t> seen{
+            first.GetInstanceID(),
+            Brask::Utils::EnumUtils::RandomAt(std::vector<int>{1, 2, 3, 4, 5}),
+            RandomUtils::RandomSystem(0, 1000000), platform::SystemRandom().Next(),
+            platform::Random::Range(0, 1000)};
+        for (int i = 0; i < 20; ++i) seen.push_back(RandomUtils::RandomInt(0, 1000000));
+        return seen;
+    };
+    const auto firstGame = play();
+    platform::Random::Range(0, 10);  // numbers drawn between games change nothing
+    EXPECT_EQ(play(), firstGame);
+    EXPECT_EQ(play(), firstGame);
 }

@@ -125,10 +125,8 @@ private:
         return static_cast<std::underlying_type_t<T>>(v);
     }
 
-    static platform::SystemRandom& Generator() {
-        static platform::SystemRandom m_random;
-        return m_random;
-    }
+    // Made at its first use in each game (RandomUtils.cpp).
+    static platform::SystemRandom& Generator();
 
     // Each item gets a random key; the first after a stable sort by key wins.
     template <class T>

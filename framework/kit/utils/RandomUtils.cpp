@@ -2,19 +2,41 @@
 
 #include <memory>
 
+#include "framework/kit/utils/EnumUtils.h"
+#include "platform/core/Engine.h"
+
 namespace Brask::Utils {
 
 namespace {
+
+// A generator kept with the running game, so that a second game started in the same process
+// draws the same numbers as a fresh process would; outside a game, one for the process.
+template <class Owner>
 std::unique_ptr<platform::SystemRandom>& RandomSlot() {
-    static std::unique_ptr<platform::SystemRandom> random;
-    return random;
+    struct Slot {
+        std::unique_ptr<platform::SystemRandom> random;
+    };
+    if (platform::Engine* engine = platform::Engine::TryCurrent())
+        return engine->Extension<Slot>().random;
+    static Slot outside;
+    return outside.random;
 }
+
+template <class Owner>
+platform::SystemRandom& MadeOnFirstUse() {
+    auto& slot = RandomSlot<Owner>();
+    if (!slot) slot = std::make_unique<platform::SystemRandom>();
+    return *slot;
+}
+
 }  // namespace
 
 platform::SystemRandom& RandomUtils::_random() {
-    auto& slot = RandomSlot();
-    if (!slot) slot = std::make_unique<platform::SystemRandom>();
-    return *slot;
+    return MadeOnFirstUse<RandomUtils>();
+}
+
+platform::SystemRandom& EnumUtils::Generator() {
+    return MadeOnFirstUse<EnumUtils>();
 }
 
 int RandomUtils::RandomInt(int min, int max) {
@@ -51,7 +73,7 @@ platform::Vector3 RandomUtils::RandomUnitSphere(float radius) {
 }
 
 void RandomUtils::InitSeed(int seed) {
-    RandomSlot() = std::make_unique<platform::SystemRandom>(seed);
+    RandomSlot<RandomUtils>() = std::make_unique<platform::SystemRandom>(seed);
 }
 int RandomUtils::RandomSystem(int min, int max) {
     return _random().Next(min, max + 1);
