@@ -10,9 +10,21 @@
 //
 // Every run of one runner uses the same data directory, so a second Run is the next start
 // of the game on the same device. The directory is removed with the runner.
+//
+// Where the program itself is at hand (TALLYFOLD_PROGRAM), every run is replayed in a child
+// process on a copy of the data directory as it was before the run: standard output, standard
+// error and every file the run leaves in the data directory must match byte for byte. A run
+// with its own scenes or an inspection that changes the game cannot be replayed: such a test
+// sets `replay` to false.
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -21,6 +33,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/LogFile.h"
@@ -75,6 +88,8 @@ public:
     std::function<void(Program&)> inspect;
     // Called at every printed screen, while the program runs (its stores are current).
     std::function<void(const ScreenReport&)> onScreen;
+    // Replays each run in a child process and compares what both left (see above).
+    bool replay = true;
 
     ScenarioResult Run(std::string_view script) {
         std::vector<std::string> all = {"--data-dir", dataDir_.string(), "--seed",
@@ -92,6 +107,8 @@ public:
         hooks.atEnd = inspect;
         const auto logPath = dataDir_ / LogFile::kFileName;
         std::error_code ec;
+        const bool replaying = Replayable();
+        if (replaying) Snapshot(dataDir_, root_ / "before");
         const auto logStart = std::filesystem::exists(logPath, ec)
                                   ? std::filesystem::file_size(logPath, ec)
                                   : std::uintmax_t{0};
@@ -101,6 +118,8 @@ public:
         std::ifstream logFile(logPath, std::ios::binary);
         logFile.seekg(static_cast<std::streamoff>(logStart));
         r.log.assign(std::istreambuf_iterator<char>(logFile), {});
+        logFile.close();
+        if (replaying) Replay(all, script, r);
         return r;
     }
     ScenarioResult Run(const std::vector<std::string>& lines) {
@@ -112,6 +131,100 @@ public:
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
 private:
+    bool Replayable() const {
+#ifdef TALLYFOLD_PROGRAM
+        return replay && !scenes && !inspect;
+#else
+        return false;
+#endif
+    }
+
+    // `to` becomes a copy of `from` (nothing when `from` does not exist).
+    static void Snapshot(const std::filesystem::path& from, const std::filesystem::path& to) {
+        std::error_code ec;
+        std::filesystem::remove_all(to, ec);
+        if (std::filesystem::exists(from, ec))
+            std::filesystem::copy(from, to, std::filesystem::copy_options::recursive, ec);
+    }
+
+    // The regular files below `dir`, by path relative to it, with their bytes.
+    static std::vector<std::pair<std::string, std::string>> Files(
+        const std::filesystem::path& dir) {
+        std::vector<std::pair<std::string, std::string>> files;
+        std::error_code ec;
+        if (!std::filesystem::exists(dir, ec)) return files;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
+            if (e.is_regular_file())
+                files.emplace_back(std::filesystem::relative(e.path(), dir).string(),
+                                   ReadFile(e.path()));
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    // Where two texts part: the first line that differs in each.
+    static std::string FirstDifference(const std::string& a, const std::string& b) {
+        std::istringstream ia(a), ib(b);
+        std::string la, lb;
+        for (int n = 1;; ++n) {
+            const bool ea = !std::getline(ia, la), eb = !std::getline(ib, lb);
+            if (ea && eb) return "same lines";
+            if (ea || eb || la != lb)
+                return "line " + std::to_string(n) + ":\n  in-process: " + (ea ? "(end)" : la) +
+                       "\n  replayed:   " + (eb ? "(end)" : lb);
+        }
+    }
+
+    // Runs the program itself on the same arguments and script, in the data directory as it was
+    // before the in-process run, and compares the two runs.
+    void Replay([[maybe_unused]] const std::vector<std::string>& args,
+                [[maybe_unused]] std::string_view script,
+                [[maybe_unused]] const ScenarioResult& first) {
+#ifdef TALLYFOLD_PROGRAM
+        SCOPED_TRACE("replayed in a second process");
+        const auto after = root_ / "after", scriptFile = root_ / "replay-script.txt",
+                   outFile = root_ / "replay-out.txt", errFile = root_ / "replay-err.txt";
+        Snapshot(dataDir_, after);
+        Snapshot(root_ / "before", dataDir_);
+        WriteFile(scriptFile, std::string(script));
+        std::vector<std::string> argv = {"tallyfold"};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> cargs;
+        for (auto& a : argv) cargs.push_back(a.data());
+        cargs.push_back(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int in = ::open(scriptFile.c_str(), O_RDONLY);
+            const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(in, 0);
+            ::dup2(out, 1);
+            ::dup2(err, 2);
+            ::execv(TALLYFOLD_PROGRAM, cargs.data());
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "the replay did not exit";
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, first.exitCode);
+        const std::string out = ReadFile(outFile), err = ReadFile(errFile);
+        EXPECT_TRUE(out == first.output)
+            << "standard output differs at " << FirstDifference(first.output, out);
+        EXPECT_TRUE(err == first.errors)
+            << "standard error differs at " << FirstDifference(first.errors, err);
+        const auto mine = Files(after), replayed = Files(dataDir_);
+        std::vector<std::string> names, replayedNames;
+        for (const auto& f : mine) names.push_back(f.first);
+        for (const auto& f : replayed) replayedNames.push_back(f.first);
+        EXPECT_EQ(replayedNames, names) << "the data directories hold different files";
+        if (names != replayedNames) return;
+        for (size_t i = 0; i < mine.size(); ++i) {
+            EXPECT_TRUE(mine[i].second == replayed[i].second)
+                << mine[i].first << " differs at "
+                << FirstDifference(mine[i].second, replayed[i].second);
+        }
+#endif
+    }
+
     TempDir root_{"tallyfold-scenario"};
     std::filesystem::path dataDir_;
 };
