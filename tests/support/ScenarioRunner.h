@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -147,16 +148,50 @@ private:
             std::filesystem::copy(from, to, std::filesystem::copy_options::recursive, ec);
     }
 
-    // The regular files below `dir`, by path relative to it, with their bytes.
+    // Every row of every table of a store file, in order, as text. A store's bytes are not
+    // comparable: its write-ahead log starts with random salts and is folded back when it may.
+    static std::string StoreRows(const std::filesystem::path& file) {
+        sqlite3* db = nullptr;
+        std::string rows;
+        if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            auto each = [](void* out, int n, char** values, char**) {
+                auto& text = *static_cast<std::string*>(out);
+                for (int i = 0; i < n; ++i)
+                    text += (values[i] ? values[i] : "NULL") + std::string("|");
+                text += "\n";
+                return 0;
+            };
+            std::string tables;
+            sqlite3_exec(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name",
+                         each, &tables, nullptr);
+            std::istringstream names(tables);
+            for (std::string name; std::getline(names, name);) {
+                name.pop_back();  // the separator
+                rows += "table " + name + "\n";
+                sqlite3_exec(db, ("SELECT * FROM \"" + name + "\" ORDER BY 1").c_str(), each, &rows,
+                             nullptr);
+            }
+        }
+        sqlite3_close(db);
+        return rows;
+    }
+
+    // The files below `dir`, by path relative to it, with their bytes (the rows, for a store).
     static std::vector<std::pair<std::string, std::string>> Files(
         const std::filesystem::path& dir) {
         std::vector<std::pair<std::string, std::string>> files;
         std::error_code ec;
         if (!std::filesystem::exists(dir, ec)) return files;
-        for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
-            if (e.is_regular_file())
-                files.emplace_back(std::filesystem::relative(e.path(), dir).string(),
-                                   ReadFile(e.path()));
+        auto endsWith = [](const std::string& s, std::string_view end) {
+            return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+        };
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec)) {
+            if (!e.is_regular_file()) continue;
+            const std::string name = std::filesystem::relative(e.path(), dir).string();
+            if (endsWith(name, "-wal") || endsWith(name, "-shm")) continue;
+            files.emplace_back(
+                name, endsWith(name, ".sqlite3") ? StoreRows(e.path()) : ReadFile(e.path()));
+        }
         std::sort(files.begin(), files.end());
         return files;
     }
