@@ -1,15 +1,17 @@
 // Every designer table loader on any file: the first byte picks the table, the rest is the
 // file's bytes, read through the game's own loader from a folder of the shipped tables. A
-// loader either returns its table or throws its error; nothing else.
+// loader either returns its table or throws an error that names the file; nothing else.
 
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FuzzInput.h"
@@ -125,8 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << input.Rest();
     try {
         table.load();
-    } catch (const AssetError&) {
-        // Refused with a message naming the file: what the game does with a broken table.
+    } catch (const std::exception& e) {
+        // Refused: what the game does with a broken table, with a message naming the file.
+        if (std::string_view(e.what()).find(table.file) == std::string_view::npos) std::abort();
     }
     std::filesystem::copy_file(keep, file, std::filesystem::copy_options::overwrite_existing);
     return 0;
