@@ -48,20 +48,7 @@ struct Color {
                 throw std::out_of_range("Color index");
         }
     }
-    constexpr float operator[](int i) const {
-        switch (i) {
-            case 0:
-                return r;
-            case 1:
-                return g;
-            case 2:
-                return b;
-            case 3:
-                return a;
-            default:
-                throw std::out_of_range("Color index");
-        }
-    }
+    constexpr float operator[](int i) const { return const_cast<Color&>(*this)[i]; }
 
     // Perceived brightness (Rec. 601 weights).
     constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }

@@ -34,20 +34,7 @@ struct Quaternion {
                 throw std::out_of_range("Quaternion index");
         }
     }
-    constexpr float operator[](int i) const {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            case 2:
-                return z;
-            case 3:
-                return w;
-            default:
-                throw std::out_of_range("Quaternion index");
-        }
-    }
+    constexpr float operator[](int i) const { return const_cast<Quaternion&>(*this)[i]; }
 
     constexpr void Set(float newX, float newY, float newZ, float newW) {
         x = newX;

@@ -41,16 +41,7 @@ struct Vector2 {
                 throw std::out_of_range("Vector2 index");
         }
     }
-    constexpr float operator[](int i) const {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            default:
-                throw std::out_of_range("Vector2 index");
-        }
-    }
+    constexpr float operator[](int i) const { return const_cast<Vector2&>(*this)[i]; }
 
     constexpr void Set(float newX, float newY) {
         x = newX;

@@ -54,18 +54,7 @@ struct Vector3 {
                 throw std::out_of_range("Vector3 index");
         }
     }
-    constexpr float operator[](int i) const {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            case 2:
-                return z;
-            default:
-                throw std::out_of_range("Vector3 index");
-        }
-    }
+    constexpr float operator[](int i) const { return const_cast<Vector3&>(*this)[i]; }
 
     constexpr void Set(float newX, float newY, float newZ) {
         x = newX;

@@ -49,20 +49,7 @@ struct Vector4 {
                 throw std::out_of_range("Vector4 index");
         }
     }
-    constexpr float operator[](int i) const {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            case 2:
-                return z;
-            case 3:
-                return w;
-            default:
-                throw std::out_of_range("Vector4 index");
-        }
-    }
+    constexpr float operator[](int i) const { return const_cast<Vector4&>(*this)[i]; }
 
     constexpr void Set(float newX, float newY, float newZ, float newW) {
         x = newX;
