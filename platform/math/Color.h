@@ -1,17 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "platform/math/Components.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector4.h"
 
 namespace platform {
 
 // Linear RGBA colour, components nominally in [0, 1].
-struct Color {
+struct Color : ComponentArithmetic<Color> {
     float r = 0.0f;
     float g = 0.0f;
     float b = 0.0f;
@@ -33,23 +33,6 @@ struct Color {
     static constexpr Color gray() { return {0.5f, 0.5f, 0.5f, 1.0f}; }
     static constexpr Color grey() { return gray(); }
 
-    // Throws std::out_of_range outside 0..3.
-    constexpr float& operator[](int i) {
-        switch (i) {
-            case 0:
-                return r;
-            case 1:
-                return g;
-            case 2:
-                return b;
-            case 3:
-                return a;
-            default:
-                throw std::out_of_range("Color index");
-        }
-    }
-    constexpr float operator[](int i) const { return const_cast<Color&>(*this)[i]; }
-
     // Perceived brightness (Rec. 601 weights).
     constexpr float grayscale() const { return 0.299f * r + 0.587f * g + 0.114f * b; }
     constexpr float maxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
@@ -69,25 +52,14 @@ struct Color {
     static Color HSVToRGB(float h, float s, float v);
     // h in [0, 1), s and v in [0, 1]; alpha ignored.
     static void RGBToHSV(const Color& rgb, float& h, float& s, float& v);
+
+    // The components, in index order, for the shared members.
+    using Components = ComponentList<&Color::r, &Color::g, &Color::b, &Color::a>;
+    static constexpr const char* kIndexError = "Color index";
 };
 
-constexpr Color operator+(const Color& x, const Color& y) {
-    return {x.r + y.r, x.g + y.g, x.b + y.b, x.a + y.a};
-}
-constexpr Color operator-(const Color& x, const Color& y) {
-    return {x.r - y.r, x.g - y.g, x.b - y.b, x.a - y.a};
-}
 constexpr Color operator*(const Color& x, const Color& y) {
     return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
-}
-constexpr Color operator*(const Color& c, float d) {
-    return {c.r * d, c.g * d, c.b * d, c.a * d};
-}
-constexpr Color operator*(float d, const Color& c) {
-    return {c.r * d, c.g * d, c.b * d, c.a * d};
-}
-constexpr Color operator/(const Color& c, float d) {
-    return {c.r / d, c.g / d, c.b / d, c.a / d};
 }
 // Equal when the components, taken as a 4D vector, are within 1e-5.
 constexpr bool operator==(const Color& x, const Color& y) {

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <stdexcept>
-
+#include "platform/math/Components.h"
 #include "platform/math/Vector3.h"
 
 namespace platform {
 
 // Rotation quaternion, left-handed (+Z forward, +Y up, +X right), angles in degrees.
 // Default-constructed it is the identity.
-struct Quaternion {
+struct Quaternion : IndexedComponents<Quaternion> {
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
@@ -18,23 +17,6 @@ struct Quaternion {
     constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
 
     static constexpr Quaternion identity() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
-
-    // Throws std::out_of_range outside 0..3.
-    constexpr float& operator[](int i) {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            case 2:
-                return z;
-            case 3:
-                return w;
-            default:
-                throw std::out_of_range("Quaternion index");
-        }
-    }
-    constexpr float operator[](int i) const { return const_cast<Quaternion&>(*this)[i]; }
 
     constexpr void Set(float newX, float newY, float newZ, float newW) {
         x = newX;
@@ -86,6 +68,11 @@ struct Quaternion {
     static Quaternion Normalize(const Quaternion& q);
     Quaternion normalized() const { return Normalize(*this); }
     void Normalize() { *this = Normalize(*this); }
+
+    // The components, in index order, for the shared members.
+    using Components =
+        ComponentList<&Quaternion::x, &Quaternion::y, &Quaternion::z, &Quaternion::w>;
+    static constexpr const char* kIndexError = "Quaternion index";
 };
 
 // a * b applies b first, then a.

@@ -1,20 +1,15 @@
 #pragma once
 
 #include <cmath>
-#include <stdexcept>
 
+#include "platform/math/Components.h"
 #include "platform/math/Mathf.h"
 
 namespace platform {
 
-struct Vector2 {
+struct Vector2 : VectorComponents<Vector2> {
     float x = 0.0f;
     float y = 0.0f;
-
-    // Squared distance below which two vectors compare equal.
-    static constexpr float kEqualSqrDistance = 9.99999944e-11f;
-    // Magnitude at or below which Normalize gives zero.
-    static constexpr float kNormalizeEpsilon = 1e-5f;
 
     constexpr Vector2() = default;
     constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
@@ -30,19 +25,6 @@ struct Vector2 {
         return {Mathf::NegativeInfinity, Mathf::NegativeInfinity};
     }
 
-    // Throws std::out_of_range outside 0..1.
-    constexpr float& operator[](int i) {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            default:
-                throw std::out_of_range("Vector2 index");
-        }
-    }
-    constexpr float operator[](int i) const { return const_cast<Vector2&>(*this)[i]; }
-
     constexpr void Set(float newX, float newY) {
         x = newX;
         y = newY;
@@ -51,31 +33,7 @@ struct Vector2 {
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
     Vector2 normalized() const;
     void Normalize() { *this = normalized(); }
-    constexpr void Scale(const Vector2& s) {
-        x *= s.x;
-        y *= s.y;
-    }
-
-    constexpr Vector2& operator+=(const Vector2& o) {
-        x += o.x;
-        y += o.y;
-        return *this;
-    }
-    constexpr Vector2& operator-=(const Vector2& o) {
-        x -= o.x;
-        y -= o.y;
-        return *this;
-    }
-    constexpr Vector2& operator*=(float d) {
-        x *= d;
-        y *= d;
-        return *this;
-    }
-    constexpr Vector2& operator/=(float d) {
-        x /= d;
-        y /= d;
-        return *this;
-    }
+    constexpr void Scale(const Vector2& s) { *this = Scale(*this, s); }
 
     static constexpr float Dot(const Vector2& a, const Vector2& b) { return a.x * b.x + a.y * b.y; }
     static constexpr Vector2 Scale(const Vector2& a, const Vector2& b) {
@@ -116,36 +74,10 @@ struct Vector2 {
                               Vector2& currentVelocity, float smoothTime, float deltaTime) {
         return SmoothDamp(current, target, currentVelocity, smoothTime, Mathf::Infinity, deltaTime);
     }
-};
 
-constexpr Vector2 operator+(const Vector2& a, const Vector2& b) {
-    return {a.x + b.x, a.y + b.y};
-}
-constexpr Vector2 operator-(const Vector2& a, const Vector2& b) {
-    return {a.x - b.x, a.y - b.y};
-}
-constexpr Vector2 operator-(const Vector2& a) {
-    return {-a.x, -a.y};
-}
-constexpr Vector2 operator+(const Vector2& a) {
-    return a;
-}
-constexpr Vector2 operator*(const Vector2& a, float d) {
-    return {a.x * d, a.y * d};
-}
-constexpr Vector2 operator*(float d, const Vector2& a) {
-    return {a.x * d, a.y * d};
-}
-constexpr Vector2 operator/(const Vector2& a, float d) {
-    return {a.x / d, a.y / d};
-}
-constexpr bool operator==(const Vector2& a, const Vector2& b) {
-    const float dx = a.x - b.x;
-    const float dy = a.y - b.y;
-    return dx * dx + dy * dy < Vector2::kEqualSqrDistance;
-}
-constexpr bool operator!=(const Vector2& a, const Vector2& b) {
-    return !(a == b);
-}
+    // The components, in index order, for the shared members.
+    using Components = ComponentList<&Vector2::x, &Vector2::y>;
+    static constexpr const char* kIndexError = "Vector2 index";
+};
 
 }  // namespace platform

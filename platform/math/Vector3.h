@@ -1,23 +1,18 @@
 #pragma once
 
 #include <cmath>
-#include <stdexcept>
 
+#include "platform/math/Components.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector2.h"
 
 namespace platform {
 
 // Left-handed: +X right, +Y up, +Z forward.
-struct Vector3 {
+struct Vector3 : VectorComponents<Vector3> {
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
-
-    // Squared distance below which two vectors compare equal.
-    static constexpr float kEqualSqrDistance = 9.99999944e-11f;
-    // Magnitude at or below which Normalize gives zero.
-    static constexpr float kNormalizeEpsilon = 1e-5f;
 
     constexpr Vector3() = default;
     constexpr Vector3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
@@ -41,21 +36,6 @@ struct Vector3 {
         return {Mathf::NegativeInfinity, Mathf::NegativeInfinity, Mathf::NegativeInfinity};
     }
 
-    // Throws std::out_of_range outside 0..2.
-    constexpr float& operator[](int i) {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            case 2:
-                return z;
-            default:
-                throw std::out_of_range("Vector3 index");
-        }
-    }
-    constexpr float operator[](int i) const { return const_cast<Vector3&>(*this)[i]; }
-
     constexpr void Set(float newX, float newY, float newZ) {
         x = newX;
         y = newY;
@@ -65,36 +45,7 @@ struct Vector3 {
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
     Vector3 normalized() const;
     void Normalize() { *this = normalized(); }
-    constexpr void Scale(const Vector3& s) {
-        x *= s.x;
-        y *= s.y;
-        z *= s.z;
-    }
-
-    constexpr Vector3& operator+=(const Vector3& o) {
-        x += o.x;
-        y += o.y;
-        z += o.z;
-        return *this;
-    }
-    constexpr Vector3& operator-=(const Vector3& o) {
-        x -= o.x;
-        y -= o.y;
-        z -= o.z;
-        return *this;
-    }
-    constexpr Vector3& operator*=(float d) {
-        x *= d;
-        y *= d;
-        z *= d;
-        return *this;
-    }
-    constexpr Vector3& operator/=(float d) {
-        x /= d;
-        y /= d;
-        z /= d;
-        return *this;
-    }
+    constexpr void Scale(const Vector3& s) { *this = Scale(*this, s); }
 
     static constexpr float Dot(const Vector3& a, const Vector3& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z;
@@ -146,37 +97,10 @@ struct Vector3 {
                               Vector3& currentVelocity, float smoothTime, float deltaTime) {
         return SmoothDamp(current, target, currentVelocity, smoothTime, Mathf::Infinity, deltaTime);
     }
-};
 
-constexpr Vector3 operator+(const Vector3& a, const Vector3& b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-constexpr Vector3 operator-(const Vector3& a, const Vector3& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-constexpr Vector3 operator-(const Vector3& a) {
-    return {-a.x, -a.y, -a.z};
-}
-constexpr Vector3 operator+(const Vector3& a) {
-    return a;
-}
-constexpr Vector3 operator*(const Vector3& a, float d) {
-    return {a.x * d, a.y * d, a.z * d};
-}
-constexpr Vector3 operator*(float d, const Vector3& a) {
-    return {a.x * d, a.y * d, a.z * d};
-}
-constexpr Vector3 operator/(const Vector3& a, float d) {
-    return {a.x / d, a.y / d, a.z / d};
-}
-constexpr bool operator==(const Vector3& a, const Vector3& b) {
-    const float dx = a.x - b.x;
-    const float dy = a.y - b.y;
-    const float dz = a.z - b.z;
-    return dx * dx + dy * dy + dz * dz < Vector3::kEqualSqrDistance;
-}
-constexpr bool operator!=(const Vector3& a, const Vector3& b) {
-    return !(a == b);
-}
+    // The components, in index order, for the shared members.
+    using Components = ComponentList<&Vector3::x, &Vector3::y, &Vector3::z>;
+    static constexpr const char* kIndexError = "Vector3 index";
+};
 
 }  // namespace platform

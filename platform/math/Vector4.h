@@ -1,23 +1,18 @@
 #pragma once
 
 #include <cmath>
-#include <stdexcept>
 
+#include "platform/math/Components.h"
 #include "platform/math/Mathf.h"
 #include "platform/math/Vector3.h"
 
 namespace platform {
 
-struct Vector4 {
+struct Vector4 : VectorComponents<Vector4> {
     float x = 0.0f;
     float y = 0.0f;
     float z = 0.0f;
     float w = 0.0f;
-
-    // Squared distance below which two vectors compare equal.
-    static constexpr float kEqualSqrDistance = 9.99999944e-11f;
-    // Magnitude at or below which Normalize gives zero.
-    static constexpr float kNormalizeEpsilon = 1e-5f;
 
     constexpr Vector4() = default;
     constexpr Vector4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
@@ -34,23 +29,6 @@ struct Vector4 {
     static constexpr Vector4 left() { return {-1.0f, 0.0f, 0.0f, 0.0f}; }
     static constexpr Vector4 right() { return {1.0f, 0.0f, 0.0f, 0.0f}; }
 
-    // Throws std::out_of_range outside 0..3.
-    constexpr float& operator[](int i) {
-        switch (i) {
-            case 0:
-                return x;
-            case 1:
-                return y;
-            case 2:
-                return z;
-            case 3:
-                return w;
-            default:
-                throw std::out_of_range("Vector4 index");
-        }
-    }
-    constexpr float operator[](int i) const { return const_cast<Vector4&>(*this)[i]; }
-
     constexpr void Set(float newX, float newY, float newZ, float newW) {
         x = newX;
         y = newY;
@@ -61,41 +39,7 @@ struct Vector4 {
     float magnitude() const { return std::sqrt(sqrMagnitude()); }
     Vector4 normalized() const;
     void Normalize() { *this = normalized(); }
-    constexpr void Scale(const Vector4& s) {
-        x *= s.x;
-        y *= s.y;
-        z *= s.z;
-        w *= s.w;
-    }
-
-    constexpr Vector4& operator+=(const Vector4& o) {
-        x += o.x;
-        y += o.y;
-        z += o.z;
-        w += o.w;
-        return *this;
-    }
-    constexpr Vector4& operator-=(const Vector4& o) {
-        x -= o.x;
-        y -= o.y;
-        z -= o.z;
-        w -= o.w;
-        return *this;
-    }
-    constexpr Vector4& operator*=(float d) {
-        x *= d;
-        y *= d;
-        z *= d;
-        w *= d;
-        return *this;
-    }
-    constexpr Vector4& operator/=(float d) {
-        x /= d;
-        y /= d;
-        z /= d;
-        w /= d;
-        return *this;
-    }
+    constexpr void Scale(const Vector4& s) { *this = Scale(*this, s); }
 
     static constexpr float Dot(const Vector4& a, const Vector4& b) {
         return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
@@ -133,34 +77,10 @@ struct Vector4 {
                               Vector4& currentVelocity, float smoothTime, float deltaTime) {
         return SmoothDamp(current, target, currentVelocity, smoothTime, Mathf::Infinity, deltaTime);
     }
-};
 
-constexpr Vector4 operator+(const Vector4& a, const Vector4& b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
-}
-constexpr Vector4 operator-(const Vector4& a, const Vector4& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w};
-}
-constexpr Vector4 operator-(const Vector4& a) {
-    return {-a.x, -a.y, -a.z, -a.w};
-}
-constexpr Vector4 operator+(const Vector4& a) {
-    return a;
-}
-constexpr Vector4 operator*(const Vector4& a, float d) {
-    return {a.x * d, a.y * d, a.z * d, a.w * d};
-}
-constexpr Vector4 operator*(float d, const Vector4& a) {
-    return {a.x * d, a.y * d, a.z * d, a.w * d};
-}
-constexpr Vector4 operator/(const Vector4& a, float d) {
-    return {a.x / d, a.y / d, a.z / d, a.w / d};
-}
-constexpr bool operator==(const Vector4& a, const Vector4& b) {
-    return (a - b).sqrMagnitude() < Vector4::kEqualSqrDistance;
-}
-constexpr bool operator!=(const Vector4& a, const Vector4& b) {
-    return !(a == b);
-}
+    // The components, in index order, for the shared members.
+    using Components = ComponentList<&Vector4::x, &Vector4::y, &Vector4::z, &Vector4::w>;
+    static constexpr const char* kIndexError = "Vector4 index";
+};
 
 }  // namespace platform

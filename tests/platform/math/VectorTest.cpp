@@ -3,10 +3,12 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "support/MathAsserts.h"
+#include "platform/math/Color.h"
+#include "platform/math/Quaternion.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
 #include "platform/math/Vector4.h"
+#include "support/MathAsserts.h"
 
 namespace platform {
 namespace {
@@ -48,6 +50,41 @@ TEST(VectorTest, ArithmeticAndIndexing) {
     EXPECT_THROW(v[3], std::out_of_range);
     EXPECT_THROW(Vector2()[-1], std::out_of_range);
     EXPECT_THROW(Vector4()[4], std::out_of_range);
+}
+
+// The compound operators and indexers are shared by the three vector types, Quaternion and
+// Color: each must reach every component, in order, and only its own.
+TEST(VectorTest, CompoundOperatorsAndIndexersReachEachComponent) {
+    const auto check = [](auto v, int count) {
+        using V = decltype(v);
+        for (int i = 0; i < count; ++i) v[i] = static_cast<float>(i + 1);
+        V w = v;
+        w += v;  // aliasing-safe: w is a copy
+        for (int i = 0; i < count; ++i) EXPECT_EQ(w[i], 2.0f * (i + 1)) << i;
+        w -= v;
+        w *= 3.0f;
+        w /= 2.0f;
+        for (int i = 0; i < count; ++i) EXPECT_EQ(w[i], 1.5f * (i + 1)) << i;
+        v += v;
+        EXPECT_EQ(v[count - 1], 2.0f * count);
+        const V& constant = v;
+        EXPECT_EQ(constant[0], 2.0f);
+        EXPECT_THROW(constant[count], std::out_of_range);
+        EXPECT_THROW(constant[-1], std::out_of_range);
+    };
+    check(Vector2(), 2);
+    check(Vector3(), 3);
+    check(Vector4(), 4);
+    const Quaternion q(1, 2, 3, 4);
+    const Color c(0.1f, 0.2f, 0.3f, 0.4f);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(q[i], static_cast<float>(i + 1)) << i;
+        EXPECT_EQ(c[i], 0.1f * static_cast<float>(i + 1)) << i;
+    }
+    EXPECT_THROW(q[4], std::out_of_range);
+    EXPECT_THROW(c[-1], std::out_of_range);
+    static_assert(Vector4(1, 2, 3, 4)[3] == 4.0f);
+    static_assert(sizeof(Vector3) == 3 * sizeof(float));
 }
 
 TEST(VectorTest, NormalizeGivesZeroForTinyVectors) {
