@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "app/TapTarget.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
@@ -141,14 +142,27 @@ bool ControlShown(GameObject& go) {
     return ButtonShown(go) || FieldShown(go);
 }
 
-// The shown buttons and fields under an object (itself included), counted per object.
-int CountButtons(GameObject& go, std::unordered_map<const GameObject*, int>& counts) {
+using ObjectCounts = std::unordered_map<const GameObject*, int>;
+
+// The shown buttons and fields under an object (itself included), counted per object; `rows`
+// holds those of rows without tiles, per content.
+int CountButtons(GameObject& go, ObjectCounts& counts, const ObjectCounts& rows) {
     if (!go.activeInHierarchy()) return 0;
     int n = ControlShown(go) ? 1 : 0;
     Transform& t = go.transform();
-    for (int i = 0; i < t.childCount(); ++i) n += CountButtons(t.GetChild(i)->gameObject(), counts);
+    for (int i = 0; i < t.childCount(); ++i)
+        n += CountButtons(t.GetChild(i)->gameObject(), counts, rows);
+    if (auto it = rows.find(&go); it != rows.end()) n += it->second;
     counts[&go] = n;
     return n;
+}
+
+// The controls of rows without tiles, per content.
+ObjectCounts UnbuiltCounts(const std::vector<ShownButton>& shown) {
+    ObjectCounts out;
+    for (const auto& b : shown)
+        if (b.unbuilt) ++out[b.unbuilt->content];
+    return out;
 }
 
 // The row of a button: the highest object above it (below the screen's root) that holds no
@@ -250,6 +264,8 @@ struct Walker {
     LabelOwnerMap* owners;
     std::unordered_map<const GameObject*, size_t> rows;   // row object -> its button's index
     std::unordered_map<const GameObject*, size_t> named;  // "NAMELabel" beside button NAME
+    // content -> its rows without tiles (their buttons' indices), listed after its children
+    std::unordered_map<const GameObject*, std::vector<size_t>> unbuilt;
 
     // A label beside a button that is its own row, named after it ("MusicLabel" by "Music").
     void NameLabels(GameObject& button, size_t index) {
@@ -283,6 +299,11 @@ struct Walker {
         }
         Transform& t = go.transform();
         for (int i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i)->gameObject(), owner);
+        if (auto it = unbuilt.find(&go); it != unbuilt.end())
+            for (size_t index : it->second) {
+                dialog.entries.push_back({true, index});
+                for (const auto& text : dialog.buttons[index].texts) dialog.labels.push_back(text);
+            }
     }
 };
 
@@ -295,11 +316,24 @@ bool OffScreen(GameObject& go, Vector2 screen) {
     return !InsideMasks(*rt, c);
 }
 
-void Gather(GameObject& go, std::vector<GameObject*>& out) {
+void GatherControls(GameObject& go, std::vector<GameObject*>& out) {
     if (!go.activeInHierarchy()) return;
     if (ControlShown(go)) out.push_back(&go);
     Transform& t = go.transform();
-    for (int i = 0; i < t.childCount(); ++i) Gather(t.GetChild(i)->gameObject(), out);
+    for (int i = 0; i < t.childCount(); ++i) GatherControls(t.GetChild(i)->gameObject(), out);
+}
+
+// The visible labels under an object, in order: as listed and as they read.
+void GatherTexts(GameObject& go, std::vector<std::string>& listed,
+                 std::vector<std::string>& shown) {
+    if (!go.activeInHierarchy()) return;
+    if (LabelVisible(go)) {
+        listed.push_back(ListedText(go));
+        shown.push_back(ShownText(go));
+    }
+    Transform& t = go.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        GatherTexts(t.GetChild(i)->gameObject(), listed, shown);
 }
 
 bool HasLetter(std::string_view text) {
@@ -322,30 +356,107 @@ std::string FirstWords(GameObject& go, const GameObject& skip, const std::string
     return {};
 }
 
+std::string ControlName(GameObject& go) {
+    return go.GetComponent<InputField>() ? FieldName(go) : go.name();
+}
+
+// A control's line without its name, texts and place.
+ScreenReport::Button ControlEntry(const FrontEndHooks& hooks, GameObject& go) {
+    ScreenReport::Button b;
+    if (auto* field = go.GetComponent<InputField>()) {
+        b.field = true;
+        b.value = field->text();
+        b.rules = FieldRules(*field);
+        b.interactable = field->IsInteractable();
+        if (field->isFocused()) b.state = "editing";
+    } else {
+        b.interactable = go.GetComponent<platform::Button>()->IsInteractable();
+        ButtonNote note = NoteFor(hooks, go);
+        b.state = note.state;
+        if (!b.interactable) b.whyNot = note.whyNot;
+    }
+    return b;
+}
+
+using UnbuiltByContent = std::unordered_map<const GameObject*, const UnbuiltRows*>;
+
+// The controls of a list's rows without tiles, each as its spare cell shows it. A cell with
+// one control is that control's row, as a tile among others is.
+void ListUnbuilt(const FrontEndHooks& hooks, GameObject& content, const UnbuiltRows& rows,
+                 size_t screen, std::vector<ShownButton>& out) {
+    const std::string contentPath = ObjectPath(content);
+    for (int r = 0; r < rows.count; ++r) {
+        GameObject* cell = rows.bind ? rows.bind(r) : nullptr;
+        if (!cell) continue;
+        std::vector<GameObject*> controls;
+        GatherControls(*cell, controls);
+        for (GameObject* control : controls) {
+            auto u = std::make_shared<ShownButton::Unbuilt>();
+            u->listed = ControlEntry(hooks, *control);
+            u->listed.offScreen = true;
+            u->objectName = control->name();
+            u->path = contentPath + "/" + ObjectPath(*control);
+            GameObject& row = controls.size() == 1 ? *cell : *control;
+            GatherTexts(row, u->listed.texts, u->labels);
+            const std::string name = ControlName(*control);
+            if (&row != control) u->rowWords = FirstWords(row, *control, name);
+            u->content = &content;
+            out.push_back({nullptr, name, screen, {}, std::move(u)});
+        }
+    }
+}
+
+// The shown controls under an object in listing order, a content's rows without tiles after
+// its children.
+void Gather(const FrontEndHooks& hooks, GameObject& go, const UnbuiltByContent& unbuilt,
+            size_t screen, std::vector<ShownButton>& out) {
+    if (!go.activeInHierarchy()) return;
+    if (ControlShown(go)) out.push_back({&go, ControlName(go), screen});
+    Transform& t = go.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        Gather(hooks, t.GetChild(i)->gameObject(), unbuilt, screen, out);
+    if (auto it = unbuilt.find(&go); it != unbuilt.end())
+        ListUnbuilt(hooks, go, *it->second, screen, out);
+}
+
 }  // namespace
+
+std::vector<UnbuiltRows> AllUnbuiltRows(const FrontEndHooks& hooks) {
+    std::vector<UnbuiltRows> out;
+    for (auto& provider : hooks.unbuiltRows)
+        if (provider)
+            for (auto& rows : provider())
+                if (rows.content && rows.count > 0) out.push_back(std::move(rows));
+    return out;
+}
 
 std::vector<ShownButton> ShownButtons(const FrontEndHooks& hooks) {
     std::vector<ShownButton> out;
     if (!hooks.screens) return out;
     std::vector<ScreenEntry> screens = hooks.screens();
+    const std::vector<UnbuiltRows> unbuilt = AllUnbuiltRows(hooks);
+    UnbuiltByContent byContent;
+    for (const auto& rows : unbuilt) byContent.emplace(rows.content.get(), &rows);
     std::vector<GameObject*> roots;
     for (auto& s : screens) {
         if (!s.root) continue;
-        std::vector<GameObject*> found;
-        Gather(*s.root, found);
-        for (GameObject* go : found)
-            out.push_back(
-                {go, go->GetComponent<InputField>() ? FieldName(*go) : go->name(), roots.size()});
+        Gather(hooks, *s.root, byContent, roots.size(), out);
         roots.push_back(s.root.get());
     }
     // A name several controls share takes the first words of each one's row.
     std::unordered_map<std::string, int> uses;
     for (auto& b : out) ++uses[b.name];
-    std::vector<std::unordered_map<const GameObject*, int>> counts(roots.size());
+    const ObjectCounts unbuiltCounts = UnbuiltCounts(out);
+    std::vector<ObjectCounts> counts(roots.size());
     for (auto& b : out) {
         if (uses[b.name] < 2) continue;
+        if (b.unbuilt) {
+            b.title = b.unbuilt->rowWords;
+            if (!b.title.empty()) b.name += " " + b.title;
+            continue;
+        }
         auto& screenCounts = counts[b.screen];
-        if (screenCounts.empty()) CountButtons(*roots[b.screen], screenCounts);
+        if (screenCounts.empty()) CountButtons(*roots[b.screen], screenCounts, unbuiltCounts);
         const GameObject* row = RowOf(*b.object, *roots[b.screen], screenCounts);
         if (row == b.object) continue;
         b.title = FirstWords(const_cast<GameObject&>(*row), *b.object, b.name);
@@ -368,6 +479,7 @@ ScreenReport BuildListing(const FrontEndHooks& hooks, LabelOwnerMap* owners) {
                                             static_cast<float>(engine->screenHeight()))
                                   : Vector2(1e9f, 1e9f);
     std::vector<ShownButton> shown = ShownButtons(hooks);
+    const ObjectCounts unbuiltCounts = UnbuiltCounts(shown);
     size_t next = 0;
     if (hooks.screens) {
         size_t index = 0;
@@ -375,26 +487,23 @@ ScreenReport BuildListing(const FrontEndHooks& hooks, LabelOwnerMap* owners) {
             if (!s.root) continue;
             ScreenReport::Dialog d;
             d.name = s.name;
-            std::unordered_map<const GameObject*, int> counts;
-            CountButtons(*s.root, counts);
-            Walker walker{d, {}, owners, {}, {}};
+            ObjectCounts counts;
+            CountButtons(*s.root, counts, unbuiltCounts);
+            Walker walker{d, {}, owners, {}, {}, {}};
             for (; next < shown.size() && shown[next].screen == index; ++next) {
+                if (const auto& u = shown[next].unbuilt) {
+                    ScreenReport::Button b = u->listed;
+                    b.name = shown[next].name;
+                    b.title = shown[next].title;
+                    walker.unbuilt[u->content].push_back(d.buttons.size());
+                    d.buttons.push_back(std::move(b));
+                    walker.objects.push_back(nullptr);
+                    continue;
+                }
                 GameObject& go = *shown[next].object;
-                ScreenReport::Button b;
+                ScreenReport::Button b = ControlEntry(hooks, go);
                 b.name = shown[next].name;
                 b.title = shown[next].title;
-                if (auto* field = go.GetComponent<InputField>()) {
-                    b.field = true;
-                    b.value = field->text();
-                    b.rules = FieldRules(*field);
-                    b.interactable = field->IsInteractable();
-                    if (field->isFocused()) b.state = "editing";
-                } else {
-                    b.interactable = go.GetComponent<platform::Button>()->IsInteractable();
-                    ButtonNote note = NoteFor(hooks, go);
-                    b.state = note.state;
-                    if (!b.interactable) b.whyNot = note.whyNot;
-                }
                 b.offScreen = OffScreen(go, screen);
                 const GameObject* row = RowOf(go, *s.root, counts);
                 walker.rows[row] = d.buttons.size();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,18 @@ struct ButtonNote {
     std::string whyNot;  // why it does not answer now, when the screen tells
 };
 
+// A list that builds tiles only for the cells the screen shows tells the listing about its
+// other rows: they are listed after the list's tiles (the children of `content`), each as its
+// tile would list it, and off screen (the list builds a tile for every cell the screen shows).
+// `bind` fills a spare cell, kept outside every screen, with the `row`th of them and returns
+// it (null: the row is left out). Such a row is tapped by the name listed, and the tap is
+// refused as off screen, as on a tile out of view.
+struct UnbuiltRows {
+    platform::Ref<platform::GameObject> content;
+    int count = 0;
+    std::function<platform::GameObject*(int row)> bind;
+};
+
 // How the front end learns what is on the screen. The program installs the defaults; the
 // scenes it builds replace or extend them.
 struct FrontEndHooks {
@@ -51,6 +64,8 @@ struct FrontEndHooks {
     // What an object that takes a tap meant for another is ("a tutorial block", "a hint");
     // the first provider with an answer gives it, empty for none.
     std::vector<std::function<std::string(platform::GameObject&)>> blockerNotes;
+    // Each provider adds the rows without tiles of the lists it knows.
+    std::vector<std::function<std::vector<UnbuiltRows>()>> unbuiltRows;
 };
 
 // The active top-level children of every active canvas, front-most first (canvases in
@@ -79,13 +94,24 @@ std::vector<TappableEntry> AllTappables(const FrontEndHooks& hooks);
 // A shown control of an open screen, with the name to type, the row words that name took
 // (when shared) and the index of its screen among those the hooks list.
 struct ShownButton {
-    platform::GameObject* object = nullptr;
+    platform::GameObject* object = nullptr;  // null for a row without a tile
     std::string name;
     size_t screen = 0;
     std::string title = {};
+    // A row without a tile (UnbuiltRows), as its spare cell showed it.
+    struct Unbuilt {
+        ScreenReport::Button listed;      // its texts and marks, off screen
+        std::string objectName;           // its control's object
+        std::string path;                 // the control's, as a child of the content
+        std::vector<std::string> labels;  // what its labels read, in order
+        std::string rowWords;             // the first words of its row, for a shared name
+        const platform::GameObject* content = nullptr;
+    };
+    std::shared_ptr<const Unbuilt> unbuilt = nullptr;
 };
-// Every shown button and field, in listing order.
+// Every shown button and field, in listing order, the rows without tiles included.
 std::vector<ShownButton> ShownButtons(const FrontEndHooks& hooks);
+std::vector<UnbuiltRows> AllUnbuiltRows(const FrontEndHooks& hooks);
 
 // The report's rules for what counts as shown. A button or field is shown when it is active,
 // enabled, not clipped away and something of it is drawn (a graphic that is not clear).

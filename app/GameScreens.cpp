@@ -4,6 +4,7 @@
 
 #include "SDKTemplate/PanelReward.h"
 #include "battle/GameBattle.h"
+#include "battle/ModifyCardDialog.h"
 #include "cards/CardStoreDialog.h"
 #include "cards/IngameCardBoxDialog.h"
 #include "cards/ItemPackShopUI.h"
@@ -45,6 +46,22 @@ std::vector<ScreenEntry> OpenDialogs() {
         out.push_back({slash == std::string::npos ? name : name.substr(slash + 1), &child});
     }
     return out;
+}
+
+std::vector<UnbuiltRows> DeckEditorRows() {
+    auto* editor = Brask::DialogManager::Get<ModifyCardDialog>();
+    if (!editor || !editor->gameObject().activeInHierarchy() || !editor->_boardCardsInventory)
+        return {};
+    const size_t built = editor->_listCardInfoUIInventory.size();
+    if (built >= editor->_listCardInventory.size()) return {};
+    Ref<ModifyCardDialog> ref(editor);
+    return {{&editor->_boardCardsInventory->gameObject(),
+             static_cast<int>(editor->_listCardInventory.size() - built),
+             [ref, built](int row) -> GameObject* {
+                 ItemCardInforUI* tile =
+                     ref ? ref->SpareInventoryTile(built + static_cast<size_t>(row)) : nullptr;
+                 return tile ? &tile->gameObject() : nullptr;
+             }}};
 }
 
 StateLines PlayerState() {

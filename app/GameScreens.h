@@ -28,6 +28,9 @@ ButtonNote GameButtonNote(platform::GameObject& button);
 // cover that waits for flying coins or a claim-all.
 std::string GameBlockerNote(platform::GameObject& blocker);
 
+// The deck editor's inventory cards without a tile, listed after its tiles.
+std::vector<UnbuiltRows> DeckEditorRows();
+
 // The running battle as notices: whose turn it is, each board card by card with name, attack
 // and health, both stacks' counts, the tap hint while it shows. None without a battle.
 std::vector<std::string> BattleNotices();

@@ -256,7 +256,7 @@ std::string Program::BlockedMessage(GameObject& front) {
 bool Program::Reaches(const TapTarget& t, const std::string& target) {
     float w = static_cast<float>(engine_->screenWidth()),
           h = static_cast<float>(engine_->screenHeight());
-    bool outside = t.point.x < 0 || t.point.y < 0 || t.point.x > w || t.point.y > h;
+    bool outside = t.offScreen || t.point.x < 0 || t.point.y < 0 || t.point.x > w || t.point.y > h;
     if (!t.world && t.object)
         if (RectTransform* rt = AsRect(*t.object))
             outside =
@@ -343,7 +343,8 @@ void Program::Type(const std::string& line) {
     // the whole line goes to the field being typed into.
     std::vector<ShownButton> fields;
     for (auto& b : ShownButtons(hooks_))
-        if (b.object->GetComponent<InputField>()) fields.push_back(b);
+        if (b.unbuilt ? b.unbuilt->listed.field : b.object->GetComponent<InputField>() != nullptr)
+            fields.push_back(b);
     const ShownButton* field = nullptr;
     std::string text = line;
     for (size_t cut = line.size(); !field && cut != std::string::npos && cut > 0;
@@ -363,13 +364,19 @@ void Program::Type(const std::string& line) {
     }
     if (!field)
         for (const auto& f : fields)
-            if (f.object->GetComponent<InputField>()->isFocused()) field = &f;
+            if (f.object && f.object->GetComponent<InputField>()->isFocused()) field = &f;
     if (!field) {
         Refuse("not typed: no field named so, and no field is being typed into (type FIELD TEXT)");
         return;
     }
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
         text = text.substr(1, text.size() - 2);
+    if (field->unbuilt) {
+        TapTarget away;
+        away.offScreen = true;
+        Reaches(away, field->name);
+        return;
+    }
     auto* input = field->object->GetComponent<InputField>();
     if (!input->isFocused()) {
         TapTarget at;

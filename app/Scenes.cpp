@@ -29,6 +29,7 @@ void InstallScenes(Program& program) {
     hooks.notices.push_back(BattleNotices);
     hooks.buttonNotes.push_back(GameButtonNote);
     hooks.blockerNotes.push_back(GameBlockerNote);
+    hooks.unbuiltRows.push_back(DeckEditorRows);
     AddPictureView(hooks);
     InstallRunnerView(hooks);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ui/RectTransform.h"
@@ -36,29 +37,60 @@ bool Same(std::string_view a, std::string_view b, bool anyCase) {
     return anyCase ? Lower(a) == Lower(b) : a == b;
 }
 
-bool PathMatches(const GameObject& go, std::string_view target, bool anyCase) {
-    if (Same(go.name(), target, anyCase)) return true;
+// `path` is the object's path; it is made only when `target` has a '/'.
+template <class P>
+bool PathMatches(const std::string& name, P path, std::string_view target, bool anyCase) {
+    if (Same(name, target, anyCase)) return true;
     if (target.find('/') == std::string_view::npos) return false;
-    std::string path = anyCase ? Lower(ObjectPath(go)) : ObjectPath(go);
+    std::string full = anyCase ? Lower(path()) : path();
     std::string want = anyCase ? Lower(target) : std::string(target);
-    if (path == want) return true;
-    return path.size() > want.size() && path.ends_with(want) &&
-           path[path.size() - want.size() - 1] == '/';
+    if (full == want) return true;
+    return full.size() > want.size() && full.ends_with(want) &&
+           full[full.size() - want.size() - 1] == '/';
 }
 
-template <class F>
-void FindAllIn(GameObject& go, F pred, std::vector<GameObject*>& out) {
+bool PathMatches(const GameObject& go, std::string_view target, bool anyCase) {
+    return PathMatches(
+        go.name(), [&] { return ObjectPath(go); }, target, anyCase);
+}
+
+bool PathMatches(const ShownButton::Unbuilt& row, std::string_view target, bool anyCase) {
+    return PathMatches(
+        row.objectName, [&] { return row.path; }, target, anyCase);
+}
+
+// What a search finds on the screens: an object, or a row its list builds no tile for.
+struct Hit {
+    GameObject* object = nullptr;
+    const ShownButton* row = nullptr;
+    const void* identity() const {
+        return row ? static_cast<const void*>(row) : static_cast<const void*>(object);
+    }
+};
+
+// The rows without tiles of each content, in listing order.
+using RowsByContent = std::unordered_map<const GameObject*, std::vector<const ShownButton*>>;
+
+template <class F, class G>
+void FindAllIn(GameObject& go, F pred, G rowPred, const RowsByContent& rows,
+               std::vector<Hit>& out) {
     if (!go.activeInHierarchy()) return;
-    if (pred(go)) out.push_back(&go);
+    if (pred(go)) out.push_back({&go});
     Transform& t = go.transform();
-    for (int i = 0; i < t.childCount(); ++i) FindAllIn(t.GetChild(i)->gameObject(), pred, out);
+    for (int i = 0; i < t.childCount(); ++i)
+        FindAllIn(t.GetChild(i)->gameObject(), pred, rowPred, rows, out);
+    if (auto it = rows.find(&go); it != rows.end())
+        for (const ShownButton* b : it->second)
+            if (rowPred(*b->unbuilt)) out.push_back({nullptr, b});
 }
 
-template <class F>
-std::vector<GameObject*> FindInScreens(const std::vector<ScreenEntry>& screens, F pred) {
-    std::vector<GameObject*> out;
+// Objects of the screens, and rows without tiles, that match, in listing order.
+template <class F, class G>
+std::vector<Hit> FindInScreens(const std::vector<ScreenEntry>& screens, const RowsByContent& rows,
+                               F pred, G rowPred) {
+    std::vector<Hit> out;
     for (auto& s : screens)
-        if (s.root) FindAllIn(*s.root, pred, out);
+        if (s.root) FindAllIn(*s.root, pred, rowPred, rows, out);
     return out;
 }
 
@@ -98,27 +130,43 @@ std::vector<std::string> Words(const std::string& s) {
 }
 
 struct Pass {
-    std::vector<GameObject*> ui;              // UI objects found, in order
+    std::vector<Hit> ui;                      // UI objects found, in order
     std::vector<const TappableEntry*> world;  // or 3D objects
 };
 
+// A row without a tile is found by its control's name or path, or by a label's text.
 Pass Search(const std::vector<ScreenEntry>& screens, const std::vector<ShownButton>& buttons,
-            const std::vector<TappableEntry>& tappables, std::string_view target, bool anyCase) {
+            const RowsByContent& rows, const std::vector<TappableEntry>& tappables,
+            std::string_view target, bool anyCase) {
     Pass p;
     for (const auto& b : buttons)
-        if (Same(b.name, target, anyCase)) p.ui.push_back(b.object);
+        if (Same(b.name, target, anyCase))
+            p.ui.push_back(b.unbuilt ? Hit{nullptr, &b} : Hit{b.object});
+    auto byPath = [&](const ShownButton::Unbuilt& row) {
+        return PathMatches(row, target, anyCase);
+    };
     if (p.ui.empty())
-        p.ui = FindInScreens(screens, [&](GameObject& go) {
-            return ButtonShown(go) && PathMatches(go, target, anyCase);
-        });
+        p.ui = FindInScreens(
+            screens, rows,
+            [&](GameObject& go) { return ButtonShown(go) && PathMatches(go, target, anyCase); },
+            [&](const ShownButton::Unbuilt& row) { return !row.listed.field && byPath(row); });
     if (p.ui.empty())
-        p.ui = FindInScreens(screens, [&](GameObject& go) {
-            return AsRect(go) != nullptr && PathMatches(go, target, anyCase);
-        });
+        p.ui = FindInScreens(
+            screens, rows,
+            [&](GameObject& go) {
+                return AsRect(go) != nullptr && PathMatches(go, target, anyCase);
+            },
+            byPath);
     if (p.ui.empty())
-        p.ui = FindInScreens(screens, [&](GameObject& go) {
-            return LabelVisible(go) && Same(ShownText(go), target, anyCase);
-        });
+        p.ui = FindInScreens(
+            screens, rows,
+            [&](GameObject& go) {
+                return LabelVisible(go) && Same(ShownText(go), target, anyCase);
+            },
+            [&](const ShownButton::Unbuilt& row) {
+                return std::any_of(row.labels.begin(), row.labels.end(),
+                                   [&](const std::string& l) { return Same(l, target, anyCase); });
+            });
     if (!p.ui.empty()) return p;
     for (const auto& entry : tappables) {
         // An entry listed as "NAME: what it shows" is tapped by its NAME too.
@@ -129,10 +177,14 @@ Pass Search(const std::vector<ScreenEntry>& screens, const std::vector<ShownButt
     return p;
 }
 
-TapTarget ToTarget(GameObject& found) {
+TapTarget ToTarget(const Hit& found) {
     TapTarget t;
-    t.object = &found;
-    if (RectTransform* rt = AsRect(found)) t.point = rt->worldCenter();
+    if (found.row) {
+        t.offScreen = true;
+        return t;
+    }
+    t.object = found.object;
+    if (RectTransform* rt = AsRect(*found.object)) t.point = rt->worldCenter();
     return t;
 }
 
@@ -154,34 +206,39 @@ TapLookup LookUpTapTarget(const FrontEndHooks& hooks, std::string_view target) {
     TapLookup r;
     std::vector<ScreenEntry> screens = hooks.screens ? hooks.screens() : std::vector<ScreenEntry>{};
     std::vector<ShownButton> buttons = ShownButtons(hooks);
+    RowsByContent rows;
+    for (const auto& b : buttons)
+        if (b.unbuilt) rows[b.unbuilt->content].push_back(&b);
     std::vector<TappableEntry> tappables = AllTappables(hooks);
 
     // A label listed with a button taps that button.
     LabelOwnerMap owners = LabelOwners(hooks);
-    auto owner = [&](GameObject* go) {
-        auto it = owners.find(go);
-        return it == owners.end() || !go->GetComponent<Text>() ? go : it->second;
+    auto owner = [&](Hit hit) {
+        if (hit.row) return hit;
+        auto it = owners.find(hit.object);
+        if (it != owners.end() && hit.object->GetComponent<Text>()) hit.object = it->second;
+        return hit;
     };
-    Pass exact = Search(screens, buttons, tappables, target, false);
+    Pass exact = Search(screens, buttons, rows, tappables, target, false);
     if (!exact.ui.empty()) {
-        r.target = ToTarget(*owner(exact.ui.front()));
+        r.target = ToTarget(owner(exact.ui.front()));
         return r;
     }
     if (!exact.world.empty()) {
         r.target = ToTarget(*exact.world.front());
         return r;
     }
-    Pass loose = Search(screens, buttons, tappables, target, true);
+    Pass loose = Search(screens, buttons, rows, tappables, target, true);
     std::vector<const void*> distinct;
-    for (GameObject*& go : loose.ui) {
-        go = owner(go);
-        if (std::find(distinct.begin(), distinct.end(), go) == distinct.end())
-            distinct.push_back(go);
+    for (Hit& hit : loose.ui) {
+        hit = owner(hit);
+        if (std::find(distinct.begin(), distinct.end(), hit.identity()) == distinct.end())
+            distinct.push_back(hit.identity());
     }
     for (const TappableEntry* e : loose.world)
         if (std::find(distinct.begin(), distinct.end(), e) == distinct.end()) distinct.push_back(e);
     if (distinct.size() == 1) {
-        r.target = loose.ui.empty() ? ToTarget(*loose.world.front()) : ToTarget(*loose.ui.front());
+        r.target = loose.ui.empty() ? ToTarget(*loose.world.front()) : ToTarget(loose.ui.front());
         return r;
     }
 
@@ -193,14 +250,19 @@ TapLookup LookUpTapTarget(const FrontEndHooks& hooks, std::string_view target) {
     };
     for (const auto& b : buttons) add(b.name);
     // Label texts, leaving out captions that only repeat their button's name.
-    for (auto& s : screens)
-        if (s.root)
-            for (GameObject* go :
-                 FindInScreens({s}, [](GameObject& g) { return LabelVisible(g); })) {
-                const std::string text = ShownText(*go);
-                if (GameObject* by = owner(go); by != go && by->name() == text) continue;
-                add(text);
-            }
+    for (const Hit& hit : FindInScreens(
+             screens, rows, [](GameObject& g) { return LabelVisible(g); },
+             [](const ShownButton::Unbuilt&) { return true; })) {
+        if (hit.row) {
+            const ShownButton::Unbuilt& row = *hit.row->unbuilt;
+            for (const std::string& text : row.labels)
+                if (text != row.objectName) add(text);
+            continue;
+        }
+        const std::string text = ShownText(*hit.object);
+        if (GameObject* by = owner(hit).object; by != hit.object && by->name() == text) continue;
+        add(text);
+    }
     for (const auto& e : tappables) add(EntryName(e));
     const std::string want = Lower(target);
     const size_t limit = std::max<size_t>(2, want.size() / 3);

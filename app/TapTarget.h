@@ -16,6 +16,7 @@ struct TapTarget {
     platform::Ref<platform::GameObject> object;
     platform::Vector2 point;  // engine screen pixels
     bool world = false;       // a 3D object rather than UI
+    bool offScreen = false;   // a row its list builds no tile for (UnbuiltRows)
 };
 
 // Finds the target among the open screens, front-most screen first: a shown button by the

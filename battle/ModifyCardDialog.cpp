@@ -14,8 +14,11 @@
 #include "framework/common/Extensions.h"
 #include "framework/kit/Hooks.h"
 #include "framework/kit/dialog/DialogManager.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Objects.h"
 #include "platform/core/Time.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "services/GameGlobalManager.h"
 #include "shell/AudioManager.h"
 
@@ -152,15 +155,52 @@ void ModifyCardDialog::ShowListCardInventory() {
     std::set<int> inDeck;
     for (const CardDataSO& card : _listCardEquipped) inDeck.insert(IdOf(card));
     _listCardInventory.clear();
-    for (const CardDataSO& card : OwnedByStrength()) {
-        if (inDeck.contains(IdOf(card))) continue;
-        _listCardInventory.push_back(card);
-        if (!tileTemplate || !_boardCardsInventory) continue;
+    for (const CardDataSO& card : OwnedByStrength())
+        if (!inDeck.contains(IdOf(card))) _listCardInventory.push_back(card);
+    if (!tileTemplate || !_boardCardsInventory) return;
+    const size_t tiles = std::min(_listCardInventory.size(), InventoryCellsInView());
+    for (size_t i = 0; i < tiles; ++i) {
         ItemCardInforUI* tile = Instantiate(*tileTemplate, _boardCardsInventory.get());
-        tile->SetInfo(card, true);
+        tile->SetInfo(_listCardInventory[i], true);
         tile->StatusCard = EStatusCard::Inventory;
         _listCardInfoUIInventory.emplace_back(tile);
     }
+}
+
+size_t ModifyCardDialog::InventoryCellsInView() const {
+    auto* board = _boardCardsInventory ? AsRect(_boardCardsInventory->gameObject()) : nullptr;
+    auto* grid = board ? board->GetComponent<GridLayoutGroup>() : nullptr;
+    Engine* engine = Engine::TryCurrent();
+    if (!grid || !engine) return _listCardInventory.size();
+    // The grid fills rows of `constraintCount` cells from its upper-left corner.
+    const size_t columns = static_cast<size_t>(std::max(grid->constraintCount, 1));
+    const size_t rows = (_listCardInventory.size() + columns - 1) / columns;
+    const Rect area = board->rect();
+    const Vector2 cell = grid->cellSize, gap = grid->spacing;
+    const float left = area.xMin() + static_cast<float>(grid->padding.left);
+    const float right = left + static_cast<float>(columns) * (cell.x + gap.x) - gap.x;
+    const float width = static_cast<float>(engine->screenWidth());
+    const float height = static_cast<float>(engine->screenHeight());
+    size_t shown = 0;
+    for (size_t row = 0; row < rows; ++row) {
+        const float top = area.yMax() - static_cast<float>(grid->padding.top) -
+                          static_cast<float>(row) * (cell.y + gap.y);
+        const Vector3 a = board->TransformPoint({left, top - cell.y, 0});
+        const Vector3 b = board->TransformPoint({right, top, 0});
+        const bool meets = std::max(a.x, b.x) >= 0 && std::min(a.x, b.x) <= width &&
+                           std::max(a.y, b.y) >= 0 && std::min(a.y, b.y) <= height;
+        if (meets) shown = row + 1;
+    }
+    return std::min(shown * columns, _listCardInventory.size());
+}
+
+ItemCardInforUI* ModifyCardDialog::SpareInventoryTile(size_t index) {
+    if (index >= _listCardInventory.size() || !tileTemplate) return nullptr;
+    // Under no canvas: nothing draws it or takes taps on it.
+    if (!spareTile_) spareTile_ = Instantiate(*tileTemplate);
+    spareTile_->SetInfo(_listCardInventory[index], true);
+    spareTile_->StatusCard = EStatusCard::Inventory;
+    return spareTile_.get();
 }
 
 void ModifyCardDialog::OnInventorySlotClicked(int idCard) {

@@ -16,6 +16,10 @@
 // scaled attack plus health). A card chosen in the card popup replaces the deck card tapped
 // next; auto fill takes the strongest owned cards. The deck is saved when the editor opens and
 // when it closes; closing goes back to the opponent search.
+//
+// The inventory's grid does not scroll: tiles are built only for the cards whose cells meet
+// the screen (`_listCardInfoUIInventory` holds the first cards' tiles); the other cards are in
+// `_listCardInventory` alone.
 class ModifyCardDialog : public Brask::Dialog {
 public:
     std::vector<CardDataSO> _listCardEquipped;
@@ -52,6 +56,12 @@ public:
     static int Atk(const CardDataSO& card);
     static int Hp(const CardDataSO& card);
 
+    // How many of the inventory's first cells meet the screen (whole rows of the grid).
+    size_t InventoryCellsInView() const;
+    // A tile outside every screen showing inventory card `index` as its cell's tile would
+    // (null past the inventory): how a text front end lists the cards without a tile.
+    ItemCardInforUI* SpareInventoryTile(size_t index);
+
     // Binds the two buttons.
     void Wire();
     // The card tiles' ways to the registered editor and the card popup.
@@ -62,6 +72,7 @@ private:
     void ClearDeck();
     std::vector<CardDataSO> OwnedByStrength() const;
     int selectedInventoryRarity_ = -1;  // the chosen card's rarity, -1 for any
+    platform::Ref<ItemCardInforUI> spareTile_;
 };
 
 ModifyCardDialog* BuildModifyCardDialog(platform::Transform& dialogRoot);

@@ -274,3 +274,102 @@ TEST(ListingScenarioTest, TheGameShowsSwitchStatesAndQuestRows) {
     EXPECT_NE(quests.find("    button Claim Collect 1 Legendary card: "), std::string::npos);
     EXPECT_EQ(quests.find("    label x"), std::string::npos) << "rewards stand with their row";
 }
+
+namespace {
+
+// A shelf of sixteen tiles, the last four below the screen; each tile is a button with a name
+// and an amount beside a gold icon. Built `built` tiles deep, the rest come from a spare tile
+// outside the canvas, as a list that builds tiles only for what the screen shows lists them.
+constexpr int kShelfRows = 16;
+
+struct Shelf : Behaviour {
+    int taps = 0;
+    Ref<GameObject> content;
+    Ref<GameObject> spare;
+};
+
+std::string ShelfName(int row) {
+    return "Card " + std::to_string(row + 1);
+}
+
+GameObject* ShelfTile(Transform* parent, Shelf& shelf) {
+    Image* tile = CreateUIObject<Image>("Tile", parent);
+    tile->rectTransform()->SetSizeDelta({600, 120});
+    Button* button = tile->gameObject().AddComponent<Button>();
+    button->onClick.AddListener([&shelf] { ++shelf.taps; });
+    Label(tile->transform(), "Name", "", {-150, 0});
+    CreateUIObject<Image>("GoldIcon", &tile->transform())->rectTransform()->SetSizeDelta({40, 40});
+    Label(tile->transform(), "Amount", "", {150, 0});
+    return &tile->gameObject();
+}
+
+void ShowRow(GameObject& tile, int row) {
+    tile.transform().Find("Name")->GetComponent<Text>()->SetText(ShelfName(row));
+    tile.transform().Find("Amount")->GetComponent<Text>()->SetText("x" + std::to_string(row + 1));
+}
+
+void InstallShelf(Program& program, int built) {
+    program.engine().RegisterScene(0, "Shelf", [built] {
+        Canvas* canvas = CreateUIObject<Canvas>("Canvas");
+        Image* back = CreateUIObject<Image>("Shelf", &canvas->transform());
+        back->rectTransform()->Stretch();
+        back->SetRaycastTarget(false);
+        auto* shelf = back->gameObject().AddComponent<Shelf>();
+        Label(back->transform(), "Title", "Cards", {0, 900});
+        RectTransform* content = CreateUIObject("List", &back->transform());
+        shelf->content = &content->gameObject();
+        // Row r's centre lies 1760 - 150 r above the screen's bottom: rows 12 to 15 lie below.
+        for (int r = 0; r < built; ++r) {
+            GameObject* tile = ShelfTile(content, *shelf);
+            AsRect(*tile)->SetAnchoredPosition({0, 800 - 150.0f * static_cast<float>(r)});
+            ShowRow(*tile, r);
+        }
+        MakeButton(back->transform(), "Done", "Done", {300, -900});
+        shelf->spare = ShelfTile(nullptr, *shelf);
+    });
+    program.engine().LoadScene(0);
+    FrontEndHooks& hooks = program.hooks();
+    hooks.unbuiltRows.push_back([built] {
+        Shelf* shelf = FindObjectOfType<Shelf>();
+        if (!shelf || built >= kShelfRows) return std::vector<UnbuiltRows>{};
+        Ref<Shelf> ref(shelf);
+        return std::vector<UnbuiltRows>{
+            {shelf->content, kShelfRows - built, [ref, built](int row) -> GameObject* {
+                 ShowRow(*ref->spare, built + row);
+                 return ref->spare.get();
+             }}};
+    });
+    hooks.state.push_back([] {
+        Shelf* shelf = FindObjectOfType<Shelf>();
+        return StateLines{{"taps", std::to_string(shelf ? shelf->taps : 0)}};
+    });
+}
+
+}  // namespace
+
+// Rows a list builds no tile for are listed, named and refused as the tiles out of view were.
+TEST(ListingScenarioTest, RowsWithoutTilesListAndTapAsTilesOutOfView) {
+    const std::vector<std::string> script = {
+        "screen",   "tap Tile #3",   "tap Card 5",   "tap Tile #14", "tap Card 15",  "tap card 16",
+        "tap Tile", "tap List/Tile", "tap Tile #17", "tap Crad 16",  "tap tile #15", "state"};
+    auto run = [&](int built) {
+        ScenarioRunner runner;
+        runner.scenes = [built](Program& p) { InstallShelf(p, built); };
+        return runner.Run(script);
+    };
+    auto full = run(kShelfRows);
+    auto recycled = run(12);
+    EXPECT_EQ(recycled.exitCode, 3) << recycled.output;
+    EXPECT_EQ(recycled.output, full.output);
+    for (const char* line :
+         {"    label Cards\n    button Tile #1: Card 1 | x1 gold\n",
+          "    button Tile #12: Card 12 | x12 gold\n    button Tile #13: Card 13 | x13 gold (off "
+          "screen)\n",
+          "    button Tile #16: Card 16 | x16 gold (off screen)\n    button Done\n",
+          "tapped Tile #3\ntapped Card 5\nnot tapped: Tile #14 is off screen\nnot tapped: Card 15 "
+          "is off screen\nnot tapped: card 16 is off screen\ntapped Tile\ntapped List/Tile\n",
+          "no such target: Tile #17 (closest: Tile #1, Tile #7, Tile #10)\n",
+          "no such target: Crad 16 (closest: Card 16)\n", "not tapped: tile #15 is off screen\n",
+          "  taps 4\n"})
+        EXPECT_TRUE(recycled.Printed(line)) << line << recycled.output;
+}
