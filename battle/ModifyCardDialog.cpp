@@ -127,11 +127,22 @@ ItemCardInforUI* ModifyCardDialog::AddDeckTile(const CardDataSO& card) {
 
 std::vector<CardDataSO> ModifyCardDialog::OwnedByStrength() const {
     CardDataManager* cards = Cards();
-    std::vector<CardDataSO> owned = cards ? cards->GetListCardUnlock() : std::vector<CardDataSO>{};
-    std::stable_sort(owned.begin(), owned.end(), [](const CardDataSO& a, const CardDataSO& b) {
-        return Atk(a) + Hp(a) > Atk(b) + Hp(b);
-    });
-    return owned;
+    if (!cards) return {};
+    // Each card's strength is looked up once, not at every comparison.
+    const std::vector<CardDataSO>& owned = cards->ListCardUnlock();
+    std::vector<std::pair<int, size_t>> order;  // strength, place in the owned list
+    order.reserve(owned.size());
+    for (size_t i = 0; i < owned.size(); ++i) {
+        const CardDataSO stats = cards->GetDataStats(
+            IdOf(owned[i]), static_cast<ECardRarity>(owned[i].Rarity), owned[i].Star);
+        order.emplace_back(stats.ATK + stats.HP, i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<CardDataSO> sorted;
+    sorted.reserve(owned.size());
+    for (const auto& [strength, i] : order) sorted.push_back(owned[i]);
+    return sorted;
 }
 
 void ModifyCardDialog::ShowListCardsEquip() {
