@@ -273,6 +273,7 @@ void PhysicsWorld::Step(float dt) {
 
     std::vector<Entry> entries;
     entries.reserve(colliders_.size());
+    FindBodyObjects();
     for (Collider* c : colliders_) {
         if (!c->isLive()) {
             c->hasLast_ = false;
@@ -282,7 +283,7 @@ void PhysicsWorld::Step(float dt) {
         e.collider = c;
         e.shape = c->WorldShape();
         e.box = e.shape.Aabb();
-        e.body = c->attachedRigidbody();
+        e.body = AttachedBody(*c);
         e.dynamic = e.body && !e.body->isKinematic_ && e.body->isLive();
         e.trigger = c->isTrigger_;
         e.layer = c->gameObject().layer();
@@ -317,6 +318,28 @@ void PhysicsWorld::Step(float dt) {
             e.box = e.shape.Aabb();
         }
     UpdateTriggers(entries);
+}
+
+void PhysicsWorld::FindBodyObjects() {
+    bodyObjects_.clear();
+    for (Rigidbody* rb : bodies_) bodyObjects_.emplace_back(&rb->gameObject(), nullptr);
+    std::sort(bodyObjects_.begin(), bodyObjects_.end(), std::less<>());
+    bodyObjects_.erase(std::unique(bodyObjects_.begin(), bodyObjects_.end()), bodyObjects_.end());
+    // Of two bodies on one object, the one first among its components.
+    for (auto& [object, body] : bodyObjects_) body = object->GetComponent<Rigidbody>();
+}
+
+Rigidbody* PhysicsWorld::AttachedBody(const Collider& c) const {
+    if (bodyObjects_.empty()) return nullptr;
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        const GameObject* go = &t->gameObject();
+        auto it = std::lower_bound(bodyObjects_.begin(), bodyObjects_.end(), go,
+                                   [](const auto& entry, const GameObject* key) {
+                                       return std::less<>()(entry.first, key);
+                                   });
+        if (it != bodyObjects_.end() && it->first == go && it->second) return it->second;
+    }
+    return nullptr;
 }
 
 void PhysicsWorld::Integrate(BodyState& s, std::vector<Entry>& entries,

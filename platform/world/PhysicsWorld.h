@@ -15,6 +15,7 @@
 namespace platform {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 
 // The per-engine physics state: the colliders and bodies in creation order, the settings,
@@ -76,6 +77,10 @@ private:
     // order the exact tests visit them (by the first entry, then the second).
     void TriggerCandidates(const std::vector<Entry>& entries);
     void RunPointer();
+    // The body attachedRigidbody() finds for a collider, looked up among the objects of the
+    // known bodies (FindBodyObjects() lists them at the start of a step).
+    void FindBodyObjects();
+    Rigidbody* AttachedBody(const Collider& c) const;
 
     std::vector<Collider*> colliders_;
     std::vector<Rigidbody*> bodies_;
@@ -88,6 +93,9 @@ private:
     std::vector<Span> spans_;
     std::vector<int> byLow_;
     std::vector<std::pair<int, int>> candidates_;
+    // The objects holding a known body, in address order, with the body each one's
+    // GetComponent gives.
+    std::vector<std::pair<const GameObject*, Rigidbody*>> bodyObjects_;
     Ref<Collider> pressed_;
 };
 

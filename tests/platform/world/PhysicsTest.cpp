@@ -255,6 +255,27 @@ TEST(PhysicsTest, TriggersAlongATrackReportEveryMeetingInCreationOrder) {
     EXPECT_TRUE(std::is_sorted(fastGates.begin(), fastGates.end()));
 }
 
+// A collider belongs to the body of its object or nearest parent that has one: colliders of
+// one body never trigger each other, those of a body nested in it or of no body do.
+TEST(PhysicsTest, CollidersOfOneBodyDoNotTriggerEachOther) {
+    Engine engine;
+    std::vector<std::string> log;
+    GameObject* rig = GameObject::Create("rig");
+    rig->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* mount = GameObject::Create("mount", &rig->transform());
+    GameObject* hull = GameObject::Create("hull", &mount->transform());
+    hull->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    hull->AddComponent<TriggerLog>()->log = &log;
+    rig->AddComponent<BoxCollider>();  // the shield, on the body's own object
+    GameObject* arm = GameObject::Create("arm", &rig->transform());
+    arm->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* hand = GameObject::Create("hand", &arm->transform());
+    hand->AddComponent<BoxCollider>();
+    MakeBox("post", {0.5f, 0, 0});
+    engine.Advance(0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"hull enter hand", "hull enter post"}));
+}
+
 TEST(PhysicsTest, DisablingTheOtherColliderOnEnterEndsTheContact) {
     Engine engine;
     std::vector<std::string> log;
