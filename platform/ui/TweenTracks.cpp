@@ -20,42 +20,6 @@ void PositionTrack::SetCurrent(Vector3 v) {
         t->SetLocalPosition(v);
 }
 
-Vector2 AnchoredPositionTrack::current() const {
-    RectTransform* t = target.get();
-    return t ? t->anchoredPosition() : Vector2{};
-}
-
-void AnchoredPositionTrack::SetCurrent(Vector2 v) {
-    if (RectTransform* t = target.get()) t->SetAnchoredPosition(v);
-}
-
-Vector2 SizeDeltaTrack::current() const {
-    RectTransform* t = target.get();
-    return t ? t->sizeDelta() : Vector2{};
-}
-
-void SizeDeltaTrack::SetCurrent(Vector2 v) {
-    if (RectTransform* t = target.get()) t->SetSizeDelta(v);
-}
-
-Vector3 ScaleTrack::current() const {
-    Transform* t = target.get();
-    return t ? t->localScale() : Vector3{};
-}
-
-void ScaleTrack::SetCurrent(Vector3 v) {
-    if (Transform* t = target.get()) t->SetLocalScale(v);
-}
-
-Vector3 RotationTrack::current() const {
-    Transform* t = target.get();
-    return t ? t->localEulerAngles() : Vector3{};
-}
-
-void RotationTrack::SetCurrent(Vector3 euler) {
-    if (Transform* t = target.get()) t->SetLocalEulerAngles(euler);
-}
-
 float AlphaTrack::current() const {
     Component* c = target.get();
     if (auto* group = dynamic_cast<CanvasGroup*>(c)) return group->alpha;
@@ -72,15 +36,6 @@ void AlphaTrack::SetCurrent(float v) {
         color.a = v;
         graphic->SetColor(color);
     }
-}
-
-Color ColorTrack::current() const {
-    Graphic* g = target.get();
-    return g ? g->color() : Color{};
-}
-
-void ColorTrack::SetCurrent(Color v) {
-    if (Graphic* g = target.get()) g->SetColor(v);
 }
 
 }  // namespace platform

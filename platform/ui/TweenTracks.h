@@ -6,14 +6,13 @@
 #include "platform/math/Color.h"
 #include "platform/math/Vector2.h"
 #include "platform/math/Vector3.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TweenTrack.h"
 
-// The built-in tracks of tween players. Each names its target object; a track whose
-// target is missing or destroyed does nothing.
+// The built-in tracks of tween players. Each names its target object; a track
+// whose target is missing or destroyed does nothing.
 namespace platform {
-
-class Graphic;
 
 // A value track on one target object of type Target.
 template <class Derived, class Target, class T>
@@ -38,55 +37,45 @@ public:
     void SetCurrent(Vector3 v) override;
 };
 
-// Anchored position of a UI rectangle.
-class AnchoredPositionTrack final
-    : public TargetTrack<AnchoredPositionTrack, RectTransform, Vector2> {
+// A value track on one property of its target, read and written through the
+// target's getter and setter.
+template <class Target, class T, auto Get, auto Set>
+class PropertyTrack final : public TargetTrack<PropertyTrack<Target, T, Get, Set>, Target, T> {
 public:
-    using TargetTrack::TargetTrack;
-    Vector2 current() const override;
-    void SetCurrent(Vector2 v) override;
+    using TargetTrack<PropertyTrack, Target, T>::TargetTrack;
+    T current() const override {
+        Target* t = this->target.get();
+        return t ? (t->*Get)() : T{};
+    }
+    void SetCurrent(T v) override {
+        if (Target* t = this->target.get()) (t->*Set)(v);
+    }
 };
 
-// Size delta of a UI rectangle.
-class SizeDeltaTrack final : public TargetTrack<SizeDeltaTrack, RectTransform, Vector2> {
-public:
-    using TargetTrack::TargetTrack;
-    Vector2 current() const override;
-    void SetCurrent(Vector2 v) override;
-};
-
+// Anchored position and size delta of a UI rectangle.
+using AnchoredPositionTrack =
+    PropertyTrack<RectTransform, Vector2, &RectTransform::anchoredPosition,
+                  &RectTransform::SetAnchoredPosition>;
+using SizeDeltaTrack =
+    PropertyTrack<RectTransform, Vector2, &RectTransform::sizeDelta, &RectTransform::SetSizeDelta>;
 // Local scale.
-class ScaleTrack final : public TargetTrack<ScaleTrack, Transform, Vector3> {
-public:
-    using TargetTrack::TargetTrack;
-    Vector3 current() const override;
-    void SetCurrent(Vector3 v) override;
-};
+using ScaleTrack =
+    PropertyTrack<Transform, Vector3, &Transform::localScale, &Transform::SetLocalScale>;
+// Local rotation as Euler angles in degrees (the target's angles as the
+// rotation gives them), blended angle by angle (so 0 to 360 turns once about
+// that axis).
+using RotationTrack = PropertyTrack<Transform, Vector3, &Transform::localEulerAngles,
+                                    &Transform::SetLocalEulerAngles>;
+// Colour of a graphic, alpha included.
+using ColorTrack = PropertyTrack<Graphic, Color, &Graphic::color, &Graphic::SetColor>;
 
-// Local rotation as Euler angles in degrees, blended angle by angle (so 0 to 360 turns
-// once about that axis).
-class RotationTrack final : public TargetTrack<RotationTrack, Transform, Vector3> {
-public:
-    using TargetTrack::TargetTrack;
-    Vector3 current() const override;  // the target's angles as the rotation gives them
-    void SetCurrent(Vector3 euler) override;
-};
-
-// Alpha of a canvas group, or the colour alpha of a graphic (image, text, ...): the target
-// is a CanvasGroup or a Graphic.
+// Alpha of a canvas group, or the colour alpha of a graphic (image, text, ...):
+// the target is a CanvasGroup or a Graphic.
 class AlphaTrack final : public TargetTrack<AlphaTrack, Component, float> {
 public:
     using TargetTrack::TargetTrack;
     float current() const override;
     void SetCurrent(float v) override;
-};
-
-// Colour of a graphic, alpha included.
-class ColorTrack final : public TargetTrack<ColorTrack, Graphic, Color> {
-public:
-    using TargetTrack::TargetTrack;
-    Color current() const override;
-    void SetCurrent(Color v) override;
 };
 
 }  // namespace platform
