@@ -150,66 +150,58 @@ constexpr float (*kQuad)(float) = &TweenEasings::QuadraticEaseInOut;
 
 Tweener::Action Tweener::MoveToBounceOut(Transform* obj, Vector3 target, float duration,
                                          float delay) {
-    Tweener* r = Registered("MoveToBounceOut");
-    return r ? r->MoveTo(obj, target, duration, delay, kBounceOut, -1, true) : nullptr;
+    return Shortcut("MoveToBounceOut", &Tweener::MoveTo, obj, target, duration, delay, kBounceOut);
 }
 Tweener::Action Tweener::MoveLocalToBounceOut(Transform* obj, Vector3 target, float duration,
                                               float delay) {
-    Tweener* r = Registered("MoveLocalToBounceOut");
-    return r ? r->MoveLocalTo(obj, target, duration, delay, kBounceOut, -1, true) : nullptr;
+    return Shortcut("MoveLocalToBounceOut", &Tweener::MoveLocalTo, obj, target, duration, delay,
+                    kBounceOut);
 }
 Tweener::Action Tweener::ScaleToBounceOut(Transform* obj, Vector3 target, float duration,
                                           float delay) {
-    Tweener* r = Registered("ScaleToBounceOut");
-    return r ? r->ScaleTo(obj, target, duration, delay, kBounceOut, -1, true) : nullptr;
+    return Shortcut("ScaleToBounceOut", &Tweener::ScaleTo, obj, target, duration, delay,
+                    kBounceOut);
 }
 Tweener::Action Tweener::MoveToQuad(Transform* obj, Vector3 target, float duration, float delay) {
-    Tweener* r = Registered("MoveToQuad");
-    return r ? r->MoveTo(obj, target, duration, delay, kQuad, -1, true) : nullptr;
+    return Shortcut("MoveToQuad", &Tweener::MoveTo, obj, target, duration, delay, kQuad);
 }
 Tweener::Action Tweener::MoveLocalToQuad(Transform* obj, Vector3 target, float duration,
                                          float delay) {
-    Tweener* r = Registered("MoveLocalToQuad");
-    return r ? r->MoveLocalTo(obj, target, duration, delay, kQuad, -1, true) : nullptr;
+    return Shortcut("MoveLocalToQuad", &Tweener::MoveLocalTo, obj, target, duration, delay, kQuad);
 }
 Tweener::Action Tweener::ScaleToQuad(Transform* obj, Vector3 target, float duration, float delay) {
-    Tweener* r = Registered("ScaleToQuad");
-    return r ? r->ScaleTo(obj, target, duration, delay, kQuad, -1, true) : nullptr;
+    return Shortcut("ScaleToQuad", &Tweener::ScaleTo, obj, target, duration, delay, kQuad);
 }
 Tweener::Action Tweener::MoveTo(Transform* obj, Vector3 target, float duration, Ease ease,
                                 float delay) {
-    Tweener* r = Registered("MoveTo");
-    return r ? r->MoveTo(obj, target, duration, delay, std::move(ease), -1, true) : nullptr;
+    return Shortcut("MoveTo", &Tweener::MoveTo, obj, target, duration, delay, std::move(ease));
 }
 Tweener::Action Tweener::MoveLocalTo(Transform* obj, Vector3 target, float duration, Ease ease,
                                      float delay) {
-    Tweener* r = Registered("MoveLocalTo");
-    return r ? r->MoveLocalTo(obj, target, duration, delay, std::move(ease), -1, true) : nullptr;
+    return Shortcut("MoveLocalTo", &Tweener::MoveLocalTo, obj, target, duration, delay,
+                    std::move(ease));
 }
 Tweener::Action Tweener::ScaleTo(Transform* obj, Vector3 target, float duration, Ease ease,
                                  float delay) {
-    Tweener* r = Registered("ScaleTo");
-    return r ? r->ScaleTo(obj, target, duration, delay, std::move(ease), -1, true) : nullptr;
+    return Shortcut("ScaleTo", &Tweener::ScaleTo, obj, target, duration, delay, std::move(ease));
 }
 Tweener::Action Tweener::RotateToBounceOut(Transform* obj, Quaternion rotation, float duration,
                                            float delay) {
-    Tweener* r = Registered("RotateToBounceOut");
-    return r ? r->RotateTo(obj, rotation, duration, delay, kBounceOut, -1, true) : nullptr;
+    return Shortcut("RotateToBounceOut", &Tweener::RotateTo, obj, rotation, duration, delay,
+                    kBounceOut);
 }
 Tweener::Action Tweener::RotateToQuad(Transform* obj, Quaternion rotation, float duration,
                                       float delay) {
-    Tweener* r = Registered("RotateToQuad");
-    return r ? r->RotateTo(obj, rotation, duration, delay, kQuad, -1, true) : nullptr;
+    return Shortcut("RotateToQuad", &Tweener::RotateTo, obj, rotation, duration, delay, kQuad);
 }
 Tweener::Action Tweener::ColorToBounceOut(platform::SpriteRenderer* obj, platform::Color target,
                                           float duration, float delay) {
-    Tweener* r = Registered("ColorToBounceOut");
-    return r ? r->ColorTo(obj, target, duration, delay, kBounceOut, -1, true) : nullptr;
+    return Shortcut("ColorToBounceOut", &Tweener::ColorTo, obj, target, duration, delay,
+                    kBounceOut);
 }
 Tweener::Action Tweener::ColorToQuad(platform::SpriteRenderer* obj, platform::Color target,
                                      float duration, float delay) {
-    Tweener* r = Registered("ColorToQuad");
-    return r ? r->ColorTo(obj, target, duration, delay, kQuad, -1, true) : nullptr;
+    return Shortcut("ColorToQuad", &Tweener::ColorTo, obj, target, duration, delay, kQuad);
 }
 
 }  // namespace Brask

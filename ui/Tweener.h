@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -87,6 +88,14 @@ public:
 
 private:
     static Tweener* Registered(const char* operation);
+    // A shortcut's call of `make` on the registered runner (easeIndex -1, removeOld true).
+    template <class Object, class Value>
+    static Action Shortcut(const char* operation,
+                           Action (Tweener::*make)(Object*, Value, float, float, Ease, int, bool),
+                           Object* obj, Value value, float duration, float delay, Ease ease) {
+        Tweener* r = Registered(operation);
+        return r ? (r->*make)(obj, value, duration, delay, std::move(ease), -1, true) : nullptr;
+    }
     void RemoveOld(const platform::Object* target, bool byBody, TweenAction::Type type);
     // A new action with everything but its target set.
     static Action Make(platform::Vector3 target, TweenAction::Type type, float duration,
