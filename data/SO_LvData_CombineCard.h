@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/LevelData.h"
-#include "platform/core/Object.h"
+#include "data/LevelTable.h"
 
 // Difficulty of a picture-puzzle level; a round draws from min up to but excluding max
 // (min when both are equal).
@@ -21,21 +21,15 @@ struct SO_LvDiff_CombineCard {
 };
 
 // The picture-puzzle level table: three difficulty records and the level rows.
-class SO_LvData_CombineCard : public platform::Object {
+class SO_LvData_CombineCard : public LevelTable<SO_LvDiff_CombineCard> {
 public:
     static constexpr const char* kFile = "level_combine_card.json";
     static constexpr const char* kResourcePath = "SO/LvData_CombineCard";
 
-    SO_LvDiff_CombineCard so_Easy;
-    SO_LvDiff_CombineCard so_Normal;
-    SO_LvDiff_CombineCard so_Hard;
     std::vector<LevelData> levelDatasCombine = DefaultLevelDatas();
 
     const SO_LvDiff_CombineCard& GetDataLevel(int lv) const {
-        return LevelDifficulty(levelDatasCombine, lv, so_Easy, so_Normal, so_Hard);
-    }
-    const SO_LvDiff_CombineCard& GetData(ELevelType type) const {
-        return SelectLevelType(type, so_Easy, so_Normal, so_Hard);
+        return DataOfLevel(levelDatasCombine, lv);
     }
 
     // Checked: at least one card and one class, min <= max, at most one class per card

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/LevelData.h"
-#include "platform/core/Object.h"
+#include "data/LevelTable.h"
 
 // Difficulty of a memory-pairs level; the ranges include both ends.
 struct SO_LvDiff_MemCard {
@@ -20,22 +20,14 @@ struct SO_LvDiff_MemCard {
 };
 
 // The memory-pairs level table: three difficulty records and the level rows.
-class SO_LvData_MemCard : public platform::Object {
+class SO_LvData_MemCard : public LevelTable<SO_LvDiff_MemCard> {
 public:
     static constexpr const char* kFile = "level_mem_card.json";
     static constexpr const char* kResourcePath = "SO/LvData_MemCard";
 
-    SO_LvDiff_MemCard so_Easy;
-    SO_LvDiff_MemCard so_Normal;
-    SO_LvDiff_MemCard so_Hard;
     std::vector<LevelData> levelDatasMem = DefaultLevelDatas();
 
-    const SO_LvDiff_MemCard& GetDataLevel(int lv) const {
-        return LevelDifficulty(levelDatasMem, lv, so_Easy, so_Normal, so_Hard);
-    }
-    const SO_LvDiff_MemCard& GetData(ELevelType type) const {
-        return SelectLevelType(type, so_Easy, so_Normal, so_Hard);
-    }
+    const SO_LvDiff_MemCard& GetDataLevel(int lv) const { return DataOfLevel(levelDatasMem, lv); }
 
     // Checked: at least one pair and one class, min <= max, at most one class per card
     // class, a countdown above 0, at least one row.

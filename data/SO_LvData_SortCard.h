@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/LevelData.h"
-#include "platform/core/Object.h"
+#include "data/LevelTable.h"
 
 // Difficulty of a sort-puzzle level. Each reading of a range is a new uniform draw from min
 // to max, both ends included.
@@ -55,22 +55,14 @@ struct SO_LvDiff_SortCard {
 };
 
 // The sort-puzzle level table: three difficulty records and the level rows.
-class SO_LvData_SortCard : public platform::Object {
+class SO_LvData_SortCard : public LevelTable<SO_LvDiff_SortCard> {
 public:
     static constexpr const char* kFile = "level_sort_card.json";
     static constexpr const char* kResourcePath = "SO/LvData_SortCard";
 
-    SO_LvDiff_SortCard so_Easy;
-    SO_LvDiff_SortCard so_Normal;
-    SO_LvDiff_SortCard so_Hard;
     std::vector<LevelData> levelDatasSort = DefaultLevelDatas();
 
-    const SO_LvDiff_SortCard& GetDataLevel(int lv) const {
-        return LevelDifficulty(levelDatasSort, lv, so_Easy, so_Normal, so_Hard);
-    }
-    const SO_LvDiff_SortCard& GetData(ELevelType type) const {
-        return SelectLevelType(type, so_Easy, so_Normal, so_Hard);
-    }
+    const SO_LvDiff_SortCard& GetDataLevel(int lv) const { return DataOfLevel(levelDatasSort, lv); }
 
     // Checked beyond min <= max and a countdown above 0, the limits the stack generation
     // needs: classes in a round at most the fewest stacks, copies per class at least the most
