@@ -16,7 +16,6 @@
 #include "platform/core/GameObject.h"
 #include "shell/HomeHooks.h"
 #include "shell/QuestButton.h"
-#include "shell/ShellServices.h"
 
 using Brask::DialogManager;
 
@@ -55,7 +54,7 @@ void Collect(std::vector<std::string>& unset, const char* owner,
 }  // namespace
 
 void InstallServiceHooks() {
-    ShellServices& shell = ShellServices::Current();
+    HomeHooks& shell = HomeHooks::Current();
     shell.hideBanner = [] { QORAdsManager::Instance()->HideBanner(); };
     shell.showBannerBottom = [] { QORAdsManager::Instance()->ShowBanner(BannerPosition::Bottom); };
     shell.offerAppOpenAd = [] { AppOpenAdManager::Instance().ShowAdIfAvailable(); };
@@ -80,7 +79,6 @@ std::vector<std::string> UnsetGameHooks() {
     std::vector<std::string> unset;
     Collect(unset, "HomeHooks", HomeHooks::Current().Unset());
     Collect(unset, "DataHooks", DataHooks::Current().Unset());
-    Collect(unset, "ShellServices", ShellServices::Current().Unset());
     Collect(unset, "BattleHooks", BattleHooks::Current().Unset());
     Collect(unset, "CardTileLinks", CardTileLinks::Current().Unset());
     return unset;

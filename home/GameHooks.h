@@ -4,12 +4,13 @@
 #include <vector>
 
 // Installs every hook through which a lower layer calls a higher one (HomeHooks, DataHooks,
-// ShellServices, BattleHooks, CardTileLinks) for the current engine. The game scene calls it
-// before it builds anything.
+// BattleHooks, CardTileLinks) for the current engine. The game scene calls it before it builds
+// anything.
 void InstallGameHooks();
 
-// The shell's calls into the ads layer (ShellServices): the program installs them before the
-// splash scene, whose app-open offer comes before the game scene; InstallGameHooks does too.
+// The shell's calls into the ads layer (the ads' members of HomeHooks): the program installs
+// them before the splash scene, whose app-open offer comes before the game scene;
+// InstallGameHooks does too.
 void InstallServiceHooks();
 
 // "Struct.member" of every hook of the current engine that is not installed. A new hooks

@@ -15,5 +15,8 @@ std::vector<std::string_view> HomeHooks::Unset() const {
                               {"updateQuestButton", bool(updateQuestButton)},
                               {"showHomeModel", bool(showHomeModel)},
                               {"showMiniGames", bool(showMiniGames)},
-                              {"gotoFirstMiniGame", bool(gotoFirstMiniGame)}});
+                              {"gotoFirstMiniGame", bool(gotoFirstMiniGame)},
+                              {"hideBanner", bool(hideBanner)},
+                              {"showBannerBottom", bool(showBannerBottom)},
+                              {"offerAppOpenAd", bool(offerAppOpenAd)}});
 }

@@ -4,9 +4,11 @@
 #include <string_view>
 #include <vector>
 
-// The calls that the shell and the card screens make into the home screen, the 3D home model
-// and the mini-game hub, which stand above them. The game scene installs every member
-// (InstallHomeHooks); one set per engine.
+// The calls that the shell and the card screens make into the layers above them: the home
+// screen, the 3D home model, the mini-game hub and the ads. The game scene installs every
+// member (InstallGameHooks); one set per engine. The ads' members are installed before the
+// splash scene too (InstallServiceHooks), whose app-open offer comes before the game scene;
+// until then there is no banner and no offer.
 struct HomeHooks {
     // The first screen, the gold counter and the canvas match (HUDManager::Init).
     std::function<void()> startHud;
@@ -22,6 +24,10 @@ struct HomeHooks {
     // Shows the mini-game hub; starts the hub's first game.
     std::function<void()> showMiniGames;
     std::function<void()> gotoFirstMiniGame;
+    // The ads' bottom banner hidden or shown, and the app-open offer.
+    std::function<void()> hideBanner;
+    std::function<void()> showBannerBottom;
+    std::function<void()> offerAppOpenAd;
 
     static HomeHooks& Current();
     std::vector<std::string_view> Unset() const;

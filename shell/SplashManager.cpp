@@ -1,14 +1,15 @@
 #include "shell/SplashManager.h"
 
+#include "framework/kit/Hooks.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/UiTweens.h"
 #include "shell/CacheStart.h"
-#include "shell/ShellServices.h"
+#include "shell/HomeHooks.h"
 
 void SplashManager::SetAppOpenOffer(std::function<void()> offer) {
-    ShellServices::Current().offerAppOpenAd = std::move(offer);
+    HomeHooks::Current().offerAppOpenAd = std::move(offer);
 }
 
 void SplashManager::OnEnable() {
@@ -40,5 +41,5 @@ platform::Routine SplashManager::Run() {
 
     co_await WaitForSeconds{0.5};
     SceneManager::LoadSceneAsync(kGameScene);
-    ShellServices::OfferAppOpenAd();
+    Brask::RunHook(HomeHooks::Current().offerAppOpenAd);
 }

@@ -17,7 +17,7 @@
 #include "shell/BottomRemoveBanner.h"
 #include "shell/CustomizeButton.h"
 #include "shell/FxShopPreview.h"
-#include "shell/ShellServices.h"
+#include "shell/HomeHooks.h"
 #include "shell/ShowbannerCtrl.h"
 
 using platform::AudioClip;
@@ -46,7 +46,7 @@ protected:
     int shows = 0;
 
     void SetUp() override {
-        auto& services = ShellServices::Current();
+        auto& services = HomeHooks::Current();
         services.hideBanner = [this] { ++hides; };
         services.showBannerBottom = [this] { ++shows; };
     }
