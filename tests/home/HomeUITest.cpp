@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "data/MyRankData.h"
+#include "home/ShellSceneFixture.h"
 #include "platform/ui/Text.h"
 #include "shell/GiftBoxBtnCtrl.h"
 #include "shell/PowerGroup.h"
 #include "shell/QuestDialog.h"
 #include "shell/SettingPanel.h"
-#include "shell/ShellSceneFixture.h"
 
 using platform::AnalyticsParameter;
 using platform::PlayerPrefs;

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "data/MyRankData.h"
+#include "home/ShellSceneFixture.h"
 #include "platform/audio/AudioRecorder.h"
 #include "platform/core/Application.h"
 #include "platform/services/Services.h"
 #include "shell/CacheStart.h"
-#include "shell/ShellSceneFixture.h"
 #include "shell/TargetFPS.h"
 
 using platform::PlayerPrefs;
