@@ -384,24 +384,40 @@ using UnbuiltByContent = std::unordered_map<const GameObject*, const UnbuiltRows
 // one control is that control's row, as a tile among others is.
 void ListUnbuilt(const FrontEndHooks& hooks, GameObject& content, const UnbuiltRows& rows,
                  size_t screen, std::vector<ShownButton>& out) {
+    UnbuiltMemo::Content* memo = nullptr;
+    if (rows.key && hooks.unbuiltMemo) {
+        memo = &hooks.unbuiltMemo->contents[&content];
+        if (memo->content.get() != &content) *memo = {&content, {}};
+    }
     const std::string contentPath = ObjectPath(content);
     for (int r = 0; r < rows.count; ++r) {
+        std::vector<std::shared_ptr<const UnbuiltControl>>* listed = nullptr;
+        if (memo) {
+            auto [it, fresh] = memo->rows.try_emplace(rows.key(r));
+            listed = &it->second;
+            if (!fresh) {
+                for (const auto& u : *listed)
+                    out.push_back({nullptr, u->listed.name, screen, {}, u});
+                continue;
+            }
+        }
         GameObject* cell = rows.bind ? rows.bind(r) : nullptr;
         if (!cell) continue;
         std::vector<GameObject*> controls;
         GatherControls(*cell, controls);
         for (GameObject* control : controls) {
-            auto u = std::make_shared<ShownButton::Unbuilt>();
+            auto u = std::make_shared<UnbuiltControl>();
             u->listed = ControlEntry(hooks, *control);
+            u->listed.name = ControlName(*control);
             u->listed.offScreen = true;
             u->objectName = control->name();
             u->path = contentPath + "/" + ObjectPath(*control);
             GameObject& row = controls.size() == 1 ? *cell : *control;
             GatherTexts(row, u->listed.texts, u->labels);
-            const std::string name = ControlName(*control);
-            if (&row != control) u->rowWords = FirstWords(row, *control, name);
+            if (&row != control) u->rowWords = FirstWords(row, *control, u->listed.name);
             u->content = &content;
-            out.push_back({nullptr, name, screen, {}, std::move(u)});
+            if (listed) listed->push_back(u);
+            out.push_back({nullptr, u->listed.name, screen, {}, std::move(u)});
         }
     }
 }

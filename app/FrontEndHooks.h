@@ -45,6 +45,28 @@ struct UnbuiltRows {
     platform::Ref<platform::GameObject> content;
     int count = 0;
     std::function<platform::GameObject*(int row)> bind;
+    // Optional: what the `row`th shows. Rows of one key list alike, so the spare cell is bound
+    // and read once per key while the content lives (FrontEndHooks::unbuiltMemo).
+    std::function<std::string(int row)> key = nullptr;
+};
+
+// A control of a row without a tile, as its spare cell showed it.
+struct UnbuiltControl {
+    ScreenReport::Button listed;      // its name, texts and marks, off screen
+    std::string objectName;           // its control's object
+    std::string path;                 // the control's, as a child of the content
+    std::vector<std::string> labels;  // what its labels read, in order
+    std::string rowWords;             // the first words of its row, for a shared name
+    const platform::GameObject* content = nullptr;
+};
+
+// What rows without tiles listed, per content and row key.
+struct UnbuiltMemo {
+    struct Content {
+        platform::Ref<platform::GameObject> content;
+        std::unordered_map<std::string, std::vector<std::shared_ptr<const UnbuiltControl>>> rows;
+    };
+    std::unordered_map<const platform::GameObject*, Content> contents;
 };
 
 // How the front end learns what is on the screen. The program installs the defaults; the
@@ -66,6 +88,7 @@ struct FrontEndHooks {
     std::vector<std::function<std::string(platform::GameObject&)>> blockerNotes;
     // Each provider adds the rows without tiles of the lists it knows.
     std::vector<std::function<std::vector<UnbuiltRows>()>> unbuiltRows;
+    std::shared_ptr<UnbuiltMemo> unbuiltMemo = std::make_shared<UnbuiltMemo>();
 };
 
 // The active top-level children of every active canvas, front-most first (canvases in
@@ -98,15 +121,8 @@ struct ShownButton {
     std::string name;
     size_t screen = 0;
     std::string title = {};
-    // A row without a tile (UnbuiltRows), as its spare cell showed it.
-    struct Unbuilt {
-        ScreenReport::Button listed;      // its texts and marks, off screen
-        std::string objectName;           // its control's object
-        std::string path;                 // the control's, as a child of the content
-        std::vector<std::string> labels;  // what its labels read, in order
-        std::string rowWords;             // the first words of its row, for a shared name
-        const platform::GameObject* content = nullptr;
-    };
+    // A row without a tile (UnbuiltRows).
+    using Unbuilt = UnbuiltControl;
     std::shared_ptr<const Unbuilt> unbuilt = nullptr;
 };
 // Every shown button and field, in listing order, the rows without tiles included.

@@ -61,6 +61,12 @@ std::vector<UnbuiltRows> DeckEditorRows() {
                  ItemCardInforUI* tile =
                      ref ? ref->SpareInventoryTile(built + static_cast<size_t>(row)) : nullptr;
                  return tile ? &tile->gameObject() : nullptr;
+             },
+             [ref, built](int row) {
+                 const size_t index = built + static_cast<size_t>(row);
+                 return ref && index < ref->_listCardInventory.size()
+                            ? ItemCardInforUI::ShownKey(ref->_listCardInventory[index])
+                            : std::string();
              }}};
 }
 

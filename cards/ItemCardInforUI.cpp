@@ -63,6 +63,12 @@ std::string ItemCardInforUI::TapName(const CardDataSO& card, bool equipped) {
     return name;
 }
 
+std::string ItemCardInforUI::ShownKey(const CardDataSO& card) {
+    return card.ID + '\n' + std::to_string(card.Rarity) + '\n' + std::to_string(card.Star) + '\n' +
+           std::to_string(card.Class) + '\n' + std::to_string(card.TypeAttack) + '\n' +
+           card.NameCard;
+}
+
 void ItemCardInforUI::OnClick() {
     platform::Debug::Log("Click Card: " + _cardData.ID);
     CardTileLinks& links = CardTileLinks::Current();

@@ -43,4 +43,6 @@ public:
 
     // "card_" (or "card_equiped_") + the rarity's name + "_" + the ID, in lower case.
     static std::string TapName(const CardDataSO& card, bool equipped);
+    // The fields of a card SetInfo shows, as one text: cards with the same key show alike.
+    static std::string ShownKey(const CardDataSO& card);
 };

@@ -279,7 +279,8 @@ namespace {
 
 // A shelf of sixteen tiles, the last four below the screen; each tile is a button with a name
 // and an amount beside a gold icon. Built `built` tiles deep, the rest come from a spare tile
-// outside the canvas, as a list that builds tiles only for what the screen shows lists them.
+// outside the canvas, as a list that builds tiles only for what the screen shows lists them
+// (each row read once: every tap lists the screen again).
 constexpr int kShelfRows = 16;
 
 struct Shelf : Behaviour {
@@ -333,11 +334,12 @@ void InstallShelf(Program& program, int built) {
         Shelf* shelf = FindObjectOfType<Shelf>();
         if (!shelf || built >= kShelfRows) return std::vector<UnbuiltRows>{};
         Ref<Shelf> ref(shelf);
-        return std::vector<UnbuiltRows>{
-            {shelf->content, kShelfRows - built, [ref, built](int row) -> GameObject* {
-                 ShowRow(*ref->spare, built + row);
-                 return ref->spare.get();
-             }}};
+        return std::vector<UnbuiltRows>{{shelf->content, kShelfRows - built,
+                                         [ref, built](int row) -> GameObject* {
+                                             ShowRow(*ref->spare, built + row);
+                                             return ref->spare.get();
+                                         },
+                                         [built](int row) { return ShelfName(built + row); }}};
     });
     hooks.state.push_back([] {
         Shelf* shelf = FindObjectOfType<Shelf>();
