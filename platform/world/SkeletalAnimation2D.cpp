@@ -102,8 +102,12 @@ void SkeletalAnimation2D::RemoveCompleteListener(int id) {
 
 void SkeletalAnimation2D::Advance(float dt) {
     Ref<SkeletalAnimation2D> self(this);
-    auto tracks = tracks_;
-    for (auto& entry : tracks) {
+    // The entries of the frame's start are advanced. Until a callback runs they are those of
+    // tracks_; from the first one on, which may change the tracks, a copy taken before it.
+    const size_t count = tracks_.size();
+    std::vector<std::shared_ptr<TrackEntry>> copy;
+    for (size_t t = 0; t < count; ++t) {
+        const std::shared_ptr<TrackEntry> entry = copy.empty() ? tracks_[t] : copy[t];
         if (!entry || !self) continue;
         float before = entry->trackTime;
         entry->trackTime += dt * timeScale * entry->timeScale;
@@ -114,6 +118,7 @@ void SkeletalAnimation2D::Advance(float dt) {
                               ? lapsAfter - lapsBefore
                               : (before < entry->duration && entry->trackTime >= entry->duration);
         for (int i = 0; i < completions && self; ++i) {
+            if (copy.empty() && (!entry->complete.empty() || !listeners_.empty())) copy = tracks_;
             ++entry->completions;
             auto own = entry->complete;
             for (auto& fn : own) fn(*entry);

@@ -129,3 +129,32 @@ TEST(SkeletalAnimationTest, TracksCompleteSkinsAndSetupPose) {
     EXPECT_EQ(skel->skin(), "Star_2");
     EXPECT_EQ(log.Count("not found"), 2);
 }
+
+// A completion that replaces and adds tracks leaves the rest of its frame to the entries the
+// frame began with: the new ones start on the next frame.
+TEST(SkeletalAnimationTest, ACompletionThatChangesTheTracksLeavesItsFrameToTheOldEntries) {
+    Engine engine;
+    auto data = std::make_shared<SkeletonData>();
+    data->animations = {{"Star", 0.25f}, {"Loop", 1.0f}};
+    auto* skel = GameObject::Create("stars")->AddComponent<SkeletalAnimation2D>();
+    skel->skeletonData = data;
+    auto first = skel->SetAnimation(0, "Star", false);
+    auto old = skel->SetAnimation(1, "Loop", true);
+    std::shared_ptr<TrackEntry> replaced, added;
+    first->complete.push_back([&](TrackEntry&) {
+        replaced = skel->SetAnimation(1, "Loop", true);
+        added = skel->SetAnimation(2, "Star", false);
+    });
+    engine.Advance(0.3, 0.1);
+    ASSERT_EQ(first->completions, 1);
+    ASSERT_NE(replaced, nullptr);
+    EXPECT_EQ(skel->GetCurrent(1), replaced);
+    EXPECT_EQ(old->trackTime, first->trackTime);
+    EXPECT_EQ(replaced->trackTime, 0);
+    EXPECT_EQ(added->trackTime, 0);
+    const float oldTime = old->trackTime;
+    engine.Advance(0.1, 0.1);
+    EXPECT_GT(replaced->trackTime, 0);
+    EXPECT_EQ(replaced->trackTime, added->trackTime);
+    EXPECT_EQ(old->trackTime, oldTime);
+}
