@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "app/Command.h"
+#include "app/GameScreens.h"
 #include "app/Options.h"
 #include "app/Program.h"
 #include "bench/TempFolder.h"
@@ -39,18 +40,18 @@ private:
     TempFolder root_;
 };
 
-// One start of the program on a data directory: seed 1 and a fixed clock, as the scenario
-// tests run it. The constructor runs the start (first frame and settle).
+// One start of the program on a data directory: seed 1 (or another) and a fixed clock, as the
+// scenario tests run it. The constructor runs the start (first frame and settle).
 class GameRun {
 public:
     static constexpr double kFrame = Program::kFrame;
 
-    explicit GameRun(const GameData& data) {
+    explicit GameRun(const GameData& data, int seed = 1) {
         std::filesystem::create_directories(data.dir());
         ProgramOptions options;
         std::string error;
-        if (!ParseOptions({"--data-dir", data.dir().string(), "--seed", "1", "--clock",
-                           "2026-12-26T10:00:00"},
+        if (!ParseOptions({"--data-dir", data.dir().string(), "--seed", std::to_string(seed),
+                           "--clock", "2026-12-26T10:00:00"},
                           options, error))
             throw std::runtime_error(error);
         program_ = std::make_unique<Program>(options, out_, err_);
@@ -75,6 +76,15 @@ public:
     std::string output() const { return out_.str(); }
     std::string errors() const { return err_.str(); }
     bool loggedErrors() const { return err_.str().find("[error]") != std::string::npos; }
+    // Commands refused so far (no such target, not tapped, ...).
+    int refusals() const { return program_->refusals(); }
+    // The screen as the program lists it, and whether a dialog of that name is open on it.
+    ScreenReport report() { return program_->Report(); }
+    static bool Shows(std::string_view dialog) {
+        for (const ScreenEntry& s : OpenDialogs())
+            if (s.name == dialog) return true;
+        return false;
+    }
 
 private:
     std::ostringstream out_;

@@ -31,6 +31,7 @@
 #include "bench/GameRun.h"
 #include "data/AssetFiles.h"
 #include "data/CardDataManager.h"
+#include "data/DataMiniGameManager.h"
 #include "data/ECardRarity.h"
 #include "platform/core/Objects.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -93,9 +94,7 @@ void OwnEveryCard(int copies = 1, size_t atLeast = 0) {
 }
 
 bool DialogOpen(std::string_view name) {
-    for (const ScreenEntry& s : OpenDialogs())
-        if (s.name == name) return true;
-    return false;
+    return GameRun::Shows(name);
 }
 
 bool HomeShown() {
@@ -107,10 +106,44 @@ enum class Before {
     Nothing,
     FullCollection,  // every card owned
     BattleReady,     // every card owned, the mini-games and packs the battle lobby asks for
+    RunnerLevel5,    // the runner's fifth level: its duel may be lost
+    WeakDeck,        // six weak cards and a battle record that draws a stronger opponent
 };
 
+// The table's cards of these IDs at star 1: the owned list of a weak deck.
+void OwnOnly(std::initializer_list<std::string_view> ids) {
+    auto* cards = platform::FindObjectOfType<CardDataManager>();
+    if (!cards) return;
+    std::vector<CardDataSO> owned;
+    for (std::string_view id : ids)
+        for (const CardDataSO& row : cards->Table())
+            if (row.ID == id) {
+                owned.push_back(row);
+                owned.back().Star = 1;
+            }
+    cards->SaveToPlayerPrefs(owned);
+}
+
 void Prepare(Before before) {
-    if (before == Before::Nothing) return;
+    switch (before) {
+        case Before::Nothing:
+            return;
+        case Before::RunnerLevel5:
+            DataMiniGameManager::SetCardEvolutionLevel(5);
+            return;
+        case Before::WeakDeck:
+            OwnOnly({"1", "3", "5", "7", "9", "12"});
+            platform::PlayerPrefs::SetInt("CountPlayMiniGame", 6);
+            platform::PlayerPrefs::SetInt("OnShowBottom", 1);
+            platform::PlayerPrefs::SetInt("CountTimePlayBattle", 7);
+            platform::PlayerPrefs::SetInt("CurrLevelBattlePVP", 21);
+            platform::PlayerPrefs::SetInt("ScorePVP", 90);
+            platform::PlayerPrefs::SetInt("Gold", 40);
+            return;
+        case Before::FullCollection:
+        case Before::BattleReady:
+            break;
+    }
     OwnEveryCard();
     if (before != Before::BattleReady) return;
     for (const char* key : {"CountPlayMiniGame", "CountPlayMiniGameEnd"})
@@ -128,12 +161,39 @@ struct Screen {
     Before before;
     Lines reach;  // the next start, up to the screen
     const char* dialog;
+    // A battle's turns try every card, also those gone from the board: those taps are refused.
+    bool refusalsExpected = false;
+    int seed = 1;
 };
 
 const Lines kToLobby = {"wait 3", "tap PVP", "wait 1"};
 Lines Then(Lines lines, std::initializer_list<std::string_view> more) {
     lines.insert(lines.end(), more.begin(), more.end());
     return lines;
+}
+
+// The first pack bought, torn, revealed and filed, then the first round's button: the runner.
+const Lines kFirstPackToRunner = {
+    "wait 3", "tap BuyPack", "tap Common 1", "wait 3",      "drag 0.5 0.4 0.5 0.7",
+    "wait 3", "tap Card 1",  "tap Card 2",   "tap Card 3",  "tap Card 4",
+    "wait 1", "tap FillAll", "wait 3",       "tap MiniGame"};
+
+// A battle from the lobby to its result: each turn picks every own board card, then attacks
+// every opponent card, then lets the exchange and the opponent's turn pass.
+Lines BattleToItsEnd() {
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> out;
+        for (int t = 0; t < 14; ++t) {
+            for (int i = 1; i <= 6; ++i) out.push_back("tap Your card " + std::to_string(i));
+            for (int i = 6; i >= 1; --i) out.push_back("tap Opponent card " + std::to_string(i));
+            out.push_back("wait 9");
+        }
+        return out;
+    }();
+    Lines out = Then(kToLobby, {"tap Match", "wait 1", "tap Fight", "wait 9"});
+    out.insert(out.end(), lines.begin(), lines.end());
+    out.push_back("wait 4");
+    return out;
 }
 
 const std::vector<Screen> kScreens = {
@@ -184,6 +244,21 @@ const std::vector<Screen> kScreens = {
      Before::BattleReady,
      Then(kToLobby, {"tap Match", "wait 1", "tap Fight", "wait 9"}),
      "IngamePVPDialog"},
+    // The result screens: a won and a lost mini-game round, a won and a lost battle.
+    {"MiniGameVictory",
+     {},
+     Before::Nothing,
+     Then(kFirstPackToRunner, {"tap Start", "wait 32"}),
+     "RewardMiniGameDialog"},
+    {"MiniGameDefeat",
+     {"wait 1"},
+     Before::RunnerLevel5,
+     Then(kFirstPackToRunner, {"tap Start", "wait 60"}),
+     "FaildMinigameDialog",
+     false,
+     2},  // its draw loses the duel
+    {"BattleVictory", {"wait 5"}, Before::BattleReady, BattleToItsEnd(), "VictoryPVPDialog", true},
+    {"BattleDefeat", {"wait 1"}, Before::WeakDeck, BattleToItsEnd(), "DefeatPVPDialog", true},
 };
 
 // A designer data folder like the shipped one with the card table grown to `cards` rows: the
@@ -245,11 +320,11 @@ void AtRest(benchmark::State& state, const Screen& screen, int tableCards = 0) {
         RunLines(first, screen.firstVisit);
         Prepare(screen.before);
     }
-    GameRun run(data);
+    GameRun run(data, screen.seed);
     RunLines(run, screen.reach);
-    if (run.output().find("not tapped") != std::string::npos ||
-        run.output().find("no such target") != std::string::npos || !DialogOpen(screen.dialog)) {
-        state.SkipWithError(("the screen was not reached: " + run.output()).c_str());
+    if ((run.refusals() > 0 && !screen.refusalsExpected) || !DialogOpen(screen.dialog)) {
+        state.SkipWithError(
+            ("the screen was not reached: " + run.output() + run.report().Text()).c_str());
         return;
     }
     // A minute of frames first: buffers filled at a first use (a tile's first shine) are kept.
@@ -265,6 +340,21 @@ void AtRest(benchmark::State& state, const Screen& screen, int tableCards = 0) {
         state.SkipWithError(("frames at rest allocated " + std::to_string(allocated) +
                              " times in " + std::to_string(state.iterations()) + " frames")
                                 .c_str());
+}
+
+// The first pack's cards lie face down on the pack-opening screen, each a tappable card.
+bool PackDealt(GameRun& run) {
+    if (!DialogOpen("IngameCardBoxDialog")) return false;
+    int faceDown = 0;
+    for (const std::string& t : run.report().tappables)
+        if (t.starts_with("Card ") && t.ends_with(": face down")) ++faceDown;
+    return faceDown == 4;
+}
+
+// The owned cards.
+size_t OwnedCards() {
+    auto* cards = platform::FindObjectOfType<CardDataManager>();
+    return cards ? cards->ListCardUnlock().size() : 0;
 }
 
 // The frames from the tear of the first pack until its four cards lie face down (3 s).
@@ -285,6 +375,10 @@ void PackBeingDealt(benchmark::State& state) {
         int64_t n = run.engine().time().frameCount - before;
         state.SetIterationTime(wall / static_cast<double>(n));
         frames += n;
+        if (run.refusals() > 0 || !PackDealt(run)) {
+            state.SkipWithError(("the pack was not dealt: " + run.output()).c_str());
+            return;
+        }
     }
     state.counters["frames"] = static_cast<double>(frames);
     state.counters["cpu_us_per_frame"] = frames > 0 ? cpu * 1e6 / static_cast<double>(frames) : 0;
@@ -292,7 +386,7 @@ void PackBeingDealt(benchmark::State& state) {
 BENCHMARK(PackBeingDealt)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(8);
 
 // The main road of a fresh install (home, store, a pack bought, torn, revealed and filed, the
-// mini-game hub): wall time against the simulated time it covers.
+// first round's screen): wall time against the simulated time it covers.
 void MainRoadSimulatedSpeed(benchmark::State& state) {
     GameData data;
     double simulated = 0, wall = 0, cpu = 0;
@@ -311,8 +405,10 @@ void MainRoadSimulatedSpeed(benchmark::State& state) {
         state.SetIterationTime(w);
         wall += w;
         simulated += run.simulatedTime();
-        if (run.output().find("not tapped") != std::string::npos)
+        if (run.refusals() > 0 || OwnedCards() != 4 || !run.report().FindDialog("CardEvolution")) {
             state.SkipWithError(("the road was not played: " + run.output()).c_str());
+            return;
+        }
     }
     state.counters["simulated_s"] = simulated / static_cast<double>(state.iterations());
     state.counters["times_real_time"] = wall > 0 ? simulated / wall : 0;
@@ -372,8 +468,7 @@ void DeckEditorOpensAndLists(benchmark::State& state) {
         cpu += CpuSeconds() - cpuStart;
         state.SetIterationTime(Seconds(Clock::now() - start));
         rss = ResidentMiB();
-        auto* cards = platform::FindObjectOfType<CardDataManager>();
-        owned = cards ? cards->ListCardUnlock().size() : 0;
+        owned = OwnedCards();
         if (!DialogOpen("ModifyCardDialog") ||
             run.output().find("dialog ModifyCardDialog") == std::string::npos) {
             state.SkipWithError(("the deck editor did not open: " + run.output()).c_str());
