@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/CardBattle.h"
+#include "battle/EBattleState.h"
 #include "battle/GameBattle.h"
 #include "battle/GameBattleManager.h"
 #include "battle/IngamePVPDialog.h"
@@ -53,12 +54,26 @@ void FrameWhileAttackingAndRefilling(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         GameBattle* battle = arena.Open();
-        battle->listCardUserOnBoard[0]->OnMouseDown();
-        battle->listCardEnemyOnBoard[0]->OnMouseDown();
+        if (battle->battleState != EBattleState::Start || battle->listCardUserOnBoard.empty() ||
+            battle->listCardEnemyOnBoard.empty()) {
+            state.SkipWithError("the match never opened its first turn");
+            return;
+        }
+        Ref<CardBattle> attacker = battle->listCardUserOnBoard[0];
+        Ref<CardBattle> target = battle->listCardEnemyOnBoard[0];
+        const int attackerHp = attacker->curentHp, targetHp = target->curentHp;
+        attacker->OnMouseDown();
+        target->OnMouseDown();
         state.ResumeTiming();
         for (int i = 0; i < 220; ++i) arena.engine.Step(kFrame);
         frames += 220;
         state.PauseTiming();
+        // Both were struck: the attack and the strike back.
+        if (!attacker || !target || attacker->curentHp >= attackerHp ||
+            target->curentHp >= targetHp) {
+            state.SkipWithError("the exchange was not played");
+            return;
+        }
         Destroy(&battle->gameObject());
         arena.engine.Step(kFrame);
         state.ResumeTiming();

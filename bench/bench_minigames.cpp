@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <string>
 
 #include "bench/GameScene.h"
 #include "data/DataMiniGameManager.h"
 #include "data/SO_LvData_MemCard.h"
 #include "framework/kit/dialog/DialogManager.h"
+#include "minigames/CardMemorize.h"
 #include "minigames/GameCollectionManager.h"
 #include "minigames/GameplayMiniGameDialog.h"
 #include "minigames/MemorizeCardController.h"
@@ -58,6 +60,16 @@ void MemoryRoundFrameWhileDealing(benchmark::State& state) {
         frames += n;
         state.PauseTiming();
         dealt = static_cast<int>(round->_listMem.size());
+        // The whole grid was dealt and has turned face down, and the round is on.
+        int faceDown = 0;
+        for (const auto& card : round->_listMem)
+            if (card && !card->FaceUp()) ++faceDown;
+        if (dealt != 2 * table.pairs || faceDown != dealt || round->RoundEnded()) {
+            state.SkipWithError(("the deal did not happen: " + std::to_string(faceDown) + " of " +
+                                 std::to_string(dealt) + " cards face down")
+                                    .c_str());
+            return;
+        }
         round->EndGame([] {});
         table.engine.Advance(0.1, kFrame);
         state.ResumeTiming();

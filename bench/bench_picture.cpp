@@ -55,13 +55,22 @@ void PictureRoundFrameWhilePiecesFall(benchmark::State& state) {
             state.SkipWithError(("the picture puzzle did not start: " + run.output()).c_str());
             return;
         }
-        while (round->GameState() != EGameState::GamePlay) run.engine().Step(GameRun::kFrame);
+        for (int i = 0; i < 600 && round->GameState() != EGameState::GamePlay; ++i)
+            run.engine().Step(GameRun::kFrame);
+        if (round->GameState() != EGameState::GamePlay) {
+            state.SkipWithError("the picture puzzle never came to play");
+            return;
+        }
 
         const int n = 60;
         clock.Start();
         for (int i = 0; i < n; ++i) run.engine().Step(GameRun::kFrame);
         state.SetIterationTime(clock.Stop(n));
         pieces = round->Pieces().size();
+        if (pieces == 0 || round->GameState() != EGameState::GamePlay) {
+            state.SkipWithError("no pieces were dealt");
+            return;
+        }
     }
     state.counters["pieces"] = static_cast<double>(pieces);
     clock.Report(state);

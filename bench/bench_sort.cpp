@@ -166,6 +166,10 @@ void SortRoundFrameWhilePlaying(benchmark::State& state) {
         }
         state.PauseTiming();
         ++rounds;
+        if (moves == 0 || cards == 0) {
+            state.SkipWithError("no run was moved");
+            return;
+        }
         round->EndGame([] {});
         table.engine.Advance(2.1, kFrame);
         state.ResumeTiming();
