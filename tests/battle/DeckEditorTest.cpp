@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "BattleFixture.h"
 #include "cards/ShowCardDialog.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 using namespace platform;
 
@@ -228,4 +231,55 @@ TEST_F(DeckEditorTest, TheDeckTileOpensThePopupWithoutEquipAndLogsTheCardName) {
         Logged(),
         (std::vector{Event("pvp_modify_screen_click",
                            {{"ui_name", ItemCardInforUI::TapName(tile->_cardData, false)}})}));
+}
+
+// A large inventory: tiles only for the first cells, those the screen shows, in the
+// inventory's order through swaps and auto fill; a spare tile under no canvas shows the others.
+TEST_F(DeckEditorTest, AManyCardInventoryHasTilesOnlyForTheCellsInView) {
+    std::vector<CardDataSO> owned;
+    for (int i = 1; i <= 80; ++i) owned.push_back(Row(std::to_string(i), ECardRarity::Common));
+    Own(owned);
+    Open();
+    auto tilesFollowTheInventory = [&] {
+        const size_t tiles = editor->_listCardInfoUIInventory.size();
+        EXPECT_EQ(tiles, editor->InventoryCellsInView());
+        EXPECT_GT(tiles, 0u);
+        EXPECT_LT(tiles, editor->_listCardInventory.size());
+        EXPECT_EQ(tiles % 6, 0u) << "whole rows of the grid";
+        EXPECT_EQ(editor->_boardCardsInventory->childCount(), static_cast<int>(tiles));
+        for (size_t i = 0; i < tiles; ++i)
+            EXPECT_EQ(editor->_listCardInfoUIInventory[i]->_cardData, editor->_listCardInventory[i])
+                << i;
+    };
+    tilesFollowTheInventory();
+    // The last row of tiles meets the screen; the row below it would not.
+    const size_t tiles = editor->_listCardInfoUIInventory.size();
+    engine.Step();
+    auto corners =
+        AsRect(editor->_listCardInfoUIInventory[tiles - 1]->gameObject())->GetWorldCorners();
+    const float bottom = std::min(corners[0].y, corners[2].y);
+    const float rowPitch = (820 + 20) * 0.45f;
+    EXPECT_LE(bottom, static_cast<float>(engine.screenHeight()));
+    EXPECT_GE(bottom + 820 * 0.45f, 0.0f);
+    EXPECT_LT(bottom - rowPitch + 820 * 0.45f, 0.0f);
+
+    // A swap sends the deck card to the inventory's end, where no tile shows it.
+    CardDataSO chosen = editor->_listCardInventory[0];
+    CardDataSO replaced = editor->_listCardEquipped[0];
+    editor->_listCardInfoUIInventory[0]->OnClick();
+    popup->SetEquipCard();
+    editor->_listCardInfoUIEquipped[0]->OnClick();
+    EXPECT_EQ(editor->_listCardEquipped[0], chosen);
+    EXPECT_EQ(editor->_listCardInventory.back(), replaced);
+    tilesFollowTheInventory();
+    ItemCardInforUI* spare = editor->SpareInventoryTile(editor->_listCardInventory.size() - 1);
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(spare->_cardData, replaced);
+    EXPECT_EQ(spare->StatusCard, EStatusCard::Inventory);
+    EXPECT_EQ(spare->GetComponentInParent<Canvas>(), nullptr);
+    EXPECT_EQ(editor->SpareInventoryTile(editor->_listCardInventory.size()), nullptr);
+
+    editor->AutoFill();
+    engine.Step();  // the old tiles go at the frame's end
+    tilesFollowTheInventory();
 }
