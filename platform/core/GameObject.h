@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/ClassCast.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 
@@ -101,7 +102,7 @@ private:
 
     template <class T>
     static T* Cast(Component* c) {
-        return c ? dynamic_cast<T*>(c) : nullptr;
+        return ClassCast<T>(c);
     }
 
     template <class T>

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <unordered_map>
 
+#include "platform/core/ClassCast.h"
+
 namespace platform {
 
 class Object;
@@ -105,7 +107,7 @@ public:
         if constexpr (std::is_base_of_v<Object, T>) {
             return static_cast<T*>(h_->ptr);
         } else {
-            return dynamic_cast<T*>(h_->ptr);
+            return ClassCast<T>(h_->ptr);
         }
     }
     T* operator->() const { return get(); }

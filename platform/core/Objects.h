@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/ClassCast.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -56,7 +57,7 @@ template <class T>
 void CollectActive(GameObject& go, std::vector<T*>& out, bool includeInactive, bool firstOnly) {
     if (!includeInactive && !go.activeInHierarchy()) return;
     for (auto& c : go.components()) {
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = ClassCast<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }
