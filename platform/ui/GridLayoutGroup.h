@@ -28,6 +28,8 @@ public:
 
 protected:
     void AppendSettings(std::vector<double>& out) const override;
+    // Every cell has the cell size.
+    bool PlacesByChildSizes(int) const override { return false; }
 
 private:
     void SetCellsAlongAxis(int axis);

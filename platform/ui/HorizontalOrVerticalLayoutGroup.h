@@ -21,6 +21,10 @@ protected:
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
     void AppendSettings(std::vector<double>& out) const override;
+    // An axis whose sizes the group leaves alone reads the children's own sizes only.
+    bool PlacesByChildSizes(int axis) const override {
+        return axis == 0 ? childControlWidth : childControlHeight;
+    }
 };
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {

@@ -88,9 +88,10 @@ void LayoutGroup::SignatureInto(std::vector<double>& sig) {
     sig.insert(sig.end(), {r.width, r.height});
     AppendSettings(sig);
     // Written in place: with the buffer kept from frame to frame, a frame only fills it.
-    constexpr size_t kPerChild = 15;
+    const bool sizes[2] = {PlacesByChildSizes(0), PlacesByChildSizes(1)};
+    const size_t perChild = 9 + 3 * (size_t{sizes[0]} + size_t{sizes[1]});
     size_t at = sig.size();
-    sig.resize(at + rectChildren_.size() * kPerChild);
+    sig.resize(at + rectChildren_.size() * perChild);
     for (RectTransform* c : rectChildren_) {
         Vector2 s = c->sizeDelta(), amin = c->anchorMin(), amax = c->anchorMax(), p = c->pivot();
         double* out = sig.data() + at;
@@ -98,12 +99,13 @@ void LayoutGroup::SignatureInto(std::vector<double>& sig) {
                          double(amin.y), double(amax.x), double(amax.y), double(p.x), double(p.y)})
             *out++ = v;
         for (int axis = 0; axis < 2; ++axis) {
+            if (!sizes[axis]) continue;
             LayoutSizes l = LayoutUtility::GetLayoutSizes(*c, axis);
             *out++ = l.min;
             *out++ = l.preferred;
             *out++ = l.flexible;
         }
-        at += kPerChild;
+        at += perChild;
     }
 }
 

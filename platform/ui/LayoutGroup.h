@@ -67,6 +67,9 @@ protected:
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;
     float GetAlignmentOnAxis(int axis) const;
     virtual void AppendSettings(std::vector<double>& out) const;
+    // Whether the placement along the axis reads the children's layout sizes (minimum,
+    // preferred, flexible); the signature holds them only for such an axis.
+    virtual bool PlacesByChildSizes(int /*axis*/) const { return true; }
 
 private:
     friend class LayoutPass;

@@ -211,3 +211,44 @@ TEST_F(LayoutTest, TheFrameLaysOutGroupsAsTheyComeUnderAnActiveCanvas) {
     EXPECT_NEAR(FromTopLeft(row, cells[1]).x, 40 + 20, 0.01f);
     EXPECT_NEAR(column->rect().height, 90 + 30, 0.01f);
 }
+
+// A frame places a group again when something its placement reads has changed: a child's
+// layout size along an axis whose sizes the group sets, or the group's settings; a child's
+// layout size along an axis the group leaves alone, or any in a grid, changes nothing.
+TEST_F(LayoutTest, AFramePlacesAGroupAgainWhenWhatItsPlacementReadsChanges) {
+    RectTransform* panel = Panel({600, 300});
+    auto* row = panel->gameObject().AddComponent<HorizontalLayoutGroup>();
+    row->childControlWidth = true;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    auto kids = Children(panel, 2, {50, 40});
+    auto* first = kids[0]->gameObject().AddComponent<LayoutElement>();
+    first->preferredWidth = 100;
+    first->preferredHeight = 80;
+    engine.Step();
+    EXPECT_NEAR(FromTopLeft(panel, kids[1]).x, 100 + 25, 0.01f);
+    EXPECT_NEAR(kids[0]->rect().height, 40, 0.01f);
+
+    first->preferredWidth = 150;
+    engine.Step();
+    EXPECT_NEAR(FromTopLeft(panel, kids[1]).x, 150 + 25, 0.01f);
+    first->preferredHeight = 120;  // heights are the children's own
+    engine.Step();
+    EXPECT_NEAR(kids[0]->rect().height, 40, 0.01f);
+    row->childControlHeight = true;
+    engine.Step();
+    EXPECT_NEAR(kids[0]->rect().height, 120, 0.01f);
+
+    RectTransform* board = Panel({300, 300});
+    auto* grid = board->gameObject().AddComponent<GridLayoutGroup>();
+    grid->cellSize = {100, 100};
+    auto cells = Children(board, 3, {10, 10});
+    engine.Step();
+    cells[0]->gameObject().AddComponent<LayoutElement>()->preferredWidth = 250;
+    engine.Step();
+    EXPECT_NEAR(cells[0]->rect().width, 100, 0.01f);
+    grid->cellSize = {120, 100};
+    engine.Step();
+    EXPECT_NEAR(cells[0]->rect().width, 120, 0.01f);
+    EXPECT_NEAR(FromTopLeft(board, cells[1]).x, 120 + 60, 0.01f);
+}
