@@ -82,18 +82,11 @@ struct VectorComponents : ComponentArithmetic<V> {
     }
     friend constexpr V operator+(const V& a) { return a; }
 
-    constexpr V& operator+=(const V& o) {
-        return Each([&](auto m) { Self().*m += o.*m; });
-    }
-    constexpr V& operator-=(const V& o) {
-        return Each([&](auto m) { Self().*m -= o.*m; });
-    }
-    constexpr V& operator*=(float d) {
-        return Each([&](auto m) { Self().*m *= d; });
-    }
-    constexpr V& operator/=(float d) {
-        return Each([&](auto m) { Self().*m /= d; });
-    }
+    // Through the free operators, which the compiler pairs into packed adds and products.
+    constexpr V& operator+=(const V& o) { return Self() = Self() + o; }
+    constexpr V& operator-=(const V& o) { return Self() = Self() - o; }
+    constexpr V& operator*=(float d) { return Self() = Self() * d; }
+    constexpr V& operator/=(float d) { return Self() = Self() / d; }
 
     friend constexpr bool operator==(const V& a, const V& b) {
         return (a - b).sqrMagnitude() < kEqualSqrDistance;
@@ -102,11 +95,6 @@ struct VectorComponents : ComponentArithmetic<V> {
 
 private:
     constexpr V& Self() { return static_cast<V&>(*this); }
-    template <class Op>
-    constexpr V& Each(Op op) {
-        ForEachComponent<V>(op);
-        return Self();
-    }
 };
 
 }  // namespace platform
