@@ -147,6 +147,15 @@ void KeyValueStore::Put(std::string_view key, StoredValue value) {
     if (file_) Written(Write(key, it->second), key);
 }
 
+void KeyValueStore::PutText(std::string_view key, std::string_view text) {
+    auto it = values_.find(key);
+    auto* stored = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+    if (!stored) return Put(key, std::string(text));
+    stored->assign(text);
+    Touch(key);
+    if (file_) Written(Write(key, it->second), key);
+}
+
 void KeyValueStore::Erase(std::string_view key) {
     if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
     Touch(key);

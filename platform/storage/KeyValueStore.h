@@ -52,6 +52,8 @@ public:
 
     bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
     void Put(std::string_view key, StoredValue value);
+    // Put for text, copied into the buffer of the text the key holds when it holds text.
+    void PutText(std::string_view key, std::string_view text);
     void Erase(std::string_view key);
     void EraseAll();
     void Save();

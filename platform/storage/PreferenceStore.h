@@ -41,9 +41,7 @@ public:
 
     void SetInt(std::string_view key, std::int32_t value) { core_.Put(key, value); }
     void SetFloat(std::string_view key, float value) { core_.Put(key, value); }
-    void SetString(std::string_view key, std::string_view value) {
-        core_.Put(key, std::string(value));
-    }
+    void SetString(std::string_view key, std::string_view value) { core_.PutText(key, value); }
 
     bool HasKey(std::string_view key) const { return core_.Has(key); }
     void DeleteKey(std::string_view key) { core_.Erase(key); }

@@ -35,9 +35,7 @@ public:
 
     void SetBool(std::string_view key, bool value) { core_.Put(key, value); }
     void SetInt(std::string_view key, std::int32_t value) { core_.Put(key, value); }
-    void SetString(std::string_view key, std::string_view value) {
-        core_.Put(key, std::string(value));
-    }
+    void SetString(std::string_view key, std::string_view value) { core_.PutText(key, value); }
 
     // Typed access for T = bool, std::int32_t (int) or std::string.
     template <class T>
@@ -49,7 +47,10 @@ public:
     template <class T>
     void Set(std::string_view key, const T& value) {
         static_assert(kStorable<T>, "the save store holds bool, int and std::string");
-        core_.Put(key, value);
+        if constexpr (std::is_same_v<T, std::string>)
+            core_.PutText(key, value);
+        else
+            core_.Put(key, value);
     }
     void Set(std::string_view key, const char* value) { SetString(key, value); }
     void Set(std::string_view key, std::string_view value) { SetString(key, value); }
