@@ -128,6 +128,12 @@ void TimeRuns(benchmark::State& state, ProgramRuns& runs, std::string_view scrip
         cpu.push_back(end.cpu);
         maxRss = std::max(maxRss, end.maxRssMiB);
     }
+    // A spawned process's peak counts the spawner's memory up to its exec: the figure says
+    // something only above the benchmark's own peak.
+    rusage self{};
+    ::getrusage(RUSAGE_SELF, &self);
+    if (maxRss <= static_cast<double>(self.ru_maxrss) / 1024.0)
+        state.SkipWithError("the program's peak is not above the benchmark's own");
     state.counters["wall_ms"] = Median(wall) * 1e3;
     state.counters["cpu_ms"] = Median(cpu) * 1e3;
     state.counters["max_rss_MiB"] = maxRss;
