@@ -4,37 +4,36 @@
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
-#include <vector>
 
 namespace platform {
 namespace detail {
 
-// Yes or no per class, by the address of the class's type_info.
-class ClassAnswers {
-public:
+// Yes or no per class, by the address of the class's type_info. Plain data, so a thread can
+// use it until it ends, destructors of other objects included; its table is freed when the
+// thread ends.
+struct ClassAnswers {
     enum Answer : std::uint8_t { Unknown, No, Yes };
+    struct Entry {
+        const std::type_info* type;
+        Answer answer;
+    };
 
     Answer Find(const std::type_info* type) const {
-        if (slots_.empty()) return Unknown;
-        for (size_t i = Slot(type);; i = (i + 1) & (slots_.size() - 1)) {
-            if (slots_[i].type == type) return slots_[i].answer;
-            if (!slots_[i].type) return Unknown;
+        if (!slots) return Unknown;
+        for (size_t i = Slot(type);; i = (i + 1) & mask) {
+            if (slots[i].type == type) return slots[i].answer;
+            if (!slots[i].type) return Unknown;
         }
     }
+    // Keeps the answer; after the thread's tables are freed it keeps nothing.
     void Add(const std::type_info* type, bool yes);
-
-private:
-    struct Entry {
-        const std::type_info* type = nullptr;
-        Answer answer = Unknown;
-    };
-    void Place(Entry entry);
     size_t Slot(const std::type_info* type) const {
-        return (reinterpret_cast<std::uintptr_t>(type) >> 3) & (slots_.size() - 1);
+        return (reinterpret_cast<std::uintptr_t>(type) >> 3) & mask;
     }
 
-    std::vector<Entry> slots_;  // a power of two in size, at most half full
-    size_t used_ = 0;
+    Entry* slots;  // mask + 1 entries, a power of two, at most half used
+    size_t mask;
+    size_t used;
 };
 
 }  // namespace detail
@@ -51,9 +50,9 @@ T* ClassCast(Base* p) {
     if constexpr (std::is_base_of_v<T, Base>) {
         return p;
     } else {
-        thread_local detail::ClassAnswers answers;
+        thread_local constinit detail::ClassAnswers answers{};
         const std::type_info* type = &typeid(*p);
-        detail::ClassAnswers::Answer answer = answers.Find(type);
+        const detail::ClassAnswers::Answer answer = answers.Find(type);
         if (answer == detail::ClassAnswers::Unknown) {
             T* t = dynamic_cast<T*>(p);
             answers.Add(type, t != nullptr);

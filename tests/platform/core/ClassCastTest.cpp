@@ -90,4 +90,29 @@ TEST(ClassCast, AnswersOnAnyThread) {
     worker.join();
 }
 
+// Casts in the destructor of an object that a thread made before its first cast run after the
+// thread's tables are freed.
+struct CastsWhenDestroyed {
+    Base* object = nullptr;
+    bool* same = nullptr;
+    ~CastsWhenDestroyed() {
+        if (object)
+            *same = platform::ClassCast<Middle>(object) == dynamic_cast<Middle*>(object) &&
+                    platform::ClassCast<Other>(object) == dynamic_cast<Other*>(object);
+    }
+};
+
+TEST(ClassCast, AnswersInDestructorsAtTheEndOfItsThread) {
+    Leaf leaf;
+    bool same = false;
+    std::thread([&] {
+        thread_local CastsWhenDestroyed late;
+        late.object = &leaf;
+        late.same = &same;
+        ExpectSameAsDynamicCast<Middle>(&leaf);
+        ExpectSameAsDynamicCast<Other>(&leaf);
+    }).join();
+    EXPECT_TRUE(same);
+}
+
 }  // namespace
