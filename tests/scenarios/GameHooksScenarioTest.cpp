@@ -16,6 +16,7 @@ TEST(GameHooksScenario, TheProgramInstallsEveryHook) {
     ScenarioRunner run;
     std::vector<std::string> unset{"not inspected"};
     run.inspect = [&](tallyfold::Program&) { unset = UnsetGameHooks(); };
+    run.inspectOnlyReads = true;
     auto r = run.Run("wait 2\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_EQ(unset, std::vector<std::string>{});

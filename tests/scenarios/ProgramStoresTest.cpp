@@ -21,6 +21,7 @@ TEST(ProgramStoresTest, ThePlayersStoresLiveInTheDataDirectoryAcrossRuns) {
         read = platform::PlayerPrefs::GetInt("probe", 0);
         saved = platform::TypedSave::Get<bool>("probe_saved", false);
     };
+    run.inspectOnlyReads = true;
     ASSERT_EQ(run.Run("wait 0.1\n").exitCode, 0);
     EXPECT_EQ(read, 7);
     EXPECT_TRUE(saved);

@@ -55,6 +55,7 @@ TEST(ScreenshotScenario, TheHomeScreenPictureShowsTheCountersAndButtonsInTheirCo
     std::vector<Expected> expected;
     ASSERT_EQ(run.Run("wait 2\n").exitCode, 0);  // past the first visit's dimmed hint
     run.inspect = [&](tallyfold::Program&) { expected = ColouredRectangles(); };
+    run.inspectOnlyReads = true;
     auto r = run.Run("wait 2\nscreenshot " + file.string() + "\n");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     EXPECT_TRUE(r.Printed("screenshot saved to " + file.string()));

@@ -14,8 +14,9 @@
 // Where the program itself is at hand (TALLYFOLD_PROGRAM), every run is replayed in a child
 // process on a copy of the data directory as it was before the run: standard output, standard
 // error and every file the run leaves in the data directory must match byte for byte. A run
-// with its own scenes or an inspection that changes the game cannot be replayed: such a test
-// sets `replay` to false.
+// with its own scenes or an inspection that changes the game cannot be replayed (an
+// inspection that only reads is marked `inspectOnlyReads`); a test can also set `replay` to
+// false.
 
 #include <fcntl.h>
 #include <stdlib.h>
@@ -87,6 +88,8 @@ public:
     SceneInstaller scenes;
     // Called after the script, before the program shuts down (the engine is current).
     std::function<void(Program&)> inspect;
+    // The inspection reads the game and changes nothing, so the run can still be replayed.
+    bool inspectOnlyReads = false;
     // Called at every printed screen, while the program runs (its stores are current).
     std::function<void(const ScreenReport&)> onScreen;
     // Replays each run in a child process and compares what both left (see above).
@@ -134,7 +137,7 @@ public:
 private:
     bool Replayable() const {
 #ifdef TALLYFOLD_PROGRAM
-        return replay && !scenes && !inspect;
+        return replay && !scenes && (!inspect || inspectOnlyReads);
 #else
         return false;
 #endif
