@@ -71,17 +71,20 @@ TEST(HttpClient, ATimeoutEndsTheRequestAndReleasingCancelsIt) {
 }
 
 // The release of a waiting request wakes its worker: it does not wait for the transfer's next
-// progress report (about 100 ms or more apart while nothing arrives).
+// progress report (about 100 ms or more apart while nothing arrives). A release that waited
+// for it would take 50 ms or more about half the time; a busy machine may delay a few.
 TEST(HttpClient, ReleasingAWaitingRequestReturnsAtOnce) {
     LocalHttpServer server("");  // never answers
-    for (int i = 0; i < 5; ++i) {
+    constexpr int kReleases = 20;
+    int slow = 0;
+    for (int i = 0; i < kReleases; ++i) {
         auto pending = HttpClient::Send({server.base() + "/slow", "GET", {}, 600});
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         const auto start = std::chrono::steady_clock::now();
         pending.reset();
-        const auto took = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(took, std::chrono::milliseconds(50)) << "release " << i;
+        if (std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(50)) ++slow;
     }
+    EXPECT_LE(slow, 3) << slow << " of " << kReleases << " releases took 50 ms or more";
 }
 
 }  // namespace
