@@ -77,32 +77,27 @@ bool ReadUntil(int fd, std::string& seen, const std::string& until, double secon
     return true;
 }
 
-}  // namespace
-
-TEST(RealTimeScenario, UnderATerminalTheSplashGivesWayToTheHomeScreenWithNoWait) {
-    tallyfold::testing::ScratchFolder work;
-    const std::string data = (work.path() / "data").string();
-    int terminal = -1;
-    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
-    ASSERT_GE(pid, 0);
+// Starts the program on a new terminal (of `size`, when given); `terminal` is our end of it.
+pid_t StartOnTerminal(const std::string& data, int& terminal, winsize* size = nullptr) {
+    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, size);
     if (pid == 0) {
         ::execl(TALLYFOLD_PROGRAM, "tallyfold", "--data-dir", data.c_str(), "--seed", "1",
                 "--clock", "2026-12-26T10:00:00", static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    std::string seen;
-    EXPECT_TRUE(ReadUntil(terminal, seen, "dialog Splash", 20)) << seen;
-    EXPECT_TRUE(ReadUntil(terminal, seen, "  dialog HomeUI", 30)) << seen;
-    EXPECT_TRUE(ReadUntil(terminal, seen, "> ", 10)) << seen;
-    const std::string typed = "tap BuyPack\r";
-    ASSERT_EQ(::write(terminal, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
-    EXPECT_TRUE(ReadUntil(terminal, seen, "dialog CardStoreDialog", 20)) << seen;
+    return pid;
+}
+
+// Types `quit` and waits up to ten seconds for the program to end, keeping the terminal
+// drained into `seen`; a program that does not end is killed. Closes the terminal and returns
+// the program's wait status.
+int QuitAndWait(pid_t pid, int terminal, std::string& seen) {
     ::write(terminal, "quit\r", 5);
     int status = -1;
     pid_t ended = 0;
     for (int i = 0; i < 1000 && (ended = ::waitpid(pid, &status, WNOHANG)) == 0; ++i) {
         std::string rest;
-        ReadUntil(terminal, rest, "\x01", 0.01);  // keep the terminal drained
+        ReadUntil(terminal, rest, "\x01", 0.01);
         seen += rest;
         ::usleep(10000);
     }
@@ -112,6 +107,25 @@ TEST(RealTimeScenario, UnderATerminalTheSplashGivesWayToTheHomeScreenWithNoWait)
         ADD_FAILURE() << "the program did not quit";
     }
     ::close(terminal);
+    return status;
+}
+
+}  // namespace
+
+TEST(RealTimeScenario, UnderATerminalTheSplashGivesWayToTheHomeScreenWithNoWait) {
+    tallyfold::testing::ScratchFolder work;
+    const std::string data = (work.path() / "data").string();
+    int terminal = -1;
+    const pid_t pid = StartOnTerminal(data, terminal);
+    ASSERT_GE(pid, 0);
+    std::string seen;
+    EXPECT_TRUE(ReadUntil(terminal, seen, "dialog Splash", 20)) << seen;
+    EXPECT_TRUE(ReadUntil(terminal, seen, "  dialog HomeUI", 30)) << seen;
+    EXPECT_TRUE(ReadUntil(terminal, seen, "> ", 10)) << seen;
+    const std::string typed = "tap BuyPack\r";
+    ASSERT_EQ(::write(terminal, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    EXPECT_TRUE(ReadUntil(terminal, seen, "dialog CardStoreDialog", 20)) << seen;
+    const int status = QuitAndWait(pid, terminal, seen);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     for (const char* log : {"[log]", "[warning]", "[error]"})
         EXPECT_EQ(seen.find(log), std::string::npos) << log << " on the screen:\n" << seen;
@@ -131,13 +145,8 @@ TEST(RealTimeScenario, AnIdleHomeScreenIsPrintedOnceAndItsCountdownTicksInTheSta
     winsize size{};
     size.ws_row = 50;
     size.ws_col = 200;
-    const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, &size);
+    const pid_t pid = StartOnTerminal(data, terminal, &size);
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::execl(TALLYFOLD_PROGRAM, "tallyfold", "--data-dir", data.c_str(), "--seed", "1",
-                "--clock", "2026-12-26T10:00:00", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
     std::string seen;
     ASSERT_TRUE(ReadUntil(terminal, seen, "  dialog HomeUI", 30)) << seen;
     ASSERT_TRUE(ReadUntil(terminal, seen, "> ", 10)) << seen;
@@ -145,20 +154,7 @@ TEST(RealTimeScenario, AnIdleHomeScreenIsPrintedOnceAndItsCountdownTicksInTheSta
     ReadUntil(terminal, seen, "\x01", 3);
     std::string idle;
     ReadUntil(terminal, idle, "\x01", 30);
-    ::write(terminal, "quit\r", 5);
-    int status = -1;
-    pid_t ended = 0;
-    for (int i = 0; i < 1000 && (ended = ::waitpid(pid, &status, WNOHANG)) == 0; ++i) {
-        std::string rest;
-        ReadUntil(terminal, rest, "\x01", 0.01);
-        ::usleep(10000);
-    }
-    if (ended == 0) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        ADD_FAILURE() << "the program did not quit";
-    }
-    ::close(terminal);
+    QuitAndWait(pid, terminal, seen);
     EXPECT_EQ(idle.find("screen\r\n"), std::string::npos) << "printed again while idle:\n" << idle;
     // The status is drawn again as the countdown ticks, about once a second.
     int ticks = 0;
